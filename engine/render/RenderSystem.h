@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+
+namespace eng {
+
+class DrawList2D;
+class Texture;
+class GlRenderer;
+
+struct RenderOptions {
+    bool headless = false;
+    int width = 1280;
+    int height = 720;
+    std::string title = "Kel Sandbox";
+};
+
+// Draw counters of the last rendered frame, for benchmarks and tests.
+struct RenderStats {
+    int drawCalls = 0;
+    int instancedBatches = 0;
+    int triangles = 0;
+};
+
+// The renderer's place in the frame loop. Windowed it owns the SDL window and the GLES 3.0
+// context; headless it draws nothing but still drives virtual cameras, particles, trails and
+// visibility queries so the game behaves the same.
+//
+// AfterUpdate: particles and trails advance. Render: the virtual-camera rig settles (after every
+// LateUpdate), visibility queries update, then cameras draw (render-texture cameras first, then
+// by depth) with the vignette on top. DrawOverlay adds 2D on top right away. EndFrame: a pending
+// screenshot is read back and the frame is presented.
+class RenderSystem final : public EngineSystem {
+public:
+    // Windowed start without a display throws std::runtime_error naming --headless.
+    explicit RenderSystem(RenderOptions options = {});
+    ~RenderSystem() override;
+
+    bool headless() const { return gl_ == nullptr; }
+
+    void AfterUpdate() override;
+    void Render() override;
+    void EndFrame() override;
+
+    // Draws a screen-space list over everything drawn so far this frame.
+    void DrawOverlay(const DrawList2D& list);
+
+    // Writes a PNG of this frame when it ends. Headless there is no image: an error is logged.
+    void RequestScreenshot(std::string path);
+    bool screenshotPending() const { return !screenshotPath_.empty(); }
+    // Reads the frame drawn so far (rows from the top). False headless.
+    bool ReadScreenPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
+    // Copies a render target's GPU contents into its pixels(). False headless.
+    bool ReadTexturePixels(Texture& target);
+
+    const RenderStats& stats() const { return stats_; }
+
+private:
+    std::unique_ptr<GlRenderer> gl_;
+    std::string screenshotPath_;
+    RenderStats stats_;
+    bool overlayStarted_ = false;
+};
+
+} // namespace eng
