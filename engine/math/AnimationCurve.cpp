@@ -46,7 +46,9 @@ int AnimationCurve::IndexOfTime(float time) const {
 int AnimationCurve::InsertSorted(const Keyframe& key) {
     const auto at = std::upper_bound(keys_.begin(), keys_.end(), key.time,
                                      [](float t, const Keyframe& k) { return t < k.time; });
-    return static_cast<int>(keys_.insert(at, key) - keys_.begin());
+    const auto index = at - keys_.begin();
+    keys_.insert(at, key);
+    return static_cast<int>(index);
 }
 
 int AnimationCurve::AddKey(const Keyframe& key) {

@@ -108,9 +108,9 @@ struct Quaternion {
 
     // Angle in degrees between two rotations, 0..180.
     static float Angle(Quaternion a, Quaternion b) {
-        const float dot = Dot(a, b);
+        const float dot = Mathf::Min(Mathf::Abs(Dot(a, b)), 1.0f);
         if (dot > 1.0f - 1e-6f) return 0.0f;
-        return Mathf::Acos(Mathf::Min(Mathf::Abs(dot), 1.0f)) * 2.0f * Mathf::Rad2Deg;
+        return Mathf::Acos(dot) * 2.0f * Mathf::Rad2Deg;
     }
 
     static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta) {
