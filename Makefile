@@ -1,0 +1,29 @@
+# The two commands of the README, plus benchmarks and the sanitizer suite.
+PRESET ?= release
+JOBS ?= $(shell nproc)
+ARGS ?=
+
+.PHONY: run test bench sanitize deps build clean
+
+deps:
+	@tools/install-deps
+
+build: deps
+	@cmake --preset $(PRESET) >/dev/null
+	@cmake --build --preset $(PRESET) -j $(JOBS)
+
+run: build
+	build/$(PRESET)/app/kel-sandbox $(ARGS)
+
+test: build
+	ctest --preset $(PRESET) -j $(JOBS)
+
+bench: PRESET = release
+bench: build
+	tools/run-benchmarks build/release
+
+sanitize:
+	@$(MAKE) --no-print-directory test PRESET=sanitize
+
+clean:
+	rm -rf build

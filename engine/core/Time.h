@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+
+namespace eng {
+
+// Clocks of the running engine, read through static accessors as the game expects.
+// - deltaTime is the frame's scaled step, capped at maximumDeltaTime; read inside a fixed step
+//   it equals fixedDeltaTime.
+// - time counts game seconds from start-up and never resets on a scene load.
+// - at time scale 0 no fixed steps run and scaled clocks stand still; unscaled clocks go on.
+class Time {
+public:
+    static constexpr float MAXIMUM_DELTA_TIME = 0.333f;
+
+    static float time();
+    static float deltaTime();
+    static float unscaledTime();
+    static float unscaledDeltaTime();
+    static float fixedDeltaTime();
+    static void SetFixedDeltaTime(float seconds);
+    static float fixedTime();
+    static float timeScale();
+    static void SetTimeScale(float scale);
+    static uint64_t frameCount();
+    static float realtimeSinceStartup();
+    static bool inFixedTimeStep();
+};
+
+// The clock state behind Time, owned by the engine and advanced once per frame.
+struct Clock {
+    double time = 0;
+    double unscaledTime = 0;
+    double fixedTime = 0;
+    double realtime = 0;
+    float deltaTime = 0;
+    float unscaledDeltaTime = 0;
+    float fixedDeltaTime = 0.02f;
+    float timeScale = 1;
+    uint64_t frameCount = 0;
+    bool inFixedStep = false;
+    double fixedAccumulator = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,18 @@
+#include "engine/core/Wait.h"
+
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+WaitSpec MakeWait(WaitSpec::Kind kind, double seconds) {
+    const Clock& clock = Engine::Current().clock();
+    WaitSpec wait;
+    wait.kind = kind;
+    wait.frame = clock.frameCount;
+    wait.framesLeft = 1;
+    if (kind == WaitSpec::Kind::Seconds) wait.until = clock.time + seconds;
+    if (kind == WaitSpec::Kind::RealtimeSeconds) wait.until = clock.unscaledTime + seconds;
+    return wait;
+}
+
+}  // namespace eng
