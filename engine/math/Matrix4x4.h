@@ -56,9 +56,10 @@ struct Matrix4x4 {
                 m[2] * v.x + m[6] * v.y + m[10] * v.z + m[14] * v.w,
                 m[3] * v.x + m[7] * v.y + m[11] * v.z + m[15] * v.w};
     }
+    // Approximate per column, like vector equality.
     constexpr bool operator==(const Matrix4x4& o) const {
-        for (int i = 0; i < 16; ++i)
-            if (m[i] != o.m[i]) return false;
+        for (int i = 0; i < 4; ++i)
+            if (GetColumn(i) != o.GetColumn(i)) return false;
         return true;
     }
     constexpr bool operator!=(const Matrix4x4& o) const { return !(*this == o); }

@@ -75,9 +75,14 @@ struct Quaternion {
         axis = s > 1e-6f ? Vector3{q.x / s, q.y / s, q.z / s} : Vector3::right;
     }
 
+    // Expanded form of AngleAxis(y, up) * AngleAxis(x, right) * AngleAxis(z, forward).
     static Quaternion Euler(float xDegrees, float yDegrees, float zDegrees) {
-        return AngleAxis(yDegrees, Vector3::up) * AngleAxis(xDegrees, Vector3::right) *
-               AngleAxis(zDegrees, Vector3::forward);
+        const float hx = xDegrees * Mathf::Deg2Rad * 0.5f, hy = yDegrees * Mathf::Deg2Rad * 0.5f,
+                    hz = zDegrees * Mathf::Deg2Rad * 0.5f;
+        const float sx = Mathf::Sin(hx), cx = Mathf::Cos(hx), sy = Mathf::Sin(hy), cy = Mathf::Cos(hy),
+                    sz = Mathf::Sin(hz), cz = Mathf::Cos(hz);
+        return {cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz, cy * cx * sz - sy * sx * cz,
+                cy * cx * cz + sy * sx * sz};
     }
     static Quaternion Euler(Vector3 degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
 

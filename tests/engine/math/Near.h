@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -15,13 +17,17 @@ inline ::testing::AssertionResult Near(eng::Vector3 actual, eng::Vector3 expecte
                                          << expected.z << ")";
 }
 
-// Same rotation, either sign.
+// Same rotation, either sign. Compares where the basis axes land, which stays precise for
+// tiny differences where an acos of the quaternion dot product cannot.
 inline ::testing::AssertionResult SameRotation(eng::Quaternion actual, eng::Quaternion expected,
                                                float toleranceDegrees = 0.01f) {
-    const float angle = eng::Quaternion::Angle(actual.normalized(), expected.normalized());
-    if (angle <= toleranceDegrees) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "rotations differ by " << angle << " degrees: got (" << actual.x << ", "
-                                         << actual.y << ", " << actual.z << ", " << actual.w << ") expected ("
+    const eng::Quaternion a = actual.normalized(), e = expected.normalized();
+    float worst = 0.0f;
+    for (eng::Vector3 axis : {eng::Vector3::right, eng::Vector3::up, eng::Vector3::forward})
+        worst = std::max(worst, (a * axis - e * axis).magnitude() * eng::Mathf::Rad2Deg);
+    if (worst <= toleranceDegrees) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "rotations differ by about " << worst << " degrees: got (" << actual.x
+                                         << ", " << actual.y << ", " << actual.z << ", " << actual.w << ") expected ("
                                          << expected.x << ", " << expected.y << ", " << expected.z << ", "
                                          << expected.w << ")";
 }
