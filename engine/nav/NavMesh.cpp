@@ -1,0 +1,110 @@
+#include "engine/nav/NavMesh.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/nav/NavMeshDetail.h"
+
+namespace eng {
+
+NavMesh::NavMesh(std::unique_ptr<Detail> detail) : detail_(std::move(detail)) {
+    Detail& d = *detail_;
+    d.query = dtAllocNavMeshQuery();
+    d.query->init(d.mesh, Detail::MAX_QUERY_NODES);
+    d.filter.setIncludeFlags(Detail::WALKABLE_FLAG);
+    d.index.Build(*d.mesh);
+    d.penalties.assign(d.index.refs.size(), 0);
+    d.search.Reset(d.index.refs.size());
+}
+
+NavMesh::~NavMesh() = default;
+
+const NavMeshSettings& NavMesh::settings() const { return detail_->settings; }
+int NavMesh::nodeCount() const { return static_cast<int>(detail_->index.refs.size()); }
+
+uint32_t NavMesh::GetPenalty(NavNode node) const {
+    return node < detail_->penalties.size() ? detail_->penalties[node] : 0;
+}
+
+void NavMesh::SetPenalty(NavNode node, uint32_t penalty) {
+    if (node < detail_->penalties.size()) detail_->penalties[node] = penalty;
+}
+
+void NavMesh::AddPenalty(NavNode node, uint32_t amount) {
+    if (node >= detail_->penalties.size()) return;
+    uint32_t& penalty = detail_->penalties[node];
+    penalty = amount > std::numeric_limits<uint32_t>::max() - penalty ? std::numeric_limits<uint32_t>::max()
+                                                                      : penalty + amount;
+}
+
+void NavMesh::ResetPenalties() { std::fill(detail_->penalties.begin(), detail_->penalties.end(), 0u); }
+
+bool NavMesh::SamplePosition(Vector3 position, float maxDistance, Vector3& nearest, NavNode* node) const {
+    const Detail& d = *detail_;
+    const float center[3] = {position.x, position.y, position.z};
+    const float extents[3] = {maxDistance, std::max(maxDistance, d.settings.agentHeight), maxDistance};
+    dtPolyRef ref = 0;
+    float point[3];
+    if (dtStatusFailed(d.query->findNearestPoly(center, extents, &d.filter, &ref, point)) || !ref) return false;
+    nearest = {point[0], point[1], point[2]};
+    if (node) *node = d.index.NodeOf(*d.mesh, ref);
+    return true;
+}
+
+void NavMesh::FindPath(Vector3 start, Vector3 end, NavPath& path, float snapDistance) {
+    Detail& d = *detail_;
+    NavNode startNode = 0, endNode = 0;
+    Vector3 from, to;
+    if (!SamplePosition(start, snapDistance, from, &startNode)) return path.Fail("start is off the navigation mesh");
+    if (!SamplePosition(end, snapDistance, to, &endNode)) return path.Fail("destination is off the navigation mesh");
+
+    const float fromPos[3] = {from.x, from.y, from.z};
+    const float toPos[3] = {to.x, to.y, to.z};
+    if (!d.search.Run(*d.mesh, d.index, d.penalties, startNode, fromPos, endNode, toPos, path.nodes, path.cost))
+        return path.Fail("destination is unreachable");
+
+    const size_t count = path.nodes.size();
+    d.corridorRefs.resize(count);
+    for (size_t i = 0; i < count; ++i) d.corridorRefs[i] = d.index.refs[path.nodes[i]];
+    const int maxCorners = static_cast<int>(count) + 2;
+    d.straightPoints.resize(static_cast<size_t>(maxCorners) * 3);
+    int cornerCount = 0;
+    const dtStatus status = d.query->findStraightPath(fromPos, toPos, d.corridorRefs.data(), static_cast<int>(count),
+                                                      d.straightPoints.data(), nullptr, nullptr, &cornerCount,
+                                                      maxCorners);
+    if (dtStatusFailed(status) || cornerCount == 0) return path.Fail("string pulling failed");
+
+    path.corners.resize(static_cast<size_t>(cornerCount));
+    for (int i = 0; i < cornerCount; ++i) {
+        const float* p = &d.straightPoints[static_cast<size_t>(i) * 3];
+        path.corners[static_cast<size_t>(i)] = {p[0], p[1], p[2]};
+    }
+    path.error = false;
+    path.errorMessage = "";
+}
+
+void NavMesh::GetTriangles(std::vector<Vector3>& vertices, std::vector<int>& indices) const {
+    vertices.clear();
+    indices.clear();
+    const dtNavMesh& mesh = *detail_->mesh;
+    for (int t = 0; t < mesh.getMaxTiles(); ++t) {
+        const dtMeshTile* tile = mesh.getTile(t);
+        if (!tile->header) continue;
+        for (int p = 0; p < tile->header->polyCount; ++p) {
+            const dtPoly& poly = tile->polys[p];
+            const dtPolyDetail& detail = tile->detailMeshes[p];
+            for (unsigned int k = 0; k < detail.triCount; ++k) {
+                const unsigned char* tri = &tile->detailTris[(detail.triBase + k) * 4];
+                for (int corner = 0; corner < 3; ++corner) {
+                    const float* v = tri[corner] < poly.vertCount
+                                         ? &tile->verts[poly.verts[tri[corner]] * 3]
+                                         : &tile->detailVerts[(detail.vertBase + tri[corner] - poly.vertCount) * 3];
+                    indices.push_back(static_cast<int>(vertices.size()));
+                    vertices.push_back({v[0], v[1], v[2]});
+                }
+            }
+        }
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,117 @@
+#include "engine/nav/PolygonSearch.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/nav/NavMesh.h"
+
+namespace eng {
+
+namespace {
+
+double Distance(const float* a, const float* b) {
+    const double dx = a[0] - b[0], dy = a[1] - b[1], dz = a[2] - b[2];
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+// Middle of the part of `poly`'s edge that `link` crosses; links across tile borders may cover
+// only part of the edge.
+void PortalMiddle(const dtMeshTile& tile, const dtPoly& poly, const dtLink& link, float* middle) {
+    const float* a = &tile.verts[poly.verts[link.edge] * 3];
+    const float* b = &tile.verts[poly.verts[(link.edge + 1) % poly.vertCount] * 3];
+    float tMin = 0, tMax = 1;
+    if (link.side != 0xff && (link.bmin != 0 || link.bmax != 255)) {
+        tMin = link.bmin / 255.0f;
+        tMax = link.bmax / 255.0f;
+    }
+    const float t = (tMin + tMax) * 0.5f;
+    for (int i = 0; i < 3; ++i) middle[i] = a[i] + (b[i] - a[i]) * t;
+}
+
+}  // namespace
+
+void NodeIndex::Build(const dtNavMesh& mesh) {
+    refs.clear();
+    tileFirstNode.assign(static_cast<size_t>(mesh.getMaxTiles()), 0);
+    for (int t = 0; t < mesh.getMaxTiles(); ++t) {
+        const dtMeshTile* tile = mesh.getTile(t);
+        tileFirstNode[static_cast<size_t>(t)] = static_cast<uint32_t>(refs.size());
+        if (!tile->header) continue;
+        const dtPolyRef base = mesh.getPolyRefBase(tile);
+        for (int p = 0; p < tile->header->polyCount; ++p) refs.push_back(base | static_cast<dtPolyRef>(p));
+    }
+}
+
+void PolygonSearch::Reset(size_t nodeCount) {
+    nodes_.assign(nodeCount, Node{});
+    open_.clear();
+    open_.reserve(nodeCount * 2);
+    stamp_ = 0;
+}
+
+bool PolygonSearch::Run(const dtNavMesh& mesh, const NodeIndex& index, const std::vector<uint32_t>& penalties,
+                        NavNode start, const float* startPos, NavNode end, const float* endPos,
+                        std::vector<NavNode>& corridor, double& cost) {
+    constexpr double METRE = NavMesh::COST_PER_METRE;
+    if (++stamp_ == 0) {  // wrapped: forget every old stamp
+        for (auto& n : nodes_) n.stamp = 0;
+        stamp_ = 1;
+    }
+    open_.clear();
+    if (start == end) {
+        corridor.assign(1, start);
+        cost = Distance(startPos, endPos) * METRE;
+        return true;
+    }
+
+    Node& first = nodes_[start];
+    first = Node{0, Distance(startPos, endPos) * METRE, {startPos[0], startPos[1], startPos[2]}, -1, stamp_, false};
+    open_.push_back({first.estimate, start});
+
+    while (!open_.empty()) {
+        std::pop_heap(open_.begin(), open_.end());
+        const OpenEntry entry = open_.back();
+        open_.pop_back();
+        Node& current = nodes_[entry.node];
+        if (current.closed || entry.estimate > current.estimate) continue;  // stale heap entry
+        current.closed = true;
+
+        if (entry.node == end) {
+            cost = current.cost;
+            corridor.clear();
+            for (int32_t n = static_cast<int32_t>(end); n >= 0; n = nodes_[static_cast<size_t>(n)].parent)
+                corridor.push_back(static_cast<NavNode>(n));
+            std::reverse(corridor.begin(), corridor.end());
+            return true;
+        }
+
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* poly = nullptr;
+        mesh.getTileAndPolyByRefUnsafe(index.refs[entry.node], &tile, &poly);
+        for (unsigned int l = poly->firstLink; l != DT_NULL_LINK; l = tile->links[l].next) {
+            const dtLink& link = tile->links[l];
+            if (!link.ref) continue;
+            const NavNode next = index.NodeOf(mesh, link.ref);
+            Node& neighbour = nodes_[next];
+            if (neighbour.stamp == stamp_ && neighbour.closed) continue;
+
+            float portal[3];
+            PortalMiddle(*tile, *poly, link, portal);
+            double stepCost = current.cost + Distance(current.pos, portal) * METRE + penalties[next];
+            double heuristic = Distance(portal, endPos) * METRE;
+            if (next == end) {  // the last step runs on to the end point itself
+                stepCost += heuristic;
+                heuristic = 0;
+            }
+            if (neighbour.stamp == stamp_ && stepCost >= neighbour.cost) continue;
+
+            neighbour = Node{stepCost, stepCost + heuristic, {portal[0], portal[1], portal[2]},
+                             static_cast<int32_t>(entry.node), stamp_, false};
+            open_.push_back({neighbour.estimate, next});
+            std::push_heap(open_.begin(), open_.end());
+        }
+    }
+    return false;
+}
+
+}  // namespace eng

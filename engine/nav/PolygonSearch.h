@@ -1,0 +1,56 @@
+#pragma once
+// Internal to engine/nav: works on Detour's types, never included by public headers.
+#include <cstdint>
+#include <vector>
+
+#include <recastnavigation/DetourNavMesh.h>
+
+#include "engine/nav/NavPath.h"
+
+namespace eng {
+
+// Maps Detour polygon references to dense node numbers and back.
+struct NodeIndex {
+    std::vector<dtPolyRef> refs;        // by node
+    std::vector<uint32_t> tileFirstNode;  // by tile index
+
+    void Build(const dtNavMesh& mesh);
+    NavNode NodeOf(const dtNavMesh& mesh, dtPolyRef ref) const {
+        return tileFirstNode[mesh.decodePolyIdTile(ref)] + mesh.decodePolyIdPoly(ref);
+    }
+};
+
+// A* over the polygon graph (adjacency from the tiles' links). A node's position is the middle of
+// the portal it was last reached through; each step costs its length in cost units plus the
+// penalty of the polygon entered. Scratch is kept between searches so a search does not allocate.
+class PolygonSearch {
+public:
+    void Reset(size_t nodeCount);
+
+    // Fills `corridor` from start to end and returns true, or returns false when the end cannot
+    // be reached from the start.
+    bool Run(const dtNavMesh& mesh, const NodeIndex& index, const std::vector<uint32_t>& penalties,
+             NavNode start, const float* startPos, NavNode end, const float* endPos,
+             std::vector<NavNode>& corridor, double& cost);
+
+private:
+    struct Node {
+        double cost = 0;
+        double estimate = 0;  // cost plus heuristic
+        float pos[3] = {};
+        int32_t parent = -1;
+        uint32_t stamp = 0;   // the search that touched it; older stamps read as unvisited
+        bool closed = false;
+    };
+    struct OpenEntry {
+        double estimate;
+        NavNode node;
+        bool operator<(const OpenEntry& other) const { return estimate > other.estimate; }  // min-heap
+    };
+
+    std::vector<Node> nodes_;
+    std::vector<OpenEntry> open_;
+    uint32_t stamp_ = 0;
+};
+
+}  // namespace eng
