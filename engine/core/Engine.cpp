@@ -56,7 +56,7 @@ void Engine::RunFixedSteps() {
         c.fixedTime += c.fixedDeltaTime;
         c.inFixedStep = true;
         lifecycle_->fixedUpdate.ForEach([](Component& comp) {
-            if (comp.started()) comp.FixedUpdate();
+            if (comp.runnable()) comp.FixedUpdate();
         });
         for (auto& s : systems_) s->FixedStep();
         scheduler_->Tick(Scheduler::Phase::FixedStep);
@@ -67,23 +67,24 @@ void Engine::RunFixedSteps() {
 void Engine::Frame(float elapsedSeconds) {
     Engine* outer = std::exchange(current, this);
     AdvanceClocks(elapsedSeconds);
+    clock_.inFrame = true;
 
     for (auto& s : systems_) s->BeginFrame();
     lifecycle_->RunStarts();
     RunFixedSteps();
 
     lifecycle_->update.ForEach([](Component& comp) {
-        if (comp.started()) comp.Update();
+        if (comp.runnable()) comp.Update();
     });
     scheduler_->Tick(Scheduler::Phase::Update);
     for (auto& s : systems_) s->AfterUpdate();
     lifecycle_->lateUpdate.ForEach([](Component& comp) {
-        if (comp.started()) comp.LateUpdate();
+        if (comp.runnable()) comp.LateUpdate();
     });
 
     for (auto& s : systems_) s->Render();
     lifecycle_->onGUI.ForEach([](Component& comp) {
-        if (comp.started()) comp.OnGUI();
+        if (comp.runnable()) comp.OnGUI();
     });
 
     scheduler_->Tick(Scheduler::Phase::EndOfFrame);
@@ -91,6 +92,7 @@ void Engine::Frame(float elapsedSeconds) {
     lifecycle_->FlushDestroyed();
     scenes_->EndFrame(clock_.unscaledDeltaTime, clock_.frameCount);
     ++clock_.frameCount;
+    clock_.inFrame = false;
     current = outer;
 }
 

@@ -62,6 +62,7 @@ private:
     friend class Scene;
     friend class Lifecycle;
     friend class Transform;
+    friend class Component;
 
     GameObject(std::string objectName, Scene& owner);
     Component& Attach(std::unique_ptr<Component> component, uint32_t callbacks, int executionOrder);
@@ -115,6 +116,8 @@ template <class T> T* GameObject::GetComponentInParent(bool includeInactive) con
         return dynamic_cast<T*>(&c) != nullptr;
     }));
 }
+
+inline bool Component::runnable() const { return started_ && !destroyPending_ && !gameObject_->destroyPending_; }
 
 template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {

@@ -129,7 +129,7 @@ void Lifecycle::RunStarts() {
         starting_.swap(startQueue_);
         for (auto& ref : starting_) {
             Component* c = ref.get();
-            if (!c || c->started_ || !c->live_ || c->destroyPending_) continue;
+            if (!c || c->started_ || !c->live_ || c->destroyPending_ || c->gameObject_->destroyPending_) continue;
             c->started_ = true;
             if (c->callbacks_ & CALLBACK_START) c->Start();
         }

@@ -102,13 +102,13 @@ bool Scheduler::IsDue(const WaitSpec& wait, Phase phase) const {
     using Kind = WaitSpec::Kind;
     if (wait.kind == Kind::EndOfFrame) return phase == Phase::EndOfFrame;
     if (wait.kind == Kind::FixedStep) return phase == Phase::FixedStep;
-    if (phase != Phase::Update || clock_.frameCount <= wait.frame) return false;
+    if (phase != Phase::Update || clock_.frameCount < wait.firstFrame) return false;
     switch (wait.kind) {
         case Kind::Seconds: return clock_.time >= wait.until;
         case Kind::RealtimeSeconds: return clock_.unscaledTime >= wait.until;
         case Kind::Until: return wait.condition();
         case Kind::While: return !wait.condition();
-        case Kind::NextFrame: return clock_.frameCount >= wait.frame + wait.framesLeft;
+        case Kind::NextFrame: return clock_.frameCount + 1 >= wait.firstFrame + wait.frames;
         case Kind::Routine: return !IsRunning(wait.routine);
         default: return false;
     }

@@ -17,7 +17,7 @@ TaskWaitAwaiter Async::Delay(int milliseconds, bool ignoreTimeScale, Cancellatio
 
 TaskWaitAwaiter Async::DelayFrame(int frames, CancellationToken token) {
     WaitSpec wait = MakeWait(WaitSpec::Kind::NextFrame);
-    wait.framesLeft = frames < 1 ? 1 : static_cast<uint64_t>(frames);
+    wait.frames = frames < 1 ? 1 : static_cast<uint64_t>(frames);
     return {std::move(wait), std::move(token)};
 }
 

@@ -38,6 +38,7 @@ struct Clock {
     float timeScale = 1;
     uint64_t frameCount = 0;
     bool inFixedStep = false;
+    bool inFrame = false;
     double fixedAccumulator = 0;
 };
 

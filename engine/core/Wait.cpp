@@ -8,8 +8,8 @@ WaitSpec MakeWait(WaitSpec::Kind kind, double seconds) {
     const Clock& clock = Engine::Current().clock();
     WaitSpec wait;
     wait.kind = kind;
-    wait.frame = clock.frameCount;
-    wait.framesLeft = 1;
+    // Begun between frames (set-up, tests), the next frame is the one about to run.
+    wait.firstFrame = clock.frameCount + (clock.inFrame ? 1 : 0);
     if (kind == WaitSpec::Kind::Seconds) wait.until = clock.time + seconds;
     if (kind == WaitSpec::Kind::RealtimeSeconds) wait.until = clock.unscaledTime + seconds;
     return wait;

@@ -10,8 +10,8 @@ struct WaitSpec {
     enum class Kind { Seconds, RealtimeSeconds, Until, While, NextFrame, EndOfFrame, FixedStep, Routine };
     Kind kind = Kind::NextFrame;
     double until = 0;          // Seconds / RealtimeSeconds: the clock value to reach
-    uint64_t frame = 0;        // the frame the wait began in
-    uint64_t framesLeft = 0;   // NextFrame: frames still to pass (at least 1)
+    uint64_t firstFrame = 0;   // the earliest frame it may resume in: the one after it began
+    uint64_t frames = 1;       // NextFrame: how many frames to pass (at least 1)
     std::function<bool()> condition;
     uint64_t routine = 0;      // Routine: the id of the routine being awaited
 };
