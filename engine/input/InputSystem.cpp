@@ -1,0 +1,36 @@
+#include "engine/input/InputSystem.h"
+
+#include <SDL2/SDL.h>
+
+#include "engine/core/Time.h"
+#include "engine/input/ScriptRunner.h"
+#include "engine/input/SdlInput.h"
+
+namespace eng {
+namespace {
+InputSystem* currentSystem = nullptr;
+}
+
+InputSystem::InputSystem(InputOptions options) : previous_(currentSystem) {
+    // The renderer starts SDL video; without it there is nothing to pump.
+    if (!options.headless && (SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO)) sdl_ = std::make_unique<SdlInput>();
+    currentSystem = this;
+}
+
+InputSystem::~InputSystem() {
+    if (currentSystem == this) currentSystem = previous_;
+}
+
+InputSystem* InputSystem::current() { return currentSystem; }
+
+void InputSystem::RunScript(std::unique_ptr<ScriptRunner> script) { script_ = std::move(script); }
+
+void InputSystem::BeginFrame() {
+    if (script_) script_->Step(Time::unscaledTime(), Time::frameCount());
+    if (sdl_) sdl_->Pump(state_);
+    state_.BeginFrame();
+    if (router_) router_->RoutePointers(state_);
+    actions_.Update(state_);
+}
+
+}  // namespace eng

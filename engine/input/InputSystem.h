@@ -1,0 +1,58 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/input/InputActionAsset.h"
+#include "engine/input/InputState.h"
+
+namespace eng {
+
+class ScriptRunner;
+class SdlInput;
+
+// Whoever turns touches into pointer events (the UI) between the input state and the actions,
+// so on-screen controls feed the actions in the same frame.
+class PointerRouter {
+public:
+    virtual ~PointerRouter() = default;
+    virtual void RoutePointers(const InputState& state) = 0;
+};
+
+struct InputOptions {
+    bool headless = false;  // no SDL: input comes from automation and tests only
+};
+
+// Owns the platform event pump (SDL when a window exists), the input state and the action layout.
+// BeginFrame: the automation script's due lines, platform events, state edges and phases,
+// pointer routing, then input-action callbacks.
+class InputSystem final : public EngineSystem {
+public:
+    explicit InputSystem(InputOptions options = {});
+    ~InputSystem() override;
+
+    // The most recently created live input system; the Input facade reads it.
+    static InputSystem* current();
+
+    void BeginFrame() override;
+
+    InputState& state() { return state_; }
+    InputActionAsset& actions() { return actions_; }
+    bool headless() const { return sdl_ == nullptr; }
+
+    void SetPointerRouter(PointerRouter* router) { router_ = router; }
+    PointerRouter* pointerRouter() const { return router_; }
+
+    // Runs a loaded script from the next frame on; the input system owns it.
+    void RunScript(std::unique_ptr<ScriptRunner> script);
+    ScriptRunner* script() const { return script_.get(); }
+
+private:
+    InputState state_;
+    InputActionAsset actions_;
+    PointerRouter* router_ = nullptr;
+    std::unique_ptr<ScriptRunner> script_;
+    std::unique_ptr<SdlInput> sdl_;
+    InputSystem* previous_ = nullptr;
+};
+
+}  // namespace eng

@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+// Plays an automation script: one command per line, "TIME COMMAND ARGS", TIME in seconds since
+// start. Lines run in file order, each once its time has come. Blank lines and lines starting
+// with '#' are skipped; an argument with spaces goes in double quotes. "wait-frames N" holds
+// the following lines for N frames.
+//
+// Every line is checked when the script loads; a line that fails then or when it runs stops the
+// script: failed() turns true, error() names the file, the line and what was wrong, and the
+// application is asked to quit so the program can exit non-zero.
+//
+// The clock is unscaled time, so a paused game (time scale 0) still follows its script.
+class ScriptRunner {
+public:
+    struct Line {
+        int number;
+        double time;
+        std::string command;
+        std::vector<std::string> args;
+    };
+
+    // False with error() set when the file cannot be read or a line is malformed.
+    bool LoadFile(const std::string& path);
+    bool LoadText(std::string_view text, std::string_view source = "script");
+
+    // Runs the lines that are due at `now` (seconds) in frame `frame`.
+    void Step(double now, uint64_t frame);
+
+    bool finished() const { return next_ >= lines_.size() || failed_; }
+    bool failed() const { return failed_; }
+    const std::string& error() const { return error_; }
+    const std::vector<Line>& lines() const { return lines_; }
+
+private:
+    bool Fail(int lineNumber, const std::string& what);
+
+    std::string source_;
+    std::vector<Line> lines_;
+    size_t next_ = 0;
+    uint64_t resumeFrame_ = 0;
+    bool failed_ = false;
+    std::string error_;
+};
+
+}  // namespace eng
