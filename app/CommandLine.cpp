@@ -1,0 +1,81 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 &&
+           height > 0;
+}
+
+}  // namespace
+
+const char* Usage() {
+    return "usage: kel-sandbox [options]\n"
+           "  --headless          run without a window, audio device or GPU\n"
+           "  --frames N          quit after N frames\n"
+           "  --fixed-dt S        advance time by S seconds per frame instead of the clock\n"
+           "  --data-dir DIR      keep settings and logs in DIR\n"
+           "  --scene NAME        start in scene NAME\n"
+           "  --seed N            seed the random numbers\n"
+           "  --size WxH          window size (default 1280x720)\n"
+           "  --screenshot FILE   write a PNG of the last frame (with --frames) or the first shown\n"
+           "  --script FILE       feed timed input and state queries from FILE\n"
+           "  --help              show this help\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult result;
+    Options& o = result.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        bool ok = true;
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--frames") {
+            ok = value(v) && ParseNumber(v, o.frames) && o.frames >= 0;
+        } else if (arg == "--fixed-dt") {
+            ok = value(v) && ParseNumber(v, o.fixedDt) && o.fixedDt > 0;
+        } else if (arg == "--data-dir") {
+            ok = value(o.dataDir) && !o.dataDir.empty();
+        } else if (arg == "--scene") {
+            ok = value(o.scene) && !o.scene.empty();
+        } else if (arg == "--seed") {
+            ok = value(v) && ParseNumber(v, o.seed);
+            o.seedGiven = ok;
+        } else if (arg == "--size") {
+            ok = value(v) && ParseSize(v, o.width, o.height);
+        } else if (arg == "--screenshot") {
+            ok = value(o.screenshot) && !o.screenshot.empty();
+        } else if (arg == "--script") {
+            ok = value(o.script) && !o.script.empty();
+        } else {
+            result.error = "unknown option '" + arg + "'";
+            return result;
+        }
+        if (!ok) {
+            result.error = "option " + arg + " needs a valid value" + (v.empty() ? "" : " (got '" + v + "')");
+            return result;
+        }
+    }
+    return result;
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the program was asked to do, parsed from its arguments.
+struct Options {
+    bool headless = false;
+    int frames = -1;               // quit after this many frames; -1 runs until closed
+    float fixedDt = 0;             // advance time by this much per frame instead of the clock
+    std::string dataDir;           // empty: the user's data directory
+    std::string scene;             // start in this scene instead of the first
+    uint64_t seed = 0;
+    bool seedGiven = false;
+    int width = 1280;
+    int height = 720;
+    std::string screenshot;        // write a PNG of frame `frames` (or the first shown) here
+    std::string script;            // timed input and state queries
+    bool help = false;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the arguments were understood
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+const char* Usage();

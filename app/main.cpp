@@ -1,0 +1,54 @@
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/FrameLoop.h"
+#include "engine/core/Core.h"
+#include "engine/services/KeyValueStore.h"
+
+namespace {
+
+int Run(const Options& options) {
+    eng::Engine engine;
+    eng::Screen::SetSize(options.width, options.height);
+    if (options.seedGiven) eng::Random::InitState(options.seed);
+    eng::PlayerPrefs::Open(options.dataDir.empty() ? eng::KeyValueStore::DefaultDirectory()
+                                                   : std::filesystem::path(options.dataDir));
+
+    if (!options.scene.empty()) {
+        if (eng::SceneManager::GetBuildIndex(options.scene) < 0) {
+            std::fprintf(stderr, "kel-sandbox: no scene named '%s'\n", options.scene.c_str());
+            return 2;
+        }
+        eng::SceneManager::LoadScene(options.scene);
+    } else if (eng::SceneManager::sceneCountInBuildSettings() > 0) {
+        eng::SceneManager::LoadScene(0);
+    }
+
+    const FrameLoopResult result = RunFrameLoop(engine, options.frames, options.fixedDt);
+    std::printf("kel-sandbox: %llu frames, %.3f s simulated, %.3f s real\n",
+                static_cast<unsigned long long>(result.frames), result.simulatedSeconds, result.realSeconds);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const ParseResult parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "kel-sandbox: %s\n%s", parsed.error.c_str(), Usage());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(Usage(), stdout);
+        return 0;
+    }
+    try {
+        return Run(parsed.options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "kel-sandbox: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+TEST(CommandLine, ParsesEveryOption) {
+    const ParseResult r = ParseCommandLine({"--headless", "--frames", "60", "--fixed-dt", "0.02", "--data-dir", "/tmp/d",
+                                            "--scene", "HomeScene", "--seed", "7", "--size", "800x600", "--screenshot",
+                                            "a.png", "--script", "s.txt"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.frames, 60);
+    EXPECT_FLOAT_EQ(r.options.fixedDt, 0.02f);
+    EXPECT_EQ(r.options.dataDir, "/tmp/d");
+    EXPECT_EQ(r.options.scene, "HomeScene");
+    EXPECT_TRUE(r.options.seedGiven);
+    EXPECT_EQ(r.options.seed, 7u);
+    EXPECT_EQ(r.options.width, 800);
+    EXPECT_EQ(r.options.height, 600);
+    EXPECT_EQ(r.options.screenshot, "a.png");
+    EXPECT_EQ(r.options.script, "s.txt");
+}
+
+TEST(CommandLine, RejectsBadInputWithAMessage) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--fixed-dt", "0"}, {"--size", "800"},
+        {"--size", "0x600"}, {"--seed", "x"}, {"--what"},
+    };
+    for (const auto& args : bad) EXPECT_NE(ParseCommandLine(args).error, "") << args[0];
+}
