@@ -32,6 +32,7 @@ const char* Usage() {
            "  --size WxH          window size (default 1280x720)\n"
            "  --screenshot FILE   write a PNG of the last frame (with --frames) or the first shown\n"
            "  --script FILE       feed timed input and state queries from FILE\n"
+           "  --remote-config F   fetch remote configuration from file F\n"
            "  --help              show this help\n";
 }
 
@@ -68,6 +69,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             ok = value(o.screenshot) && !o.screenshot.empty();
         } else if (arg == "--script") {
             ok = value(o.script) && !o.script.empty();
+        } else if (arg == "--remote-config") {
+            ok = value(o.remoteConfig) && !o.remoteConfig.empty();
         } else {
             result.error = "unknown option '" + arg + "'";
             return result;

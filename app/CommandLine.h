@@ -17,6 +17,7 @@ struct Options {
     int height = 720;
     std::string screenshot;        // write a PNG of frame `frames` (or the first shown) here
     std::string script;            // timed input and state queries
+    std::string remoteConfig;      // the remote-configuration "server" file to fetch from
     bool help = false;
 };
 

@@ -5,7 +5,7 @@
 TEST(CommandLine, ParsesEveryOption) {
     const ParseResult r = ParseCommandLine({"--headless", "--frames", "60", "--fixed-dt", "0.02", "--data-dir", "/tmp/d",
                                             "--scene", "HomeScene", "--seed", "7", "--size", "800x600", "--screenshot",
-                                            "a.png", "--script", "s.txt"});
+                                            "a.png", "--script", "s.txt", "--remote-config", "r.json"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 60);
@@ -18,6 +18,7 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_EQ(r.options.height, 600);
     EXPECT_EQ(r.options.screenshot, "a.png");
     EXPECT_EQ(r.options.script, "s.txt");
+    EXPECT_EQ(r.options.remoteConfig, "r.json");
 }
 
 TEST(CommandLine, RejectsBadInputWithAMessage) {
