@@ -1,19 +1,85 @@
 #include "engine/render/RenderSystem.h"
 
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList2D.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/render/gl/PngFile.h"
 
 namespace eng {
 
-class GlRenderer {};
+RenderSystem::RenderSystem(RenderOptions options) {
+    if (options.headless) {
+        Screen::SetSize(options.width, options.height);
+        return;
+    }
+    gl_ = std::make_unique<GlRenderer>(options);
+}
 
-RenderSystem::RenderSystem(RenderOptions) {}
 RenderSystem::~RenderSystem() = default;
+
 void RenderSystem::AfterUpdate() {}
-void RenderSystem::Render() {}
-void RenderSystem::EndFrame() {}
-void RenderSystem::DrawOverlay(const DrawList2D&) {}
+
+void RenderSystem::Render() {
+    for (Renderer* renderer : Renderer::all()) renderer->PrepareFrame();
+    if (!gl_) return;
+    gl_->BeginFrame(stats_);
+    // Render-texture cameras first, so screen cameras of the same frame can show their image.
+    cameras_.assign(Camera::allCameras().begin(), Camera::allCameras().end());
+    std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) {
+        const bool ta = a->targetTexture != nullptr, tb = b->targetTexture != nullptr;
+        if (ta != tb) return ta;
+        return a->depth < b->depth;
+    });
+    gl_->RenderCameras(cameras_, stats_);
+    gl_->DrawPostEffects(stats_);
+}
+
+void RenderSystem::DrawOverlay(const DrawList2D& list) {
+    if (gl_) gl_->DrawOverlay(list, stats_);
+}
+
+void RenderSystem::EndFrame() {
+    if (!screenshotPath_.empty()) {
+        if (!gl_) {
+            Log::Error("Screenshot ", screenshotPath_, " not written: a headless run draws nothing");
+        } else {
+            int width = 0, height = 0;
+            if (gl_->ReadScreen(screenshotPixels_, width, height) && WritePng(screenshotPath_, width, height, screenshotPixels_))
+                Log::Info("Screenshot written to ", screenshotPath_);
+        }
+        screenshotPath_.clear();
+    }
+    if (!gl_) return;
+    gl_->Present();
+    PaceFrame();
+}
+
+void RenderSystem::PaceFrame() {
+    const int fps = Application::targetFrameRate();
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+    if (fps > 0 && lastPresent_ != 0) {
+        const std::uint64_t frame = frequency / static_cast<std::uint64_t>(fps);
+        const std::uint64_t due = lastPresent_ + frame;
+        if (now < due) SDL_Delay(static_cast<std::uint32_t>((due - now) * 1000 / frequency));
+    }
+    lastPresent_ = SDL_GetPerformanceCounter();
+}
+
 void RenderSystem::RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
-bool RenderSystem::ReadScreenPixels(std::vector<std::uint8_t>&, int&, int&) { return false; }
-bool RenderSystem::ReadTexturePixels(Texture&) { return false; }
+
+bool RenderSystem::ReadScreenPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+    return gl_ && gl_->ReadScreen(rgba, width, height);
+}
+
+bool RenderSystem::ReadTexturePixels(Texture& target) { return gl_ && gl_->ReadTexture(target); }
 
 } // namespace eng

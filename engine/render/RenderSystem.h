@@ -9,6 +9,7 @@
 
 namespace eng {
 
+class Camera;
 class DrawList2D;
 class Texture;
 class GlRenderer;
@@ -61,10 +62,14 @@ public:
     const RenderStats& stats() const { return stats_; }
 
 private:
+    void PaceFrame();
+
     std::unique_ptr<GlRenderer> gl_;
     std::string screenshotPath_;
+    std::vector<std::uint8_t> screenshotPixels_;
+    std::vector<Camera*> cameras_;
     RenderStats stats_;
-    bool overlayStarted_ = false;
+    std::uint64_t lastPresent_ = 0;
 };
 
 } // namespace eng

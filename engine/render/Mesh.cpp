@@ -1,0 +1,87 @@
+#include "engine/render/Mesh.h"
+
+#include <algorithm>
+
+namespace eng {
+
+template <class T>
+void Mesh::Assign(std::vector<T>& target, std::span<const T> source) {
+    // assign() reuses the existing block when it is big enough.
+    target.assign(source.begin(), source.end());
+    ++version_;
+}
+
+void Mesh::SetVertices(std::span<const Vector3> vertices) { Assign(vertices_, vertices); }
+void Mesh::SetNormals(std::span<const Vector3> normals) { Assign(normals_, normals); }
+void Mesh::SetTangents(std::span<const Vector4> tangents) { Assign(tangents_, tangents); }
+void Mesh::SetColors(std::span<const Color> colors) { Assign(colors_, colors); }
+void Mesh::SetUVs(std::span<const Vector2> uvs) { Assign(uvs_, uvs); }
+void Mesh::SetBoneWeights(std::span<const BoneWeight> weights) { Assign(boneWeights_, weights); }
+void Mesh::SetBindPoses(std::span<const Matrix4x4> bindPoses) { Assign(bindPoses_, bindPoses); }
+
+void Mesh::SetSubMeshCount(int count) {
+    subMeshes_.resize(static_cast<std::size_t>(std::max(count, 1)));
+    ++version_;
+}
+
+void Mesh::SetTriangles(std::span<const std::uint32_t> indices, int subMesh, bool calculateBounds) {
+    if (subMesh < 0) return;
+    if (subMesh >= subMeshCount()) SetSubMeshCount(subMesh + 1);
+    auto& target = subMeshes_[static_cast<std::size_t>(subMesh)];
+    target.clear();
+    // An index past the vertices would read garbage on the GPU: keep only whole, valid triangles.
+    const std::size_t count = vertices_.size();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+        if (indices[i] < count && indices[i + 1] < count && indices[i + 2] < count)
+            target.insert(target.end(), indices.begin() + static_cast<std::ptrdiff_t>(i),
+                          indices.begin() + static_cast<std::ptrdiff_t>(i + 3));
+    ++version_;
+    if (calculateBounds) RecalculateBounds();
+}
+
+const std::vector<std::uint32_t>& Mesh::triangles(int subMesh) const {
+    static const std::vector<std::uint32_t> none;
+    if (subMesh < 0 || subMesh >= subMeshCount()) return none;
+    return subMeshes_[static_cast<std::size_t>(subMesh)];
+}
+
+void Mesh::Clear() {
+    vertices_.clear();
+    normals_.clear();
+    tangents_.clear();
+    colors_.clear();
+    uvs_.clear();
+    for (auto& list : subMeshes_) list.clear();
+    boneWeights_.clear();
+    bindPoses_.clear();
+    bounds_ = {};
+    ++version_;
+}
+
+void Mesh::RecalculateNormals() {
+    normals_.assign(vertices_.size(), Vector3::zero);
+    for (const auto& list : subMeshes_)
+        for (std::size_t i = 0; i + 2 < list.size(); i += 3) {
+            const Vector3 a = vertices_[list[i]], b = vertices_[list[i + 1]], c = vertices_[list[i + 2]];
+            // Unnormalised, so bigger faces weigh more on shared vertices.
+            const Vector3 face = Vector3::Cross(b - a, c - a);
+            for (std::size_t k = 0; k < 3; ++k) normals_[list[i + k]] += face;
+        }
+    for (auto& n : normals_) n = n.normalized();
+    ++version_;
+}
+
+void Mesh::RecalculateBounds() {
+    if (vertices_.empty()) {
+        bounds_ = {};
+        return;
+    }
+    Vector3 lo = vertices_[0], hi = vertices_[0];
+    for (const auto& v : vertices_) {
+        lo = Vector3::Min(lo, v);
+        hi = Vector3::Max(hi, v);
+    }
+    bounds_.SetMinMax(lo, hi);
+}
+
+} // namespace eng

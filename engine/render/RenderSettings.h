@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/math/Color.h"
+
+namespace eng {
+
+// Scene-wide lighting and atmosphere: the sky gradient behind everything, the hemisphere
+// ambient taken from it, and linear distance fog. Read every frame; a scene sets what it wants.
+struct RenderSettings {
+    Color skyTopColor{0.33f, 0.56f, 0.86f, 1.0f};
+    Color skyHorizonColor{0.78f, 0.87f, 0.95f, 1.0f};
+    Color skyBottomColor{0.55f, 0.58f, 0.62f, 1.0f};
+
+    Color ambientSkyColor{0.56f, 0.66f, 0.80f, 1.0f};
+    Color ambientEquatorColor{0.52f, 0.55f, 0.58f, 1.0f};
+    Color ambientGroundColor{0.36f, 0.33f, 0.30f, 1.0f};
+    float ambientIntensity = 1.0f;
+
+    bool fog = true;
+    Color fogColor{0.78f, 0.87f, 0.95f, 1.0f};
+    float fogStartDistance = 30.0f;
+    float fogEndDistance = 180.0f;
+
+    float shadowDistance = 50.0f;
+
+    static RenderSettings& current();
+};
+
+// 1 (default) draws everything; 0, for weak phones, drops shadows and post-processing.
+class QualitySettings {
+public:
+    static int GetQualityLevel();
+    static void SetQualityLevel(int level); // clamped to 0..1
+    static bool shadows() { return GetQualityLevel() > 0; }
+    static bool postProcessing() { return GetQualityLevel() > 0; }
+};
+
+} // namespace eng
