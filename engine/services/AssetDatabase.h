@@ -1,0 +1,61 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/services/AssetSchema.h"
+
+namespace eng {
+
+// One data file: the name it is reported under and its text.
+struct AssetSource {
+    std::string file;
+    std::string text;
+};
+
+// The data assets of the game, owned here for the whole run. A file is a JSON object whose
+// members are named assets, each with a `kind` naming its registered record type:
+//   { "AK47": { "kind": "GunData", "title": "AK47", "fireRate": 10 }, "Pistol": { ... } }
+// Names are unique across all files. References between assets resolve after every file is
+// read. Any problem throws AssetError carrying the one line to print, and leaves the database
+// as it was.
+class AssetDatabase {
+public:
+    // Every *.json file below `directory`, in path order so every machine loads alike.
+    void LoadDirectory(const std::filesystem::path& directory);
+    void Load(std::span<const AssetSource> sources);
+
+    template <class T>
+    const T* Find(std::string_view name) const {
+        const auto found = index_.find(name);
+        return found == index_.end() ? nullptr : dynamic_cast<const T*>(found->second);
+    }
+    // Throws AssetError when there is no such asset of that type.
+    template <class T>
+    const T& Get(std::string_view name) const {
+        if (const T* asset = Find<T>(name)) return *asset;
+        throw AssetError(origin_, "", "no " + AssetSchema<T>::Name() + " asset named \"" + std::string(name) + "\"");
+    }
+    // In load order: files in path order, assets in the order they are written.
+    template <class T>
+    std::vector<const T*> All() const {
+        std::vector<const T*> matches;
+        for (const auto& asset : assets_)
+            if (const T* match = dynamic_cast<const T*>(asset.get())) matches.push_back(match);
+        return matches;
+    }
+    size_t size() const { return assets_.size(); }
+
+    // The game's database, loaded by the app at start-up.
+    static AssetDatabase& Shared();
+
+private:
+    std::vector<std::unique_ptr<Asset>> assets_;
+    AssetIndex index_;
+    std::string origin_ = "assets";  // what lookups are reported against
+};
+
+}  // namespace eng
