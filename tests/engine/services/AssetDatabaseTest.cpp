@@ -76,6 +76,7 @@ public:
     Vector3 offset;
     AnimationCurve falloff;
     LayerMask targets;
+    KeyCode sprintKey = KeyCode::None;
     Range pitch;
     std::vector<std::string> tags;
     std::vector<std::unique_ptr<ActionSO>> actionList;
@@ -91,6 +92,7 @@ public:
         s.optional("offset", &CharacterData::offset);
         s.optional("falloff", &CharacterData::falloff);
         s.optional("targets", &CharacterData::targets);
+        s.field("sprintKey", &CharacterData::sprintKey, KeyCode::LeftShift);
         s.optional("pitch", &CharacterData::pitch);
         s.optional("tags", &CharacterData::tags);
         s.optional("actionList", &CharacterData::actionList);
@@ -158,6 +160,7 @@ const std::string CHARACTERS = R"({
     "offset": [1, 2.5, -3],
     "falloff": [{"time": 0, "value": 1, "outTangent": -1}, {"time": 2, "value": 0}],
     "targets": ["Water", 8],
+    "sprintKey": "C",
     "pitch": {"min": -80, "max": 60},
     "tags": ["slow", "loud"],
     "actionList": [
@@ -195,6 +198,8 @@ TEST_F(AssetDatabaseTest, LoadsTypedRecordsAndResolvesReferencesAcrossFiles) {
     EXPECT_EQ(zombie.falloff[0].outTangent, -1);
     EXPECT_FLOAT_EQ(zombie.falloff.Evaluate(2), 0);
     EXPECT_EQ(zombie.targets, LayerMask::GetMask({4, 8}));
+    EXPECT_EQ(zombie.sprintKey, KeyCode::C);
+    EXPECT_EQ(db.Get<CharacterData>("Robot").sprintKey, KeyCode::LeftShift);
     EXPECT_EQ(zombie.pitch.min, -80);
     EXPECT_EQ(zombie.tags, (std::vector<std::string>{"slow", "loud"}));
     EXPECT_EQ(zombie.prefab.get(), Template::Find("Zombie"));
@@ -261,6 +266,7 @@ TEST_F(AssetDatabaseTest, BadAssetsStopTheLoadWithOneExactLine) {
         {character(R"("hp": 1, "targets": ["Water", "Lava"])"),
          prefix + "/targets/1: expected a layer name or a number 0 to 31, found \"Lava\""},
         {character(R"("hp": 1, "targets": [32])"), prefix + "/targets/0: expected a layer name or a number 0 to 31, found 32"},
+        {character(R"("hp": 1, "sprintKey": "hyper")"), prefix + "/sprintKey: expected a key name, found \"hyper\""},
         {character(R"("hp": 1, "pitch": {"min": 0})"), prefix + "/pitch: missing field \"max\" (a number)"},
         {character(R"("hp": 1, "tags": "slow")"), prefix + "/tags: expected a list, found \"slow\""},
         {character(R"("hp": 1, "tags": ["slow", 3])"), prefix + "/tags/1: expected a string, found 3"},
