@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/FrameLoop.h"
+#include "app/Systems.h"
 #include "engine/core/Core.h"
 #include "engine/services/KeyValueStore.h"
 
@@ -13,6 +14,7 @@ namespace {
 int Run(const Options& options) {
     eng::Engine engine;
     eng::Screen::SetSize(options.width, options.height);
+    AddEngineSystems(engine, options);
     if (options.seedGiven) eng::Random::InitState(options.seed);
     eng::PlayerPrefs::Open(options.dataDir.empty() ? eng::KeyValueStore::DefaultDirectory()
                                                    : std::filesystem::path(options.dataDir));
