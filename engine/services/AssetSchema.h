@@ -88,6 +88,12 @@ private:
     static void Add(Kind kind);
 };
 
+// "a GunData", "an ActionSO", for messages.
+inline std::string WithArticle(std::string_view noun) {
+    const bool vowel = !noun.empty() && std::string_view("AEIOUaeiou").find(noun[0]) != std::string_view::npos;
+    return (vowel ? "an " : "a ") + std::string(noun);
+}
+
 // How a type describes its fields; by default its static Describe. Specialised for engine
 // types that cannot carry one.
 template <class T>
@@ -167,9 +173,10 @@ public:
     }
 
     static std::string Name() { return AssetKinds::NameOf(typeid(T)); }
+    static std::string NameWithArticle() { return WithArticle(Name()); }
 
     void Read(T& record, const AssetJson& json, AssetReader& reader) const {
-        if (!json.is_object()) reader.Fail("a " + Name() + " object", json);
+        if (!json.is_object()) reader.Fail(NameWithArticle() + " object", json);
         for (const auto& [key, value] : json.items()) {
             if (key == "kind" && std::is_base_of_v<Asset, T>) continue;
             if (!FindField(key)) {
@@ -180,7 +187,7 @@ public:
         for (const Field& f : fields_) {
             const auto found = json.find(f.name);
             if (found == json.end()) {
-                if (f.required) reader.Fail("missing field \"" + f.name + "\" (" + f.expected + ")");
+                if (f.required) reader.Fail("missing field \"" + f.name + "\" (" + f.expected() + ")");
                 f.read(record, nullptr, reader);
                 continue;
             }
@@ -196,14 +203,14 @@ private:
     struct Field {
         std::string name;
         bool required;
-        std::string expected;
+        std::string (*expected)();
         // json is null for an absent optional field.
         std::function<void(T&, const AssetJson*, AssetReader&)> read;
     };
 
     template <class F>
     void Add(std::string_view name, bool required, std::function<void(T&, const AssetJson*, AssetReader&)> read) {
-        fields_.push_back({std::string(name), required, AssetValue<F>::Expected(), std::move(read)});
+        fields_.push_back({std::string(name), required, &AssetValue<F>::Expected, std::move(read)});
     }
 
     const Field* FindField(std::string_view name) const {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/input/KeyCode.h"
@@ -34,14 +35,12 @@ template <std::integral F>
 struct AssetValue<F> {
     static std::string Expected() { return "an integer"; }
     static void Read(F& out, const AssetJson& json, AssetReader& reader) {
-        const bool fits = json.is_number_unsigned()
-                              ? json.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<F>::max())
-                              : json.is_number_integer() && json.get<int64_t>() >= std::numeric_limits<F>::min() &&
-                                    json.get<int64_t>() <= std::numeric_limits<F>::max();
-        if (!fits) {
-            if (json.is_number_integer()) reader.Fail("an integer from " + std::to_string(std::numeric_limits<F>::min()) + " to " + std::to_string(std::numeric_limits<F>::max()), json);
-            reader.Fail(Expected(), json);
-        }
+        if (!json.is_number_integer()) reader.Fail(Expected(), json);
+        const bool fits = json.is_number_unsigned() ? std::in_range<F>(json.get<uint64_t>()) : std::in_range<F>(json.get<int64_t>());
+        if (!fits)
+            reader.Fail("an integer from " + std::to_string(std::numeric_limits<F>::min()) + " to " +
+                            std::to_string(std::numeric_limits<F>::max()),
+                        json);
         out = json.get<F>();
     }
 };
@@ -201,7 +200,7 @@ struct AssetValue<std::map<K, V>> {
             K key{};
             if constexpr (NamedEnum<K>) {
                 const auto parsed = EnumFromName<K>(name);
-                if (!parsed) reader.Fail("a key " + EnumNameList<K>() + ", found \"" + name + "\"");
+                if (!parsed) reader.Fail("expected a key " + EnumNameList<K>() + ", found \"" + name + "\"");
                 key = *parsed;
             } else {
                 key = name;
@@ -214,7 +213,7 @@ struct AssetValue<std::map<K, V>> {
 // A nested record written inline.
 template <DescribedRecord T>
 struct AssetValue<T> {
-    static std::string Expected() { return "a " + AssetSchema<T>::Name() + " object"; }
+    static std::string Expected() { return AssetSchema<T>::NameWithArticle() + " object"; }
     static void Read(T& out, const AssetJson& json, AssetReader& reader) { AssetSchema<T>::Get().Read(out, json, reader); }
 };
 
@@ -222,7 +221,7 @@ struct AssetValue<T> {
 template <class T>
     requires std::is_base_of_v<Asset, T>
 struct AssetValue<std::unique_ptr<T>> {
-    static std::string Expected() { return "a " + AssetSchema<T>::Name() + " object with a kind, or null"; }
+    static std::string Expected() { return AssetSchema<T>::NameWithArticle() + " object with a kind, or null"; }
     static void Read(std::unique_ptr<T>& out, const AssetJson& json, AssetReader& reader) {
         out.reset();
         if (json.is_null()) return;
@@ -246,7 +245,7 @@ struct AssetValue<std::unique_ptr<T>> {
 
 template <class T>
 struct AssetValue<AssetRef<T>> {
-    static std::string Expected() { return "the name of a " + AssetSchema<T>::Name() + " asset, or null"; }
+    static std::string Expected() { return "the name of " + AssetSchema<T>::NameWithArticle() + " asset, or null"; }
     static void Read(AssetRef<T>& out, const AssetJson& json, AssetReader& reader) {
         out = {};
         if (json.is_null()) return;
@@ -254,10 +253,10 @@ struct AssetValue<AssetRef<T>> {
         out.name_ = json.get<std::string>();
         reader.Defer([&out](const AssetIndex& index) -> std::string {
             const auto found = index.find(out.name_);
-            const std::string problem = "expected the name of a " + AssetSchema<T>::Name() + " asset, found \"" + out.name_ + "\"";
+            const std::string problem = "expected the name of " + AssetSchema<T>::NameWithArticle() + " asset, found \"" + out.name_ + "\"";
             if (found == index.end()) return problem + " (no such asset)";
             out.target_ = dynamic_cast<const T*>(found->second);
-            if (!out.target_) return problem + " (a " + AssetKinds::NameOf(typeid(*found->second)) + ")";
+            if (!out.target_) return problem + " (" + WithArticle(AssetKinds::NameOf(typeid(*found->second))) + ")";
             return {};
         });
     }
@@ -265,7 +264,7 @@ struct AssetValue<AssetRef<T>> {
 
 template <class T>
 struct AssetValue<NamedRef<T>> {
-    static std::string Expected() { return "the name of a " + std::string(NamedResolver<T>::kind) + ", or null"; }
+    static std::string Expected() { return "the name of " + WithArticle(NamedResolver<T>::kind) + ", or null"; }
     static void Read(NamedRef<T>& out, const AssetJson& json, AssetReader& reader) {
         out = {};
         if (json.is_null()) return;
@@ -274,7 +273,7 @@ struct AssetValue<NamedRef<T>> {
         // Checked now when its owner already registered how to find it, else on first use.
         reader.Defer([&out](const AssetIndex&) -> std::string {
             if (!NamedResolver<T>::find || out.get()) return {};
-            return "expected the name of a " + std::string(NamedResolver<T>::kind) + ", found \"" + out.name() +
+            return "expected the name of " + WithArticle(NamedResolver<T>::kind) + ", found \"" + out.name() +
                    "\" (no such " + std::string(NamedResolver<T>::kind) + ")";
         });
     }
