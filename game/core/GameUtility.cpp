@@ -1,0 +1,19 @@
+#include "game/core/GameUtility.h"
+
+#include <cmath>
+
+std::string GameUtility::ToLevel(int level) {
+    if (level < 10) return "00" + std::to_string(level);
+    if (level < 100) return "0" + std::to_string(level);
+    return std::to_string(level);
+}
+
+float GameUtility::GetSpeedWithAngle(eng::Vector3 point, float angle, eng::Vector3 firePosition, float gravity) {
+    const eng::Vector3 d = point - firePosition;
+    const float h = d.y;
+    const eng::Vector3 up{0, 1, 0};
+    const float s = (d - up * eng::Vector3::Dot(d, up)).magnitude();
+    const float theta = angle * 0.017453292f;
+    return s * std::sqrt(gravity) * std::sqrt(1 / std::cos(theta)) /
+           std::sqrt(2 * s * std::sin(theta) - 2 * h * std::cos(theta));
+}

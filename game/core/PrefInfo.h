@@ -1,0 +1,31 @@
+#pragma once
+#include <string_view>
+
+// The settings and one-time flags kept between launches in the key-value store. On/off keys
+// store 1 for on; any other stored value reads as off.
+class PrefInfo {
+public:
+    static constexpr std::string_view FIRST_TIME_OPEN = "FirstTimeOpen";
+    static constexpr std::string_view SOUND_ON = "SoundOn";
+    static constexpr std::string_view MUSIC_ON = "MusicOn";
+    static constexpr std::string_view VIBRATION = "Vibration";
+    static constexpr std::string_view HD = "HD";
+    static constexpr std::string_view SENSITIVITY = "Sensitivity";
+    static constexpr std::string_view RATE = "Rate";
+
+    static constexpr float DEFAULT_SENSITIVITY = 0.5f;
+
+    static bool IsRated();
+    static void SetRated();
+
+    // "SoundOn", "MusicOn", "Vibration" and "HD": on unless stored as something other than 1.
+    static bool IsOn(std::string_view key);
+    static void SetOn(std::string_view key, bool on);
+
+    static float Sensitivity();
+    static void SetSensitivity(float value);
+
+    // True until the loading screen has marked the game as launched once.
+    static bool IsFirstTimeOpen();
+    static void SetOpened();
+};
