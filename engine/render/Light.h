@@ -17,8 +17,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    Color color{1.0f, 0.96f, 0.88f, 1.0f}; // warm white
-    float intensity = 1.0f;
+    Color color{1.0f, 0.92f, 0.78f, 1.0f}; // warm white
+    float intensity = 0.85f;
     LightShadows shadows = LightShadows::Soft;
     float shadowStrength = 0.75f; // 0 no darkening, 1 full shadow
 

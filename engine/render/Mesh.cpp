@@ -4,6 +4,24 @@
 
 namespace eng {
 
+Mesh::Mesh(const Mesh& other) { *this = other; }
+
+Mesh& Mesh::operator=(const Mesh& other) {
+    if (this == &other) return *this;
+    name = other.name;
+    vertices_ = other.vertices_;
+    normals_ = other.normals_;
+    tangents_ = other.tangents_;
+    colors_ = other.colors_;
+    uvs_ = other.uvs_;
+    subMeshes_ = other.subMeshes_;
+    boneWeights_ = other.boneWeights_;
+    bindPoses_ = other.bindPoses_;
+    bounds_ = other.bounds_;
+    ++version_;
+    return *this;
+}
+
 template <class T>
 void Mesh::Assign(std::vector<T>& target, std::span<const T> source) {
     // assign() reuses the existing block when it is big enough.

@@ -30,6 +30,9 @@ class Mesh {
 public:
     Mesh() = default;
     explicit Mesh(std::string meshName) : name(std::move(meshName)) {}
+    // Copies the geometry; the copy gets its own GPU buffers when first drawn.
+    Mesh(const Mesh& other);
+    Mesh& operator=(const Mesh& other);
 
     // Shared, flat-shaded primitives sized like unit colliders: a 1 m cube, a 1 m diameter
     // sphere, a 2 m tall capsule and cylinder of 1 m diameter, a 10 m plane and a 1 m quad

@@ -11,11 +11,11 @@ namespace eng {
 
 Camera& BuildRenderDemo() {
     GameObject& sunObject = GameObject::Create("Sun");
-    sunObject.transform().SetRotation(Quaternion::Euler(48.0f, -35.0f, 0.0f));
+    sunObject.transform().SetRotation(Quaternion::Euler(45.0f, 60.0f, 0.0f));
     sunObject.AddComponent<Light>();
 
     MeshRenderer& ground = CreatePrimitive(PrimitiveType::Plane, {0.55f, 0.72f, 0.42f}, "Ground");
-    ground.transform().SetLocalScale({6, 1, 6});
+    ground.transform().SetLocalScale({40, 1, 40}); // past the fog, so no edge shows
 
     struct Placed {
         PrimitiveType type;

@@ -11,15 +11,15 @@ struct RenderSettings {
     Color skyHorizonColor{0.78f, 0.87f, 0.95f, 1.0f};
     Color skyBottomColor{0.55f, 0.58f, 0.62f, 1.0f};
 
-    Color ambientSkyColor{0.56f, 0.66f, 0.80f, 1.0f};
-    Color ambientEquatorColor{0.52f, 0.55f, 0.58f, 1.0f};
-    Color ambientGroundColor{0.36f, 0.33f, 0.30f, 1.0f};
+    Color ambientSkyColor{0.46f, 0.53f, 0.64f, 1.0f};
+    Color ambientEquatorColor{0.42f, 0.43f, 0.45f, 1.0f};
+    Color ambientGroundColor{0.30f, 0.28f, 0.26f, 1.0f};
     float ambientIntensity = 1.0f;
 
     bool fog = true;
     Color fogColor{0.78f, 0.87f, 0.95f, 1.0f};
-    float fogStartDistance = 30.0f;
-    float fogEndDistance = 180.0f;
+    float fogStartDistance = 20.0f;
+    float fogEndDistance = 140.0f;
 
     float shadowDistance = 50.0f;
 

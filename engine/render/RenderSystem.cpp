@@ -6,7 +6,11 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CinemachineBrain.h"
+#include "engine/render/CullingGroup.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -25,10 +29,16 @@ RenderSystem::RenderSystem(RenderOptions options) {
 
 RenderSystem::~RenderSystem() = default;
 
-void RenderSystem::AfterUpdate() {}
+void RenderSystem::AfterUpdate() {
+    const float dt = Time::deltaTime();
+    for (ParticleSystem* system : ParticleSystem::all()) system->Simulate(dt);
+}
 
 void RenderSystem::Render() {
+    // Every LateUpdate has run: settle the camera rig, then geometry, then what is visible.
+    for (CinemachineBrain* brain : CinemachineBrain::all()) brain->ManualUpdate(Time::deltaTime());
     for (Renderer* renderer : Renderer::all()) renderer->PrepareFrame();
+    for (CullingGroup* group : CullingGroup::all()) group->Update();
     if (!gl_) return;
     gl_->BeginFrame(stats_);
     // Render-texture cameras first, so screen cameras of the same frame can show their image.

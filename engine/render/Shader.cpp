@@ -31,7 +31,8 @@ PropertyNames& Properties() {
     return table;
 }
 
-constexpr std::array<const char*, 5> BUILTIN_NAMES = {"Lit", "Unlit", "Emissive", "Transparent", "Additive"};
+constexpr std::array<const char*, 6> BUILTIN_NAMES = {"Lit", "Unlit", "Emissive", "Transparent", "Additive",
+                                                      "UnlitTransparent"};
 
 } // namespace
 
@@ -48,7 +49,8 @@ std::shared_ptr<Shader> Shader::Builtin(ShaderKind kind) {
     auto& slot = builtins[index];
     if (!slot) {
         const auto builtinKind = static_cast<ShaderKind>(index);
-        const BlendMode blend = builtinKind == ShaderKind::Transparent ? BlendMode::Alpha
+        const BlendMode blend = builtinKind == ShaderKind::Transparent || builtinKind == ShaderKind::UnlitTransparent
+                                    ? BlendMode::Alpha
                                 : builtinKind == ShaderKind::Additive  ? BlendMode::Additive
                                                                        : BlendMode::Opaque;
         slot = std::make_shared<Shader>(BUILTIN_NAMES[index], builtinKind, blend, -1, "", "");

@@ -7,7 +7,7 @@
 namespace eng {
 
 // How the built-in shader treats a material. Custom shaders carry their own GLSL.
-enum class ShaderKind { Lit, Unlit, Emissive, Transparent, Additive, Custom };
+enum class ShaderKind { Lit, Unlit, Emissive, Transparent, Additive, UnlitTransparent, Custom };
 enum class BlendMode { Opaque, Alpha, Additive };
 
 // Render queue bands: opaque first, then everything blended, back to front.
@@ -15,7 +15,8 @@ inline constexpr int RENDER_QUEUE_GEOMETRY = 2000;
 inline constexpr int RENDER_QUEUE_TRANSPARENT = 3000;
 
 // A named shader. Built-ins: "Lit", "Unlit", "Emissive", "Transparent" (lit, alpha blended,
-// vertex-colour alpha), "Additive" (unlit glow).
+// vertex-colour alpha), "Additive" (unlit glow), "UnlitTransparent" (alpha blended, no lighting:
+// particles, lines).
 //
 // A custom shader brings GLSL ES 3.00 sources. Its vertex shader gets attributes a_position (0),
 // a_normal (1), a_color (2), a_uv (3), a_instanceModel (mat4, 5..8), a_instanceColor (9) and the

@@ -21,8 +21,8 @@ protected:
         engine = std::make_unique<Engine>();
         try {
             RenderOptions options;
-            options.width = 320;
-            options.height = 180;
+            options.width = 640;
+            options.height = 360;
             gl = &engine->AddSystem<RenderSystem>(options);
         } catch (const std::runtime_error& error) {
             GTEST_SKIP() << "no GL here: " << error.what();
