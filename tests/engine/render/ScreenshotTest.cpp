@@ -2,6 +2,7 @@
 
 #include "RenderFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDemo.h"
@@ -62,4 +63,154 @@ TEST_F(Screenshot, BoxShadowsTheGroundOnlyAtQualityOne) {
     Draw();
     EXPECT_NEAR(At(under.x, 1 - under.y).brightness(), At(aside.x, 1 - aside.y).brightness(), 30);
     QualitySettings::SetQualityLevel(1);
+}
+
+#include <cstdlib>
+
+#include "engine/render/DrawList2D.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/Texture.h"
+
+namespace {
+
+Camera& PlainCamera(Vector3 position, Color background, int layerMask = ~0) {
+    GameObject& eye = GameObject::Create("Camera");
+    eye.transform().SetPosition(position);
+    Camera& camera = eye.AddComponent<Camera>();
+    camera.clearFlags = CameraClearFlags::SolidColor;
+    camera.backgroundColor = background;
+    camera.cullingMask = LayerMask::FromBits(static_cast<std::uint32_t>(layerMask));
+    return camera;
+}
+
+} // namespace
+
+TEST_F(Screenshot, LitCubeIsBrighterOnItsSunlitFace) {
+    GameObject& sun = GameObject::Create("Sun");
+    sun.transform().SetRotation(Quaternion::LookRotation({1, -0.2f, 0}));
+    sun.AddComponent<Light>();
+    CreatePrimitive(PrimitiveType::Cube, Color::gray).transform().SetRotation(Quaternion::Euler(0, 45, 0));
+    PlainCamera({0, 0, -3}, Color::black);
+    Draw();
+    // Seen corner-on: the left face looks towards the sun, the right one away.
+    const Pixel left = At(0.44f, 0.5f), right = At(0.56f, 0.5f);
+    EXPECT_GT(left.brightness(), right.brightness() + 90);
+    EXPECT_GT(right.brightness(), 30); // the shaded side still gets sky light
+}
+
+TEST_F(Screenshot, RenderTextureShowsWhatItsCameraSees) {
+    // A camera on layer 8 sees a red cube on blue; the screen camera shows its texture on a quad.
+    auto target = Texture::CreateRenderTarget(64, 64);
+    Camera& mirror = PlainCamera({100, 0, -3}, Color::blue, 1 << 8);
+    mirror.targetTexture = target;
+    MeshRenderer& cube = CreatePrimitive(PrimitiveType::Cube, Color::white);
+    cube.SetSharedMaterial(Material::Create(ShaderKind::Unlit, Color::red));
+    cube.transform().SetPosition({100, 0, 0});
+    cube.gameObject().SetLayer(8);
+
+    PlainCamera({0, 0, -1}, Color::black, 1);
+    auto shown = Material::Create(ShaderKind::Unlit);
+    shown->SetMainTexture(target);
+    CreatePrimitive(PrimitiveType::Quad, Color::white).SetSharedMaterial(shown);
+    Draw();
+
+    ASSERT_TRUE(gl->ReadTexturePixels(*target));
+    const std::uint32_t centre = target->GetPixel(32, 32), corner = target->GetPixel(1, 1);
+    EXPECT_EQ(centre & 0xffffffu, 0x0000ffu); // red
+    EXPECT_EQ(corner & 0xffffffu, 0xff0000u); // blue
+    const Pixel onScreen = At(0.5f, 0.5f);
+    EXPECT_GT(onScreen.r, 200);
+    EXPECT_LT(onScreen.b, 40);
+}
+
+TEST_F(Screenshot, VignetteDarkensTheCornersNotTheCentre) {
+    PlainCamera({0, 0, 0}, Color::white);
+    PostProcessVolume& volume = GameObject::Create("Post").AddComponent<PostProcessVolume>();
+    volume.profile->vignette.intensity = 0.6f;
+    Draw();
+    EXPECT_GT(At(0.5f, 0.5f).brightness(), 750);
+    EXPECT_LT(At(0.01f, 0.01f).brightness(), 500);
+    EXPECT_LT(At(0.99f, 0.99f).brightness(), 500);
+
+    volume.profile->vignette.enabled = false;
+    Draw();
+    EXPECT_GT(At(0.01f, 0.01f).brightness(), 750);
+
+    volume.profile->vignette.enabled = true;
+    QualitySettings::SetQualityLevel(0);
+    Draw();
+    EXPECT_GT(At(0.01f, 0.01f).brightness(), 750);
+    QualitySettings::SetQualityLevel(1);
+}
+
+TEST_F(Screenshot, OverlayCameraDrawsOverTheWorld) {
+    constexpr int WEAPON_LAYER = 9;
+    PlainCamera({0, 0, -5}, Color::black, ~(1 << WEAPON_LAYER));
+    MeshRenderer& wall = CreatePrimitive(PrimitiveType::Cube, Color::white);
+    wall.SetSharedMaterial(Material::Create(ShaderKind::Unlit, Color::blue));
+    wall.transform().SetLocalScale({20, 20, 1});
+
+    // The weapon sits behind the wall in depth, yet shows: its camera clears depth first.
+    Camera& overlay = PlainCamera({0, 0, -5}, Color::black, 1 << WEAPON_LAYER);
+    overlay.clearFlags = CameraClearFlags::Depth;
+    overlay.depth = 1;
+    overlay.fieldOfView = 30;
+    MeshRenderer& weapon = CreatePrimitive(PrimitiveType::Cube, Color::white);
+    weapon.SetSharedMaterial(Material::Create(ShaderKind::Unlit, Color::red));
+    weapon.transform().SetPosition({0, 0, 3});
+    weapon.gameObject().SetLayer(WEAPON_LAYER);
+    Draw();
+    const Pixel centre = At(0.5f, 0.5f), edge = At(0.05f, 0.5f);
+    EXPECT_GT(centre.r, 200);
+    EXPECT_LT(centre.b, 40);
+    EXPECT_GT(edge.b, 200); // the world still shows around it
+}
+
+TEST_F(Screenshot, OverlayListDrawsOnTopWithClipping) {
+    PlainCamera({0, 0, 0}, Color::black);
+    Draw(); // a frame first, so the overlay goes onto a cleared screen like the UI's
+    DrawList2D list;
+    list.AddRect(nullptr, {0, 0, 64, 64}, {0, 0, 1, 1}, Color::green);
+    list.PushClip({100, 0, 20, 20});
+    list.AddRect(nullptr, {100, 0, 200, 200}, {0, 0, 1, 1}, Color::red);
+    list.PopClip();
+    gl->DrawOverlay(list);
+    ASSERT_TRUE(gl->ReadScreenPixels(pixels, width, height));
+    auto pixel = [&](int x, int y) {
+        const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+        return Pixel{p[0], p[1], p[2]};
+    };
+    EXPECT_GT(pixel(10, 10).g, 200);   // top-left is the list's origin
+    EXPECT_GT(pixel(110, 10).r, 200);  // inside the clip
+    EXPECT_LT(pixel(110, 40).r, 20);   // below it: clipped away
+}
+
+TEST(WindowedStart, WithoutADisplayFailsNamingHeadless) {
+    const char* previous = std::getenv("SDL_VIDEODRIVER");
+    const std::string saved = previous ? previous : "";
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    const char* display = std::getenv("DISPLAY");
+    const std::string savedDisplay = display ? display : "";
+    unsetenv("DISPLAY");
+    Engine engine;
+    try {
+        engine.AddSystem<RenderSystem>(RenderOptions{});
+        ADD_FAILURE() << "a window opened without a display";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("--headless"), std::string::npos) << error.what();
+    }
+    if (previous) setenv("SDL_VIDEODRIVER", saved.c_str(), 1); else unsetenv("SDL_VIDEODRIVER");
+    if (display) setenv("DISPLAY", savedDisplay.c_str(), 1);
+}
+
+TEST(HeadlessScreenshot, IsRefusedWithAMessage) {
+    Engine engine;
+    RenderOptions options;
+    options.headless = true;
+    RenderSystem& render = engine.AddSystem<RenderSystem>(options);
+    LogCapture log;
+    render.RequestScreenshot("/tmp/never.png");
+    engine.Frame(0.02f);
+    EXPECT_TRUE(log.Contains("headless"));
+    EXPECT_FALSE(render.screenshotPending());
 }
