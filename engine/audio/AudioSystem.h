@@ -1,0 +1,90 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+#include "engine/math/Quaternion.h"
+
+namespace eng {
+
+class AudioDevice;
+class AudioHighPassFilter;
+class AudioListener;
+class AudioSource;
+
+// Opens the audio device and mixes every AudioSource through a fixed pool of voices, so playing
+// a sound never allocates. Without a device (none present, or a back end that fails) the game
+// runs on silently: voices keep their clocks, so sources behave the same, and one warning says why.
+class AudioSystem final : public EngineSystem {
+public:
+    static constexpr int MAXIMUM_VOICES = 64;
+
+    AudioSystem();
+    ~AudioSystem() override;
+
+    static AudioSystem* Find();  // in the current engine, or null
+
+    void BeginFrame() override;  // voices advance by real frame time
+    void EndFrame() override;    // listener and voice positions, gains and filters
+    void ApplicationPaused(bool paused) override;
+
+    bool hasDevice() const;
+    const std::string& deviceName() const;
+    int activeVoices() const;
+
+private:
+    friend class AudioSource;
+    friend class AudioListener;
+    friend class AudioHighPassFilter;
+
+    struct Voice {
+        AudioSource* owner = nullptr;
+        std::shared_ptr<AudioClip> clip;
+        unsigned source = 0;  // OpenAL source, 0 without a device
+        double time = 0;      // seconds into the clip
+        float delay = 0.0f;   // seconds before it starts
+        float volumeScale = 1.0f;
+        bool main = false;  // the source's own clip, as opposed to a one-shot
+        bool active = false;
+        bool paused = false;
+        bool started = false;  // handed to OpenAL
+    };
+
+    Voice* Acquire();
+    void Start(Voice& voice);
+    void Release(Voice& voice);
+    Voice* MainVoice(const AudioSource& owner);
+    void Sync(Voice& voice);
+    void SyncFilter(AudioHighPassFilter& filter);
+
+    void Play(AudioSource& owner, float delay);
+    void PlayOneShot(AudioSource& owner, const std::shared_ptr<AudioClip>& clip, float volumeScale);
+    void Stop(AudioSource& owner);
+    void SetPaused(AudioSource& owner, bool paused);
+    bool IsPlaying(const AudioSource& owner) const;
+    bool IsPaused(const AudioSource& owner) const;
+    float Time(const AudioSource& owner) const;
+    void SetTime(AudioSource& owner, float seconds);
+    void QueueAutoPlay(AudioSource& source);
+    void Forget(AudioSource& source);
+    void AddListener(AudioListener& listener);
+    void RemoveListener(AudioListener& listener);
+    void DeleteFilter(AudioHighPassFilter& filter);
+
+    std::unique_ptr<AudioDevice> device_;
+    std::array<Voice, MAXIMUM_VOICES> voices_;
+    std::vector<AudioSource*> autoPlay_;
+    std::vector<AudioListener*> listeners_;
+    Vector3 listenerPosition_;
+    Quaternion listenerRotation_;
+    Vector3 listenerVelocity_;
+    bool hasListenerPosition_ = false;
+    bool warnedVoices_ = false;
+};
+
+}  // namespace eng

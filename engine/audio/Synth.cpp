@@ -1,0 +1,75 @@
+#include "engine/audio/Synth.h"
+
+#include <array>
+#include <string>
+
+#include "engine/audio/SynthRecipes.h"
+
+namespace eng {
+
+namespace {
+
+struct Recipe {
+    std::string_view name;
+    synth::Buffer (*make)();
+};
+
+constexpr std::array RECIPES = {
+    Recipe{"sfx_shot_rifle", synth::ShotRifle},
+    Recipe{"sfx_shot_pistol", synth::ShotPistol},
+    Recipe{"sfx_shot_shotgun", synth::ShotShotgun},
+    Recipe{"sfx_shot_sniper", synth::ShotSniper},
+    Recipe{"sfx_click", synth::WeaponClick},
+    Recipe{"sfx_reload", synth::Reload},
+    Recipe{"sfx_laser", synth::Laser},
+    Recipe{"sfx_punch", synth::Punch},
+    Recipe{"sfx_footstep", [] { return synth::Footstep(0); }},
+    Recipe{"sfx_footstep_1", [] { return synth::Footstep(1); }},
+    Recipe{"sfx_footstep_2", [] { return synth::Footstep(2); }},
+    Recipe{"sfx_footstep_3", [] { return synth::Footstep(3); }},
+    Recipe{"sfx_footstep_4", [] { return synth::Footstep(4); }},
+    Recipe{"sfx_jump", synth::Jump},
+    Recipe{"sfx_land", synth::Land},
+    Recipe{"sfx_hurt", synth::Hurt},
+    Recipe{"sfx_impact", synth::Impact},
+    Recipe{"sfx_explosion", synth::Explosion},
+    Recipe{"sfx_syringe", synth::Syringe},
+    Recipe{"sfx_mechanic", synth::Mechanic},
+    Recipe{"sfx_ui_click", synth::UiClick},
+    Recipe{"sfx_spawn", synth::Spawn},
+    Recipe{"sfx_select", synth::Select},
+    Recipe{"sfx_popup", synth::Popup},
+    Recipe{"sfx_coin", synth::Coin},
+    Recipe{"sfx_win", synth::Win},
+    Recipe{"sfx_lose", synth::Lose},
+    Recipe{"sfx_engine_car", synth::EngineCar},
+    Recipe{"sfx_engine_bike", synth::EngineBike},
+    Recipe{"sfx_engine_tank", synth::EngineTank},
+    Recipe{"sfx_engine_helicopter", synth::EngineHelicopter},
+    Recipe{"sfx_electric_hum", synth::ElectricHum},
+    Recipe{"ambient_loop", synth::AmbientWind},
+    Recipe{"music_menu", synth::MenuTheme},
+    Recipe{"music_battle", synth::BattleTheme},
+};
+
+constexpr auto NAMES = [] {
+    std::array<std::string_view, RECIPES.size()> names{};
+    for (size_t i = 0; i < RECIPES.size(); ++i) names[i] = RECIPES[i].name;
+    return names;
+}();
+
+}  // namespace
+
+std::span<const std::string_view> Synth::Names() { return NAMES; }
+
+std::shared_ptr<AudioClip> Synth::Create(std::string_view name) {
+    for (const Recipe& recipe : RECIPES)
+        if (recipe.name == name) return AudioClip::FromFloat(std::string(name), recipe.make(), 1, SAMPLE_RATE);
+    return nullptr;
+}
+
+void Synth::RegisterAll() {
+    for (const Recipe& recipe : RECIPES) AudioClip::Find(recipe.name);
+}
+
+}  // namespace eng

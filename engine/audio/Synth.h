@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "engine/audio/AudioClip.h"
+
+namespace eng {
+
+// Makes the game's sounds procedurally, so no audio files ship:
+//   shots        sfx_shot_rifle, sfx_shot_pistol, sfx_shot_shotgun, sfx_shot_sniper
+//   weapon       sfx_click (dry fire), sfx_reload, sfx_laser, sfx_punch
+//   body         sfx_footstep, sfx_footstep_1..4, sfx_jump, sfx_land, sfx_hurt
+//   world        sfx_impact, sfx_explosion, sfx_syringe, sfx_mechanic
+//   interface    sfx_ui_click, sfx_spawn, sfx_select, sfx_popup, sfx_coin, sfx_win, sfx_lose
+//   loops        sfx_engine_car, sfx_engine_bike, sfx_engine_tank, sfx_engine_helicopter,
+//                sfx_electric_hum, ambient_loop
+//   music        music_menu, music_battle (loops)
+// Mono, 44.1 kHz. Loops repeat seamlessly at any pitch.
+class Synth {
+public:
+    static constexpr int SAMPLE_RATE = 44100;
+
+    static std::span<const std::string_view> Names();
+    // A new clip of that name, or null for a name the synthesizer does not know.
+    static std::shared_ptr<AudioClip> Create(std::string_view name);
+    // AudioClip::Find makes a clip on first lookup; this makes all of them at once (a loading
+    // screen's moment) so none is made mid-game.
+    static void RegisterAll();
+};
+
+}  // namespace eng

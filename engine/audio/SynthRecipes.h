@@ -1,0 +1,44 @@
+#pragma once
+// Internal to engine/audio: one function per synthesized clip, mono at synth::RATE.
+#include "engine/audio/SynthDsp.h"
+
+namespace eng::synth {
+
+// Shots, clicks and foley (SynthEffects.cpp).
+Buffer ShotRifle();
+Buffer ShotPistol();
+Buffer ShotShotgun();
+Buffer ShotSniper();
+Buffer WeaponClick();
+Buffer Reload();
+Buffer UiClick();
+Buffer Footstep(uint32_t seed);
+Buffer Jump();
+Buffer Land();
+Buffer Impact();
+Buffer Punch();
+Buffer Explosion();
+Buffer Laser();
+Buffer Spawn();
+Buffer Select();
+Buffer Popup();
+Buffer Coin();
+Buffer Win();
+Buffer Lose();
+Buffer Hurt();
+Buffer Syringe();
+Buffer Mechanic();
+
+// Loops (SynthLoops.cpp): whole numbers of every period, so pitch changes never click.
+Buffer EngineCar();
+Buffer EngineBike();
+Buffer EngineTank();
+Buffer EngineHelicopter();
+Buffer ElectricHum();
+Buffer AmbientWind();
+
+// Music (SynthMusic.cpp).
+Buffer MenuTheme();
+Buffer BattleTheme();
+
+}  // namespace eng::synth

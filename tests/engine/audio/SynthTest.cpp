@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "engine/audio/Synth.h"
+
+using namespace eng;
+
+namespace {
+
+struct Level {
+    float peak = 0.0f;
+    float rms = 0.0f;
+};
+
+Level Measure(const AudioClip& clip) {
+    Level level;
+    double sum = 0.0;
+    for (int16_t s : clip.data()) {
+        const float v = static_cast<float>(s) / 32767.0f;
+        level.peak = std::max(level.peak, std::fabs(v));
+        sum += v * v;
+    }
+    level.rms = static_cast<float>(std::sqrt(sum / static_cast<double>(clip.data().size())));
+    return level;
+}
+
+}  // namespace
+
+TEST(Synth, EveryClipHasItsLengthAndIsHeard) {
+    const std::map<std::string, float> lengths = {
+        {"sfx_shot_rifle", 0.6f},  {"sfx_shot_pistol", 0.4f},  {"sfx_shot_shotgun", 0.9f},
+        {"sfx_shot_sniper", 1.6f}, {"sfx_click", 0.09f},       {"sfx_ui_click", 0.06f},
+        {"sfx_footstep", 0.2f},    {"sfx_jump", 0.28f},        {"sfx_land", 0.35f},
+        {"sfx_impact", 0.4f},      {"sfx_explosion", 2.8f},    {"sfx_laser", 0.4f},
+        {"sfx_engine_car", 2.0f},  {"sfx_engine_bike", 2.0f},  {"sfx_engine_tank", 2.0f},
+        {"sfx_engine_helicopter", 2.0f}, {"sfx_electric_hum", 2.0f}, {"ambient_loop", 12.0f},
+        {"music_menu", 19.2f},     {"music_battle", 60.0f / 140.0f * 32.0f},
+    };
+    const auto start = std::chrono::steady_clock::now();
+    for (std::string_view name : Synth::Names()) {
+        auto clip = Synth::Create(name);
+        ASSERT_NE(clip, nullptr) << name;
+        EXPECT_EQ(clip->name(), name);
+        EXPECT_EQ(clip->frequency(), Synth::SAMPLE_RATE);
+        const Level level = Measure(*clip);
+        EXPECT_GT(level.peak, 0.5f) << name;
+        EXPECT_GT(level.rms, 0.02f) << name << " is nearly silent";
+        if (auto it = lengths.find(std::string(name)); it != lengths.end()) {
+            EXPECT_NEAR(clip->length(), it->second, 0.01f) << name;
+        }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    RecordProperty("synth_all_seconds", std::to_string(seconds));
+    EXPECT_EQ(Synth::Create("sfx_unknown"), nullptr);
+}
+
+TEST(Synth, LoopsJoinWithoutAClick) {
+    for (const char* name : {"sfx_engine_car", "sfx_engine_bike", "sfx_engine_tank", "sfx_engine_helicopter",
+                             "sfx_electric_hum", "ambient_loop", "music_menu"}) {
+        auto clip = Synth::Create(name);
+        const auto data = clip->data();
+        // The jump across the loop point is no bigger than the clip's usual step between samples.
+        float largestStep = 0.0f;
+        for (size_t i = 1; i < data.size(); ++i)
+            largestStep = std::max(largestStep, std::fabs(static_cast<float>(data[i] - data[i - 1])));
+        const float seam = std::fabs(static_cast<float>(data.front() - data.back()));
+        EXPECT_LE(seam, largestStep) << name;
+    }
+}
+
+TEST(Synth, FindMakesSynthClipsOnceOnFirstLookup) {
+    auto first = AudioClip::Find("sfx_ui_click");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(AudioClip::Find("sfx_ui_click"), first);
+    EXPECT_EQ(AudioClip::Find("sfx_not_made_by_the_synth"), nullptr);
+}
