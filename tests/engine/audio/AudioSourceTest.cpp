@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/audio/AudioHighPassFilter.h"
@@ -22,6 +23,10 @@ std::shared_ptr<AudioClip> Tone(const char* name, float seconds) {
 // Sources on OpenAL Soft's null device (ALSOFT_DRIVERS=null under ctest), stepped 0.1 s a frame.
 class AudioSourceTest : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() {
+        // Headless runs use the null back end; kept if the caller chose another.
+        setenv("ALSOFT_DRIVERS", "null", 0);
+    }
     void SetUp() override {
         audio = &engine.AddSystem<AudioSystem>();
         GameObject& go = GameObject::Create("Speaker");
