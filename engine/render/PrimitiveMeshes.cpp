@@ -113,7 +113,7 @@ std::shared_ptr<Mesh> BuildRounded(const char* name, float radius, float halfHei
 
 std::shared_ptr<Mesh> BuildCylinder() {
     FlatBuilder b;
-    const int segments = 20;
+    const int segments = 16;
     const float radius = 0.5f, h = 1.0f;
     auto rim = [&](int s, float y) {
         const float a = 2.0f * Mathf::PI * static_cast<float>(s) / static_cast<float>(segments);
@@ -154,8 +154,8 @@ std::shared_ptr<Mesh> BuildQuad() {
 std::shared_ptr<Mesh> Build(PrimitiveType type) {
     switch (type) {
     case PrimitiveType::Cube: return BuildCube();
-    case PrimitiveType::Sphere: return BuildRounded("Sphere", 0.5f, 0.0f, 20, 12);
-    case PrimitiveType::Capsule: return BuildRounded("Capsule", 0.5f, 0.5f, 20, 12);
+    case PrimitiveType::Sphere: return BuildRounded("Sphere", 0.5f, 0.0f, 16, 10);
+    case PrimitiveType::Capsule: return BuildRounded("Capsule", 0.5f, 0.5f, 16, 10);
     case PrimitiveType::Cylinder: return BuildCylinder();
     case PrimitiveType::Plane: return BuildPlane();
     case PrimitiveType::Quad: return BuildQuad();

@@ -26,6 +26,8 @@ struct RenderStats {
     int drawCalls = 0;
     int instancedBatches = 0;
     int triangles = 0;
+    // Time spent gathering, culling, sorting and batching on the CPU (GL calls excluded).
+    double cpuMilliseconds = 0.0;
 };
 
 // The renderer's place in the frame loop. Windowed it owns the SDL window and the GLES 3.0

@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -587,6 +588,7 @@ void GlRenderer::State::DrawQueue(const Matrix4x4& viewProjection, const Camera*
     };
 
     // Gather instance data for the whole pass, upload it once, then draw run by run.
+    const auto started = std::chrono::steady_clock::now();
     instanceData.clear();
     for (const QueuedDraw& draw : queue) {
         if (shadowPass ? !draw.item.castShadows : !draw.inView) continue;
@@ -594,6 +596,7 @@ void GlRenderer::State::DrawQueue(const Matrix4x4& viewProjection, const Camera*
         const Vector4 c = instanceColor(draw.item);
         instanceData.insert(instanceData.end(), {c.x, c.y, c.z, c.w});
     }
+    stats.cpuMilliseconds += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     const std::size_t bytes = instanceData.size() * sizeof(float);
     if (bytes > instanceCapacity) {
@@ -713,6 +716,7 @@ void GlRenderer::State::DrawSky(const Camera& camera) {
 }
 
 void GlRenderer::State::RenderCamera(Camera& camera, RenderStats& stats) {
+    const auto started = std::chrono::steady_clock::now();
     const Vector3 eye = camera.transform().position();
     CollectQueue(camera, eye);
     // Opaque front to back by material for fewer state changes; blended ones back to front.
@@ -726,6 +730,7 @@ void GlRenderer::State::RenderCamera(Camera& camera, RenderStats& stats) {
         if (a.item.mesh != b.item.mesh) return a.item.mesh < b.item.mesh;
         return a.item.subMesh < b.item.subMesh;
     });
+    stats.cpuMilliseconds += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 
     const Light* sun = Light::sun();
     const bool wantShadows = QualitySettings::shadows() && sun && sun->shadows != LightShadows::None &&
