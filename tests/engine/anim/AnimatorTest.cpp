@@ -328,3 +328,26 @@ TEST(AnimatorControllerJson, ErrorsNameFilePathExpectationAndFinding) {
     }
     EXPECT_THROW(AnimatorController::Load("/nonexistent/controller.json"), AnimatorControllerError);
 }
+
+TEST(AnimatorLayers, MaskLimitsAnOverrideLayerAndAdditiveLayersAddToIt) {
+    constexpr const char* RIG = R"({
+      "name": "Layered",
+      "layers": [
+        {"name": "Base", "states": [{"name": "Stand", "tracks": [
+          {"path": "Arm", "position": [[0, 1, 0, 0]]}, {"path": "Leg", "position": [[0, 1, 0, 0]]}]}]},
+        {"name": "Upper", "mask": ["Arm"], "states": [{"name": "Aim", "tracks": [
+          {"path": "Arm", "position": [[0, 5, 0, 0]]}, {"path": "Leg", "position": [[0, 9, 0, 0]]}]}]},
+        {"name": "Lean", "blending": "additive", "weight": 0.5, "states": [{"name": "Tilt", "tracks": [
+          {"path": "Arm", "position": [[0, 2, 0, 0]], "rotation": [[0, 0, 40, 0]]}]}]}
+      ]})";
+    Engine engine;
+    engine.AddSystem<AnimatorSystem>();
+    GameObject& go = GameObject::Create("Rig");
+    Transform& arm = GameObject::Create("Arm", &go.transform()).transform();
+    Transform& leg = GameObject::Create("Leg", &go.transform()).transform();
+    go.AddComponent<Animator>(AnimatorController::Parse(RIG, "layered.json"));
+    engine.Frame(0.1f);
+    EXPECT_NEAR(arm.localPosition().x, 6.0f, 1e-4f) << "Upper sets 5, Lean adds half of 2";
+    EXPECT_NEAR(leg.localPosition().x, 1.0f, 1e-4f) << "the mask keeps Upper off the leg";
+    EXPECT_NEAR(arm.localEulerAngles().y, 20.0f, 0.01f);
+}
