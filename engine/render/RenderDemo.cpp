@@ -1,21 +1,34 @@
 #include "engine/render/RenderDemo.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PostProcessVolume.h"
+#include "engine/render/Texture.h"
 
 namespace eng {
 
 Camera& BuildRenderDemo() {
     GameObject& sunObject = GameObject::Create("Sun");
-    sunObject.transform().SetRotation(Quaternion::Euler(45.0f, 60.0f, 0.0f));
+    sunObject.transform().SetRotation(Quaternion::Euler(45.0f, 35.0f, 0.0f));
     sunObject.AddComponent<Light>();
 
-    MeshRenderer& ground = CreatePrimitive(PrimitiveType::Plane, {0.55f, 0.72f, 0.42f}, "Ground");
+    MeshRenderer& ground = CreatePrimitive(PrimitiveType::Plane, Color::white, "Ground");
     ground.transform().SetLocalScale({40, 1, 40}); // past the fog, so no edge shows
+    // Faint 4 m checks give the eye distance and scale.
+    const Color32 light = Color{0.57f, 0.74f, 0.44f}, dark = Color{0.52f, 0.69f, 0.40f};
+    std::uint8_t checks[2 * 2 * 4];
+    for (int i = 0; i < 4; ++i) {
+        const Color32 c = (i == 0 || i == 3) ? light : dark;
+        checks[i * 4] = c.r, checks[i * 4 + 1] = c.g, checks[i * 4 + 2] = c.b, checks[i * 4 + 3] = 255;
+    }
+    auto groundMaterial = Material::Create(ShaderKind::Lit);
+    groundMaterial->SetMainTexture(Texture::Create(2, 2, checks, TextureFilter::Nearest));
+    groundMaterial->SetTextureScale(Material::MAIN_TEXTURE, {50, 50});
+    ground.SetSharedMaterial(groundMaterial);
 
     struct Placed {
         PrimitiveType type;
@@ -48,6 +61,10 @@ Camera& BuildRenderDemo() {
 
     GameObject::Create("Post").AddComponent<PostProcessVolume>().profile->vignette.intensity = 0.25f;
     return camera;
+}
+
+void RegisterRenderDemoScene() {
+    if (SceneManager::GetBuildIndex("RenderDemo") < 0) SceneManager::AddScene("RenderDemo", [](Scene&) { BuildRenderDemo(); });
 }
 
 } // namespace eng

@@ -9,4 +9,7 @@ class Camera;
 // app registers it as the "RenderDemo" scene and the screenshot tests draw it.
 Camera& BuildRenderDemo();
 
+// Adds the demo to the scene list under the name "RenderDemo".
+void RegisterRenderDemoScene();
+
 } // namespace eng

@@ -66,7 +66,7 @@ struct Program {
     GLuint id = 0;
     GLint viewProjection = -1, cameraPosition = -1, viewportRect = -1, lightDirection = -1, lightColor = -1,
           ambientSky = -1, ambientEquator = -1, ambientGround = -1, fogColor = -1, fogParams = -1, shadowMatrix = -1,
-          shadowMap = -1, shadowParams = -1, time = -1;
+          shadowMap = -1, shadowParams = -1, time = -1, mainTexture = -1;
     std::vector<GLint> propertyLocations; // by property id; -2 not looked up yet
 };
 
@@ -209,6 +209,7 @@ Program GlRenderer::State::Build(const std::string& vertex, const std::string& f
     program.shadowMap = at("u_shadowMap");
     program.shadowParams = at("u_shadowParams");
     program.time = at("u_time");
+    program.mainTexture = at("_MainTex");
     return program;
 }
 
@@ -652,8 +653,11 @@ void GlRenderer::State::DrawQueue(const Matrix4x4& viewProjection, const Camera*
                     glDepthMask(GL_FALSE);
                     break;
                 }
+                // Sampler uniforms outlive the draw: point the main one back at plain white
+                // (unit 0) in case this material has no texture.
                 glActiveTexture(GL_TEXTURE0);
                 glBindTexture(GL_TEXTURE_2D, whiteTexture);
+                if (program.mainTexture >= 0) glUniform1i(program.mainTexture, 0);
                 int unit = 1;
                 ApplyProperties(program, first.item.material->properties(), unit);
                 if (first.item.overrides) ApplyProperties(program, *first.item.overrides, unit);
