@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/math/LayerMask.h"
+#include "engine/math/Vector3.h"
+
+namespace eng {
+
+namespace detail {
+class BulletWorld;
+}
+
+// The physics back end: one Bullet world stepped once per fixed step by Time::fixedDeltaTime()
+// with no substeps, then contact and trigger callbacks. The same inputs give the same results.
+// Add it to the engine before creating physics objects; one is active at a time (the latest).
+//
+// Transform writes are picked up before every step and every query: the world consumes
+// Transform::hasChanged to find moved objects cheaply (and compares every pose once per step).
+class PhysicsWorld : public EngineSystem {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    void FixedStep() override;
+
+    // World-space triangles of every enabled solid collider without a body (static level
+    // geometry) on the layers of `mask`, appended to the lists. Boxes give 12 triangles, spheres
+    // and capsules a coarse hull, meshes their own triangles; outward faces have
+    // (b - a) x (c - a) pointing out.
+    void GetStaticTriangles(std::vector<Vector3>& vertices, std::vector<int>& indices, LayerMask mask) const;
+
+    detail::BulletWorld& bullet() const { return *world_; }
+
+private:
+    std::unique_ptr<detail::BulletWorld> world_;
+};
+
+}  // namespace eng

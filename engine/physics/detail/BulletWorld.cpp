@@ -1,0 +1,617 @@
+#include "engine/physics/detail/BulletWorld.h"
+
+#include <BulletCollision/CollisionShapes/btEmptyShape.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelCollider.h"
+
+namespace eng::detail {
+
+namespace {
+
+BulletWorld* activeWorld = nullptr;
+
+constexpr float SLEEP_LINEAR = 0.05f;
+constexpr float SLEEP_ANGULAR = 0.05f;
+
+float Volume(const ColliderState& state) {
+    const WorldShape& w = state.world;
+    constexpr float PI = 3.14159265f;
+    switch (w.kind) {
+        case ColliderShape::Kind::Box: return 8 * w.halfExtents.x * w.halfExtents.y * w.halfExtents.z;
+        case ColliderShape::Kind::Sphere: return 4.0f / 3.0f * PI * w.radius * w.radius * w.radius;
+        case ColliderShape::Kind::Capsule:
+            return PI * w.radius * w.radius * (2 * w.halfSegment + 4.0f / 3.0f * w.radius);
+        case ColliderShape::Kind::Mesh: return 0;
+    }
+    return 0;
+}
+
+Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+
+Pose ShapePoseOf(const Transform& t, const ColliderShape& desc) {
+    return {t.TransformPoint(desc.center), t.rotation()};
+}
+
+}  // namespace
+
+// ---- construction ------------------------------------------------------------------------
+
+BulletWorld::BulletWorld()
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      world_(std::make_unique<DynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                             configuration_.get())) {
+    world_->setGravity(ToBt(gravity));
+    world_->setForceUpdateAllAabbs(false);
+    world_->bodies = &bodies_;
+    InstallFilters();
+    for (uint32_t& row : layerMatrix_) row = ~0u;
+    previous_ = activeWorld;
+    activeWorld = this;
+}
+
+BulletWorld::~BulletWorld() {
+    for (JointState* joint : joints_) {
+        if (joint->constraint) world_->removeConstraint(joint->constraint.get());
+        joint->joint->state_ = nullptr;
+        delete joint;
+    }
+    for (ColliderState* state : colliders_) {
+        if (state->object) world_->removeCollisionObject(state->object.get());
+        state->collider->state_ = nullptr;
+        delete state;
+    }
+    for (BodyState* body : bodies_) {
+        world_->removeRigidBody(body->body.get());
+        body->rigidbody->state_ = nullptr;
+        delete body;
+    }
+    for (WheelCollider* wheel : wheels_) wheel->registered_ = false;
+    if (activeWorld == this) activeWorld = previous_;
+}
+
+BulletWorld* BulletWorld::Active() { return activeWorld; }
+
+ColliderState* BulletWorld::StateOf(const Collider& collider) { return collider.state_; }
+uint32_t BulletWorld::IdOf(const Collider& collider) { return collider.id_; }
+BodyState* BulletWorld::StateOf(const Rigidbody& body) { return body.state_; }
+Rigidbody* BulletWorld::BodyOf(const ColliderState& state) { return state.body ? state.body->rigidbody : nullptr; }
+
+// ---- colliders ---------------------------------------------------------------------------
+
+void BulletWorld::AddCollider(Collider& collider) {
+    if (collider.state_) return;
+    auto* state = new ColliderState;
+    state->collider = &collider;
+    state->id = collider.id_;
+    collider.state_ = state;
+    colliders_.push_back(state);
+    BindCollider(*state);
+}
+
+void BulletWorld::RemoveCollider(Collider& collider) {
+    ColliderState* state = collider.state_;
+    if (!state) return;
+    UnbindCollider(*state);
+    ForgetPairs(state->id);
+    colliders_.erase(std::find(colliders_.begin(), colliders_.end(), state));
+    collider.state_ = nullptr;
+    delete state;
+}
+
+void BulletWorld::RefreshCollider(Collider& collider) {
+    ColliderState* state = collider.state_;
+    if (!state) return;
+    UnbindCollider(*state);
+    BindCollider(*state);
+}
+
+BodyState* BulletWorld::FindBody(const Collider& collider) const {
+    if (dynamic_cast<const MeshCollider*>(&collider) || dynamic_cast<const CharacterController*>(&collider))
+        return nullptr;
+    for (const Transform* t = &collider.transform(); t; t = t->parent())
+        if (auto* body = t->gameObject().GetComponent<Rigidbody>(); body && body->state_) return body->state_;
+    return nullptr;
+}
+
+void BulletWorld::BuildShape(ColliderState& state) {
+    const Transform& t = state.collider->transform();
+    state.desc = state.collider->shape();
+    state.scale = Abs(t.lossyScale());
+    const ColliderShape& d = state.desc;
+    const Vector3 s = state.scale;
+    WorldShape& w = state.world;
+    w = WorldShape{};
+    w.kind = d.kind;
+    state.meshArray.reset();
+    switch (d.kind) {
+        case ColliderShape::Kind::Box: {
+            w.halfExtents = Abs(d.size * s) * 0.5f;
+            auto box = std::make_unique<btBoxShape>(ToBt(w.halfExtents));
+            const float smallest = std::min({w.halfExtents.x, w.halfExtents.y, w.halfExtents.z});
+            box->setMargin(std::min(0.04f, std::max(0.001f, smallest * 0.2f)));
+            state.shape = std::move(box);
+            break;
+        }
+        case ColliderShape::Kind::Sphere:
+            w.radius = std::fabs(d.radius) * std::max({s.x, s.y, s.z});
+            state.shape = std::make_unique<btSphereShape>(w.radius);
+            break;
+        case ColliderShape::Kind::Capsule: {
+            const int axis = d.direction;
+            const float along = s[axis];
+            const float across = std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
+            w.radius = std::fabs(d.radius) * across;
+            w.halfSegment = std::max(0.0f, std::fabs(d.height) * along * 0.5f - w.radius);
+            w.axis = axis;
+            if (axis == 0) state.shape = std::make_unique<btCapsuleShapeX>(w.radius, 2 * w.halfSegment);
+            else if (axis == 2) state.shape = std::make_unique<btCapsuleShapeZ>(w.radius, 2 * w.halfSegment);
+            else state.shape = std::make_unique<btCapsuleShape>(w.radius, 2 * w.halfSegment);
+            break;
+        }
+        case ColliderShape::Kind::Mesh: {
+            state.meshVertices.clear();
+            state.meshIndices.clear();
+            if (d.mesh && !d.mesh->indices.empty()) {
+                for (Vector3 v : d.mesh->vertices) {
+                    state.meshVertices.push_back(v.x * s.x);
+                    state.meshVertices.push_back(v.y * s.y);
+                    state.meshVertices.push_back(v.z * s.z);
+                }
+                state.meshIndices = d.mesh->indices;
+                state.meshArray = std::make_unique<btTriangleIndexVertexArray>(
+                    static_cast<int>(state.meshIndices.size() / 3), state.meshIndices.data(), 3 * sizeof(int),
+                    static_cast<int>(d.mesh->vertices.size()), state.meshVertices.data(), 3 * sizeof(float));
+                auto mesh = std::make_unique<btBvhTriangleMeshShape>(state.meshArray.get(), true);
+                w.mesh = mesh.get();
+                state.shape = std::move(mesh);
+            } else {
+                state.shape = std::make_unique<btEmptyShape>();
+            }
+            break;
+        }
+    }
+    state.shape->setUserPointer(&state);
+}
+
+void BulletWorld::BindCollider(ColliderState& state) {
+    Collider& collider = *state.collider;
+    BuildShape(state);
+    state.layer = collider.gameObject().layer();
+    state.trigger = collider.isTrigger();
+    state.transformPose = {collider.transform().position(), collider.transform().rotation()};
+    BodyState* body = FindBody(collider);
+    state.body = body;
+    if (dynamic_cast<CharacterController*>(&collider)) state.kind = BodyKind::Controller;
+    else if (body) state.kind = body->rigidbody->isKinematic() ? BodyKind::Kinematic : BodyKind::Dynamic;
+    else state.kind = BodyKind::Static;
+    if (body && !state.trigger) {
+        body->solids.push_back(&state);
+        state.inCompound = true;
+        body->dirty = true;
+        RebuildBody(*body);
+    } else {
+        if (body) body->triggers.push_back(&state);
+        AddStandalone(state);
+    }
+}
+
+void BulletWorld::UnbindCollider(ColliderState& state) {
+    if (BodyState* body = state.body) {
+        auto& list = state.inCompound ? body->solids : body->triggers;
+        list.erase(std::find(list.begin(), list.end(), &state));
+        if (state.inCompound) {
+            body->dirty = true;
+            RebuildBody(*body);
+        }
+    }
+    if (state.object) {
+        world_->removeCollisionObject(state.object.get());
+        state.object.reset();
+    }
+    state.body = nullptr;
+    state.inCompound = false;
+}
+
+void BulletWorld::AddStandalone(ColliderState& state) {
+    state.object = std::make_unique<btCollisionObject>();
+    btCollisionObject& object = *state.object;
+    object.setCollisionShape(state.shape.get());
+    object.setUserIndex(TAG_COLLIDER);
+    object.setUserPointer(&state);
+    int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    if (state.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    flags |= state.kind == BodyKind::Static ? btCollisionObject::CF_STATIC_OBJECT : btCollisionObject::CF_KINEMATIC_OBJECT;
+    object.setCollisionFlags(flags);
+    const PhysicMaterial& material = state.collider->material();
+    object.setFriction(material.dynamicFriction);
+    object.setRestitution(material.bounciness);
+    // Solid statics may sleep like Bullet's own statics (resting pairs keep their manifold); anything
+    // that moves or reports overlaps stays awake so sleeping bodies inside triggers stay reported.
+    object.forceActivationState(state.kind == BodyKind::Static && !state.trigger ? ISLAND_SLEEPING
+                                                                                  : DISABLE_DEACTIVATION);
+    world_->addCollisionObject(&object, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    MoveStandalone(state, state.transformPose);
+}
+
+void BulletWorld::MoveStandalone(ColliderState& state, const Pose& transformPose) {
+    state.transformPose = transformPose;
+    const Pose shapePose = ShapePoseOf(state.collider->transform(), state.desc);
+    UpdateWorldShape(state, shapePose);
+    if (!state.object) return;
+    const btTransform t = ToBt(shapePose);
+    state.object->setWorldTransform(t);
+    state.object->setInterpolationWorldTransform(t);
+    world_->updateSingleAabb(state.object.get());
+}
+
+void BulletWorld::UpdateWorldShape(ColliderState& state, const Pose& shapePose) { state.world.pose = shapePose; }
+
+// ---- bodies ------------------------------------------------------------------------------
+
+void BulletWorld::AddBody(Rigidbody& rigidbody) {
+    if (rigidbody.state_) return;
+    auto* body = new BodyState;
+    body->rigidbody = &rigidbody;
+    rigidbody.state_ = body;
+    body->shape = std::make_unique<btEmptyShape>();
+    btRigidBody::btRigidBodyConstructionInfo info(rigidbody.mass(), nullptr, body->shape.get());
+    info.m_linearDamping = 0;
+    info.m_angularDamping = 0;
+    info.m_linearSleepingThreshold = SLEEP_LINEAR;
+    info.m_angularSleepingThreshold = SLEEP_ANGULAR;
+    body->body = std::make_unique<btRigidBody>(info);
+    body->body->setUserIndex(TAG_BODY);
+    body->body->setUserPointer(body);
+    body->body->setFlags(BT_DISABLE_WORLD_GRAVITY);
+    body->body->setCollisionFlags(btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+    bodies_.push_back(body);
+    world_->addRigidBody(body->body.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    RebindSubtree(rigidbody.transform());
+    RebuildBody(*body);
+    body->body->setLinearVelocity(ToBt(rigidbody.velocity_));
+    body->body->setAngularVelocity(ToBt(rigidbody.angularVelocity_));
+    for (JointState* joint : joints_) joint->joint->dirty_ = true;
+}
+
+void BulletWorld::RemoveBody(Rigidbody& rigidbody) {
+    BodyState* body = rigidbody.state_;
+    if (!body) return;
+    for (JointState* joint : joints_)
+        if (joint->bodyA == body->body.get() || joint->bodyB == body->body.get()) {
+            world_->removeConstraint(joint->constraint.get());
+            joint->constraint.reset();
+            joint->bodyA = joint->bodyB = nullptr;
+            joint->joint->dirty_ = true;
+        }
+    world_->removeRigidBody(body->body.get());
+    bodies_.erase(std::find(bodies_.begin(), bodies_.end(), body));
+    rigidbody.state_ = nullptr;
+    // Its colliders fall back to a parent's body or become static.
+    std::vector<ColliderState*> members = body->solids;
+    members.insert(members.end(), body->triggers.begin(), body->triggers.end());
+    for (ColliderState* state : members) {
+        if (state->object) {
+            world_->removeCollisionObject(state->object.get());
+            state->object.reset();
+        }
+        state->body = nullptr;
+        state->inCompound = false;
+    }
+    delete body;
+    for (ColliderState* state : members) BindCollider(*state);
+}
+
+void BulletWorld::RefreshBody(Rigidbody& rigidbody, bool shapeChanged) {
+    if (BodyState* body = rigidbody.state_) {
+        if (shapeChanged) RebuildBody(*body);
+        else ApplyBodyProperties(*body);
+    }
+}
+
+void BulletWorld::RebindSubtree(Transform& root) {
+    std::vector<Collider*> found;
+    root.gameObject().GetComponentsInChildren<Collider>(found);
+    for (Collider* collider : found) {
+        ColliderState* state = collider->state_;
+        if (state && FindBody(*collider) != state->body) {
+            UnbindCollider(*state);
+            BindCollider(*state);
+        }
+    }
+}
+
+void BulletWorld::RebuildBody(BodyState& body) {
+    body.dirty = false;
+    Rigidbody& rb = *body.rigidbody;
+    Transform& t = rb.transform();
+    const Pose transformPose{t.position(), t.rotation()};
+    body.transformPose = transformPose;
+    const Pose inverseTransform = transformPose.Inverse();
+
+    // Shape poses relative to the transform, and the volume-weighted centre.
+    float totalVolume = 0;
+    Vector3 weighted;
+    for (ColliderState* state : body.solids) {
+        const Pose shapePose = ShapePoseOf(state->collider->transform(), state->desc);
+        state->transformPose = {state->collider->transform().position(), state->collider->transform().rotation()};
+        state->local = inverseTransform * shapePose;
+        const float volume = std::max(Volume(*state), 1e-9f);
+        totalVolume += volume;
+        weighted += state->local.position * volume;
+    }
+    body.centerOfMass = rb.customCenterOfMass_ ? rb.centerOfMass_
+                        : totalVolume > 0      ? weighted / totalVolume
+                                               : Vector3::zero;
+
+    const float mass = std::max(rb.mass(), 1e-7f);
+    Vector3 inertia;
+    std::unique_ptr<btCollisionShape> shape;
+    if (body.solids.empty()) {
+        shape = std::make_unique<btEmptyShape>();
+        inertia = Vector3::one * (mass * 0.4f * 0.25f);  // a 0.5 m sphere's
+    } else {
+        auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(body.solids.size()));
+        for (size_t i = 0; i < body.solids.size(); ++i) {
+            ColliderState* state = body.solids[i];
+            state->local.position -= body.centerOfMass;
+            compound->addChildShape(ToBt(state->local), state->shape.get());
+            // Parallel-axis sum of the children's inertia, kept diagonal in the body's axes.
+            const float share = mass * std::max(Volume(*state), 1e-9f) / totalVolume;
+            btVector3 childInertia(0, 0, 0);
+            state->shape->calculateLocalInertia(share, childInertia);
+            const btMatrix3x3 r(ToBt(state->local.rotation));
+            const Vector3 d = state->local.position;
+            for (int axis = 0; axis < 3; ++axis) {
+                float rotated = 0;
+                for (int k = 0; k < 3; ++k) rotated += r[axis][k] * r[axis][k] * childInertia[k];
+                const float offsetSq = d.sqrMagnitude() - d[axis] * d[axis];
+                inertia[axis] += rotated + share * offsetSq;
+            }
+        }
+        shape = std::move(compound);
+    }
+
+    btRigidBody& rigid = *body.body;
+    world_->removeRigidBody(&rigid);
+    rigid.setCollisionShape(shape.get());
+    body.shape = std::move(shape);
+    body.shape->setUserPointer(&body);
+    body.inertia = inertia / mass;
+    rigid.setCenterOfMassTransform(ToBt(transformPose * Pose{body.centerOfMass, Quaternion::identity}));
+    if (!body.solids.empty()) {
+        const PhysicMaterial& material = body.solids.front()->collider->material();
+        rigid.setFriction(material.dynamicFriction);
+        rigid.setRestitution(material.bounciness);
+    }
+    world_->addRigidBody(&rigid, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    ApplyBodyProperties(body);
+    const Pose bodyPose = FromBt(rigid.getCenterOfMassTransform());
+    for (ColliderState* state : body.solids) UpdateWorldShape(*state, bodyPose * state->local);
+}
+
+void BulletWorld::ApplyBodyProperties(BodyState& body) {
+    Rigidbody& rb = *body.rigidbody;
+    btRigidBody& rigid = *body.body;
+    const bool dynamic = !rb.isKinematic();
+    const bool kindChanged = rigid.isKinematicObject() == dynamic;
+    const Vector3 inertia = rb.customInertia_ ? rb.inertiaTensor_ : body.inertia * std::max(rb.mass(), 1e-7f);
+    int flags = rigid.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    if (!dynamic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    rigid.setCollisionFlags(flags);
+    rigid.setMassProps(dynamic ? std::max(rb.mass(), 1e-7f) : 0.0f, dynamic ? ToBt(inertia) : btVector3(0, 0, 0));
+    const uint32_t c = rb.constraints();
+    rigid.setLinearFactor(btVector3(c & FREEZE_POSITION_X ? 0 : 1, c & FREEZE_POSITION_Y ? 0 : 1, c & FREEZE_POSITION_Z ? 0 : 1));
+    rigid.setAngularFactor(btVector3(c & FREEZE_ROTATION_X ? 0 : 1, c & FREEZE_ROTATION_Y ? 0 : 1, c & FREEZE_ROTATION_Z ? 0 : 1));
+    rigid.updateInertiaTensor();
+    rigid.setGravity(dynamic && rb.useGravity() ? ToBt(gravity) : btVector3(0, 0, 0));
+    if (dynamic) {
+        if (rigid.getActivationState() == DISABLE_DEACTIVATION) rigid.forceActivationState(ACTIVE_TAG);
+        rigid.activate(true);
+    } else {
+        rigid.setLinearVelocity(btVector3(0, 0, 0));
+        rigid.setAngularVelocity(btVector3(0, 0, 0));
+        rigid.forceActivationState(DISABLE_DEACTIVATION);
+    }
+    for (ColliderState* state : body.solids) state->kind = dynamic ? BodyKind::Dynamic : BodyKind::Kinematic;
+    for (ColliderState* state : body.triggers) state->kind = dynamic ? BodyKind::Dynamic : BodyKind::Kinematic;
+    // Kind changes alter which pairs exist.
+    if (kindChanged && rigid.getBroadphaseHandle())
+        world_->getPairCache()->cleanProxyFromPairs(rigid.getBroadphaseHandle(), dispatcher_.get());
+    const Pose bodyPose = FromBt(rigid.getCenterOfMassTransform());
+    for (ColliderState* state : body.solids) UpdateWorldShape(*state, bodyPose * state->local);
+}
+
+// ---- joints and wheels -------------------------------------------------------------------
+
+void BulletWorld::AddJoint(Joint& joint) {
+    if (joint.state_) return;
+    auto* state = new JointState;
+    state->joint = &joint;
+    joint.state_ = state;
+    joints_.push_back(state);
+    joint.dirty_ = true;
+}
+
+void BulletWorld::RemoveJoint(Joint& joint) {
+    JointState* state = joint.state_;
+    if (!state) return;
+    if (state->constraint) world_->removeConstraint(state->constraint.get());
+    joints_.erase(std::find(joints_.begin(), joints_.end(), state));
+    joint.state_ = nullptr;
+    delete state;
+}
+
+void BulletWorld::UpdateJoints() {
+    for (JointState* state : joints_) {
+        if (!state->joint->dirty_) continue;
+        state->joint->dirty_ = false;
+        if (state->constraint) world_->removeConstraint(state->constraint.get());
+        state->constraint.reset();
+        state->bodyA = state->bodyB = nullptr;
+        Rigidbody* own = state->joint->GetComponent<Rigidbody>();
+        Rigidbody* other = state->joint->connectedBody();
+        if (!own || !own->state_ || (other && !other->state_)) continue;
+        state->bodyA = own->state_->body.get();
+        state->bodyB = other ? other->state_->body.get() : nullptr;
+        state->constraint = CreateConstraint(*state->joint, *state->bodyA, state->bodyB);
+        if (state->constraint) {
+            world_->addConstraint(state->constraint.get(), true);
+            state->bodyA->activate(true);
+            if (state->bodyB) state->bodyB->activate(true);
+        }
+    }
+}
+
+void BulletWorld::AddWheel(WheelCollider& wheel) {
+    if (wheel.registered_) return;
+    wheel.registered_ = true;
+    wheels_.push_back(&wheel);
+}
+
+void BulletWorld::RemoveWheel(WheelCollider& wheel) {
+    if (!wheel.registered_) return;
+    wheel.registered_ = false;
+    wheels_.erase(std::find(wheels_.begin(), wheels_.end(), &wheel));
+}
+
+void BulletWorld::UpdateWheels(float dt) {
+    for (WheelCollider* wheel : wheels_) wheel->Simulate(*this, dt);
+}
+
+// ---- stepping ----------------------------------------------------------------------------
+
+void DynamicsWorld::integrateTransforms(btScalar timeStep) {
+    for (BodyState* state : *bodies) {
+        btRigidBody& body = *state->body;
+        if (body.isStaticOrKinematicObject() || !body.isActive()) continue;
+        const Rigidbody& rb = *state->rigidbody;
+        const float linearScale = std::max(0.0f, 1.0f - rb.drag() * timeStep);
+        const float angularScale = std::max(0.0f, 1.0f - rb.angularDrag() * timeStep);
+        btVector3 angular = body.getAngularVelocity() * angularScale;
+        const float speed = angular.length();
+        if (speed > rb.maxAngularVelocity()) angular *= speed > 0 ? rb.maxAngularVelocity() / speed : 0;
+        body.setLinearVelocity(body.getLinearVelocity() * linearScale);
+        body.setAngularVelocity(angular);
+    }
+    btDiscreteDynamicsWorld::integrateTransforms(timeStep);
+}
+
+void BulletWorld::SyncTransforms(bool full) {
+    for (BodyState* body : bodies_) {
+        Transform& t = body->rigidbody->transform();
+        if (!full && !t.hasChanged) continue;
+        t.hasChanged = false;
+        const Pose pose{t.position(), t.rotation()};
+        if (pose == body->transformPose) continue;
+        body->transformPose = pose;
+        btRigidBody& rigid = *body->body;
+        const btTransform target = ToBt(pose * Pose{body->centerOfMass, Quaternion::identity});
+        if (rigid.isKinematicObject()) {
+            rigid.setWorldTransform(target);  // the step derives the drive velocity from the last pose
+        } else {
+            rigid.setCenterOfMassTransform(target);
+            rigid.activate(true);
+        }
+        world_->updateSingleAabb(&rigid);
+        const Pose bodyPose = FromBt(target);
+        for (ColliderState* state : body->solids) UpdateWorldShape(*state, bodyPose * state->local);
+        for (ColliderState* state : body->triggers)
+            MoveStandalone(*state, {state->collider->transform().position(), state->collider->transform().rotation()});
+    }
+    for (ColliderState* state : colliders_) {
+        Transform& t = state->collider->transform();
+        if (!full && !t.hasChanged) continue;
+        t.hasChanged = false;
+        if (full && FindBody(*state->collider) != state->body) {
+            RefreshCollider(*state->collider);
+            continue;
+        }
+        if (Abs(t.lossyScale()) != state->scale) {
+            RefreshCollider(*state->collider);
+            continue;
+        }
+        const Pose pose{t.position(), t.rotation()};
+        if (pose == state->transformPose) continue;
+        if (!state->inCompound) {
+            MoveStandalone(*state, pose);
+            continue;
+        }
+        // A child collider moved relative to its body: refit the compound.
+        state->transformPose = pose;
+        BodyState& body = *state->body;
+        if (&body.rigidbody->transform() == &t) continue;
+        const Pose bodyPose = FromBt(body.body->getCenterOfMassTransform());
+        state->local = bodyPose.Inverse() * ShapePoseOf(t, state->desc);
+        auto& compound = static_cast<btCompoundShape&>(*body.shape);
+        const auto index = std::find(body.solids.begin(), body.solids.end(), state) - body.solids.begin();
+        compound.updateChildTransform(static_cast<int>(index), ToBt(state->local), true);
+        world_->updateSingleAabb(body.body.get());
+        UpdateWorldShape(*state, bodyPose * state->local);
+    }
+}
+
+void BulletWorld::Step(float dt) {
+    SyncTransforms(true);
+    for (BodyState* body : bodies_)
+        if (body->dirty) RebuildBody(*body);
+    UpdateJoints();
+    UpdateWheels(dt);
+    const btVector3 g = ToBt(gravity);
+    for (BodyState* body : bodies_) {
+        btRigidBody& rigid = *body->body;
+        if (rigid.isStaticOrKinematicObject()) continue;
+        rigid.setGravity(body->rigidbody->useGravity() ? g : btVector3(0, 0, 0));
+        const float maxSpeed = body->rigidbody->maxAngularVelocity();
+        btVector3 angular = rigid.getAngularVelocity();
+        if (angular.length() > maxSpeed) rigid.setAngularVelocity(angular.normalized() * maxSpeed);
+        body->preStepVelocity = FromBt(rigid.getLinearVelocity());
+        body->preStepAngularVelocity = FromBt(rigid.getAngularVelocity());
+    }
+    world_->stepSimulation(dt, 0, dt);
+    world_->updateAabbs();
+    WriteBack();
+    GatherContacts();
+    Deliver();
+}
+
+void BulletWorld::WriteBack() {
+    for (BodyState* body : bodies_) {
+        btRigidBody& rigid = *body->body;
+        if (rigid.isStaticOrKinematicObject()) {
+            body->transformPose = {body->rigidbody->transform().position(), body->rigidbody->transform().rotation()};
+            continue;
+        }
+        if (!rigid.isActive()) continue;
+        const Pose bodyPose = FromBt(rigid.getCenterOfMassTransform());
+        Transform& t = body->rigidbody->transform();
+        t.SetPositionAndRotation(bodyPose.position - bodyPose.rotation * body->centerOfMass, bodyPose.rotation);
+        t.hasChanged = false;
+        body->transformPose = {t.position(), t.rotation()};
+        for (ColliderState* state : body->solids) {
+            UpdateWorldShape(*state, bodyPose * state->local);
+            Transform& child = state->collider->transform();
+            child.hasChanged = false;
+            state->transformPose = {child.position(), child.rotation()};
+        }
+        for (ColliderState* state : body->triggers) {
+            Transform& child = state->collider->transform();
+            MoveStandalone(*state, {child.position(), child.rotation()});
+            child.hasChanged = false;
+        }
+    }
+}
+
+}  // namespace eng::detail

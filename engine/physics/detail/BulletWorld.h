@@ -1,0 +1,218 @@
+#pragma once
+// The Bullet side of PhysicsWorld. Only the physics module's sources include this.
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/LayerMask.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/detail/ShapeGeometry.h"
+
+namespace eng {
+class Collider;
+class Rigidbody;
+class Joint;
+class WheelCollider;
+class CharacterController;
+}  // namespace eng
+
+namespace eng::detail {
+
+enum class BodyKind : uint8_t { Static, Kinematic, Dynamic, Controller };
+
+struct BodyState;
+
+// Collision objects carry one of these in their user index, the state in their user pointer.
+enum ObjectTag : int { TAG_COLLIDER = 1, TAG_BODY = 2 };
+
+struct ColliderState {
+    Collider* collider = nullptr;
+    uint32_t id = 0;
+    ColliderShape desc;  // as built
+    Vector3 scale = Vector3::one;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleIndexVertexArray> meshArray;
+    std::vector<float> meshVertices;  // scaled copy the mesh shape points into
+    std::vector<int> meshIndices;
+    std::unique_ptr<btCollisionObject> object;  // when standalone (no body, trigger, controller, mesh)
+    BodyState* body = nullptr;                  // attached body (also for triggers on a body)
+    Pose local;          // solid child of a body: shape pose relative to the body frame (its centre of mass)
+    Pose transformPose;  // the transform's world pose when last synced
+    WorldShape world;    // current world geometry for queries
+    BodyKind kind = BodyKind::Static;
+    int layer = 0;
+    bool trigger = false;
+    bool inCompound = false;
+};
+
+struct BodyState {
+    Rigidbody* rigidbody = nullptr;
+    uint32_t id = 0;
+    std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<btCollisionShape> shape;  // compound of the solid colliders, or empty
+    std::vector<ColliderState*> solids;       // in compound child order
+    std::vector<ColliderState*> triggers;     // follow the body as standalone objects
+    Vector3 centerOfMass;                     // local to the transform
+    Vector3 inertia;                          // computed from the colliders, per unit mass
+    Pose transformPose;                       // the transform's world pose when last synced or written
+    Vector3 preStepVelocity, preStepAngularVelocity;
+    bool dirty = true;  // compound or mass properties need a rebuild
+};
+
+struct JointState {
+    Joint* joint = nullptr;
+    std::unique_ptr<btTypedConstraint> constraint;
+    btRigidBody* bodyA = nullptr;
+    btRigidBody* bodyB = nullptr;
+};
+
+// A discrete world whose integration applies the engine's drag and angular-speed rules.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    std::vector<BodyState*>* bodies = nullptr;
+
+protected:
+    void integrateTransforms(btScalar timeStep) override;
+};
+
+struct PendingEvent {
+    enum class Type : uint8_t { CollisionEnter, TriggerEnter, TriggerExit };
+    Type type;
+    Ref<Collider> a, b;
+    Ref<Rigidbody> bodyA, bodyB;
+    uint32_t firstContact = 0, contactCount = 0;  // into contacts; a's view then b's view
+    Vector3 relativeVelocity;                     // b's velocity minus a's
+};
+
+struct PairRecord {
+    uint64_t key;
+    Ref<Collider> a, b;  // a has the lower id
+    int manifold = -1;
+    bool operator<(const PairRecord& o) const { return key < o.key; }
+};
+
+class BulletWorld {
+public:
+    BulletWorld();
+    ~BulletWorld();
+
+    static BulletWorld* Active();
+
+    // Components register while enabled.
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    void RefreshCollider(Collider& collider);  // shape, trigger flag, material or layer changed
+    void AddBody(Rigidbody& rigidbody);
+    void RemoveBody(Rigidbody& rigidbody);
+    void RefreshBody(Rigidbody& rigidbody, bool shapeChanged);  // mass, kinematic, constraints, centre of mass
+    void AddJoint(Joint& joint);
+    void RemoveJoint(Joint& joint);
+    void AddWheel(WheelCollider& wheel);
+    void RemoveWheel(WheelCollider& wheel);
+    void ForgetCollider(uint32_t id);  // destroyed: drop its ignore pairs
+
+    void Step(float dt);
+    // Picks up transforms written since the last sync. `full` compares every pose.
+    void SyncTransforms(bool full);
+
+    // Queries. `ignore` (optional) is a body whose colliders are skipped.
+    bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask, bool hitTriggers,
+                 RaycastHit& hit, const BodyState* ignore = nullptr);
+    int RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask, bool hitTriggers,
+                   std::span<RaycastHit> results);
+    int OverlapSphere(Vector3 centre, float radius, LayerMask mask, bool hitTriggers, std::span<Collider*> results);
+    void OverlapSphere(Vector3 centre, float radius, LayerMask mask, bool hitTriggers, std::vector<Collider*>& results);
+    bool CheckSphere(Vector3 centre, float radius, LayerMask mask, bool hitTriggers);
+
+    // Capsule sweep for the character controller: nearest solid hit along `motion`.
+    struct SweepHit {
+        float distance = 0;
+        Vector3 point, normal;
+        ColliderState* collider = nullptr;
+    };
+    bool SweepCapsule(const ColliderState& self, Vector3 from, Vector3 motion, float extra, SweepHit& hit);
+    // Pushes `position` out of solid colliders the capsule overlaps; returns the corrected position.
+    Vector3 Depenetrate(ColliderState& self, Vector3 position);
+    void MoveStandalone(ColliderState& state, const Pose& transformPose);
+
+    // Filtering.
+    bool LayersCollide(int a, int b) const { return (layerMatrix_[a] >> b) & 1u; }
+    void SetLayersCollide(int a, int b, bool collide);
+    void SetIgnored(uint32_t a, uint32_t b, bool ignore);
+    bool IsIgnored(uint32_t a, uint32_t b) const;
+    bool PairAllowed(const ColliderState& a, const ColliderState& b) const;
+
+    Vector3 gravity{0, -9.81f, 0};
+    bool queriesHitTriggers = true;
+
+    DynamicsWorld& dynamics() { return *world_; }
+    const std::vector<ColliderState*>& colliders() const { return colliders_; }
+    static ColliderState* StateOf(const Collider& collider);
+    static uint32_t IdOf(const Collider& collider);
+    static BodyState* StateOf(const Rigidbody& body);
+    static Rigidbody* BodyOf(const ColliderState& state);
+    static JointState* StateOf(const Joint& joint);
+    static std::unique_ptr<btTypedConstraint> CreateConstraint(Joint& joint, btRigidBody& a, btRigidBody* b);
+
+private:
+    friend struct OverlapFilter;
+
+    void InstallFilters();
+    void BindCollider(ColliderState& state);
+    void UnbindCollider(ColliderState& state);
+    void BuildShape(ColliderState& state);
+    void RebuildBody(BodyState& body);
+    void ApplyBodyProperties(BodyState& body);
+    void RebindSubtree(Transform& root);
+    BodyState* FindBody(const Collider& collider) const;
+    void AddStandalone(ColliderState& state);
+    void UpdateWorldShape(ColliderState& state, const Pose& shapePose);
+    void WriteBack();
+    void UpdateJoints();
+    void UpdateWheels(float dt);
+    void GatherContacts();
+    void Deliver();
+    void ForgetPairs(uint32_t colliderId);
+    bool Accepts(const ColliderState& state, LayerMask mask, bool hitTriggers, const BodyState* ignore) const;
+    template <class Visit> void VisitRay(Vector3 from, Vector3 to, Visit&& visit);
+    template <class Visit> void VisitBox(Vector3 lo, Vector3 hi, Visit&& visit);
+    float DistanceTo(const ColliderState& state, Vector3 centre) const;
+
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<DynamicsWorld> world_;
+    std::unique_ptr<btOverlapFilterCallback> filter_;
+
+    std::vector<ColliderState*> colliders_;  // registration order
+    std::vector<BodyState*> bodies_;
+    std::vector<JointState*> joints_;
+    std::vector<WheelCollider*> wheels_;
+    uint32_t layerMatrix_[LayerMask::LAYER_COUNT];
+    std::unordered_set<uint64_t> ignored_;
+
+    // Contact bookkeeping, reused every step.
+    std::vector<PairRecord> touching_, touchingNext_;
+    std::vector<PairRecord> triggers_, triggersNext_;
+    std::vector<PendingEvent> events_;
+    std::vector<ContactPoint> contacts_;
+    std::vector<RaycastHit> scratchHits_;
+    struct Candidate {
+        float distance;
+        uint32_t id;
+        Collider* collider;
+    };
+    std::vector<Candidate> scratchCandidates_;
+    bool delivering_ = false;
+    BulletWorld* previous_ = nullptr;  // active again when this one goes
+};
+
+}  // namespace eng::detail

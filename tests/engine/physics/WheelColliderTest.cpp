@@ -1,0 +1,2 @@
+#include "PhysicsFixture.h"
+#include "engine/physics/CharacterController.h"
