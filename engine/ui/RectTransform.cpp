@@ -1,0 +1,122 @@
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
+
+namespace eng {
+namespace {
+
+Rect ScreenCanvasRect() { return {Vector2::zero, Canvas::canvasSize()}; }
+Affine2D ScreenCanvasMap() { return Affine2D::Scale(Vector2::one * Canvas::scaleFactor()); }
+
+}  // namespace
+
+bool RectTransform::IsScreenRoot() const { return GetComponent<Canvas>() && !parentRect(); }
+
+void RectTransform::Stretch(float inset) {
+    anchorMin = Vector2::zero;
+    anchorMax = Vector2::one;
+    anchoredPosition = Vector2::zero;
+    sizeDelta = Vector2::one * (-2 * inset);
+}
+
+void RectTransform::SetSize(Vector2 newSize) {
+    Rect parent;
+    Affine2D unused;
+    ParentSpace(parent, unused);
+    sizeDelta = newSize - (anchorMax - anchorMin) * parent.size();
+}
+
+RectTransform* RectTransform::parentRect() const {
+    for (Transform* t = transform().parent(); t; t = t->parent())
+        if (auto* rt = t->gameObject().GetComponent<RectTransform>()) return rt;
+    return nullptr;
+}
+
+Canvas* RectTransform::rootCanvas() const {
+    Canvas* found = nullptr;
+    for (Transform* t = &transform(); t; t = t->parent())
+        if (auto* canvas = t->gameObject().GetComponent<Canvas>()) found = canvas;
+    return found;
+}
+
+void RectTransform::ParentSpace(Rect& parent, Affine2D& parentToScreen) const {
+    if (RectTransform* p = parentRect()) {
+        parent = p->rect();
+        parentToScreen = p->localToScreen();
+        return;
+    }
+    parent = ScreenCanvasRect();
+    parentToScreen = ScreenCanvasMap();
+}
+
+Vector2 RectTransform::size() const {
+    if (IsScreenRoot()) return Canvas::canvasSize();
+    Rect parent;
+    Affine2D unused;
+    ParentSpace(parent, unused);
+    return (anchorMax - anchorMin) * parent.size() + sizeDelta;
+}
+
+Rect RectTransform::rect() const {
+    if (IsScreenRoot()) return ScreenCanvasRect();
+    const Vector2 s = size();
+    return {-pivot * s, s};
+}
+
+Affine2D RectTransform::localToScreen() const {
+    if (IsScreenRoot()) return ScreenCanvasMap();
+    Rect parent;
+    Affine2D parentToScreen;
+    ParentSpace(parent, parentToScreen);
+    const Vector2 anchorReference = parent.min() + parent.size() * (anchorMin + (anchorMax - anchorMin) * pivot);
+    const Vector3 scale = transform().localScale();
+    const float rotation = transform().localEulerAngles().z;
+    Affine2D local = Affine2D::Translation(anchorReference + anchoredPosition);
+    if (rotation != 0) local = local * Affine2D::Rotation(rotation);
+    return parentToScreen * local * Affine2D::Scale({scale.x, scale.y});
+}
+
+std::array<Vector2, 4> RectTransform::screenCorners() const {
+    const Affine2D map = localToScreen();
+    const Rect r = rect();
+    return {map.Apply(r.min()), map.Apply({r.xMin(), r.yMax()}), map.Apply(r.max()), map.Apply({r.xMax(), r.yMin()})};
+}
+
+Rect RectTransform::screenRect() const {
+    const auto corners = screenCorners();
+    Vector2 lo = corners[0], hi = corners[0];
+    for (const Vector2& c : corners) {
+        lo = Vector2::Min(lo, c);
+        hi = Vector2::Max(hi, c);
+    }
+    return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
+}
+
+Vector2 RectTransform::screenPosition() const { return localToScreen().Apply(Vector2::zero); }
+
+void RectTransform::SetScreenPosition(Vector2 screenPoint) {
+    Rect parent;
+    Affine2D parentToScreen, screenToParent;
+    ParentSpace(parent, parentToScreen);
+    if (!parentToScreen.Invert(screenToParent)) return;
+    const Vector2 anchorReference = parent.min() + parent.size() * (anchorMin + (anchorMax - anchorMin) * pivot);
+    anchoredPosition = screenToParent.Apply(screenPoint) - anchorReference;
+}
+
+bool RectTransform::ScreenToLocal(Vector2 screenPoint, Vector2& local) const {
+    Affine2D inverse;
+    if (!localToScreen().Invert(inverse)) return false;
+    local = inverse.Apply(screenPoint);
+    return true;
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
+    Vector2 local;
+    return ScreenToLocal(screenPoint, local) && rect().Contains(local);
+}
+
+}  // namespace eng
