@@ -21,6 +21,10 @@ Vector3 Flat(Vector3 v) { return {v.x, 0, v.z}; }
 
 void NavAgent::Awake() { body_ = GetComponent<Rigidbody>(); }
 
+void NavAgent::Start() {
+    if (!body_) body_ = GetComponent<Rigidbody>();  // a body added after the agent
+}
+
 bool NavAgent::DrivesBody() const {
     const Rigidbody* body = body_.get();
     return body && !body->isKinematic();
@@ -55,7 +59,7 @@ void NavAgent::SearchPath() {
         path_.Fail("no navigation mesh");
         return;
     }
-    mesh->FindPath(Feet(), destination_, path_, std::max(snapDistance, height));
+    mesh->FindPath(Feet(), destination_, path_, std::max(snapDistance, height), true);
     hasPath_ = !path_.error;
     reached_ = false;
     corner_ = 0;

@@ -43,6 +43,7 @@ public:
     Vector3 desiredVelocity() const { return desiredVelocity_; }
 
     void Awake() override;
+    void Start() override;
     void Update() override;
     void FixedUpdate() override;
 

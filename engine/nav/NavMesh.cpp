@@ -51,7 +51,7 @@ bool NavMesh::SamplePosition(Vector3 position, float maxDistance, Vector3& neare
     return true;
 }
 
-void NavMesh::FindPath(Vector3 start, Vector3 end, NavPath& path, float snapDistance) {
+void NavMesh::FindPath(Vector3 start, Vector3 end, NavPath& path, float snapDistance, bool allowPartial) {
     Detail& d = *detail_;
     NavNode startNode = 0, endNode = 0;
     Vector3 from, to;
@@ -59,9 +59,14 @@ void NavMesh::FindPath(Vector3 start, Vector3 end, NavPath& path, float snapDist
     if (!SamplePosition(end, snapDistance, to, &endNode)) return path.Fail("destination is off the navigation mesh");
 
     const float fromPos[3] = {from.x, from.y, from.z};
-    const float toPos[3] = {to.x, to.y, to.z};
-    if (!d.search.Run(*d.mesh, d.index, d.penalties, startNode, fromPos, endNode, toPos, path.nodes, path.cost))
-        return path.Fail("destination is unreachable");
+    float toPos[3] = {to.x, to.y, to.z};
+    path.partial = !d.search.Run(*d.mesh, d.index, d.penalties, startNode, fromPos, endNode, toPos, path.nodes,
+                                 path.cost);
+    if (path.partial) {
+        if (!allowPartial) return path.Fail("destination is unreachable");
+        const float wanted[3] = {to.x, to.y, to.z};
+        d.query->closestPointOnPoly(d.index.refs[path.nodes.back()], wanted, toPos, nullptr);
+    }
 
     const size_t count = path.nodes.size();
     d.corridorRefs.resize(count);

@@ -36,8 +36,10 @@ public:
     bool SamplePosition(Vector3 position, float maxDistance, Vector3& nearest, NavNode* node = nullptr) const;
 
     // Searches from `start` to `end`, both snapped to the mesh first. On failure `path.error`
-    // is set with a reason and the lists are empty.
-    void FindPath(Vector3 start, Vector3 end, NavPath& path, float snapDistance = DEFAULT_SNAP_DISTANCE);
+    // is set with a reason and the lists are empty. With `allowPartial`, an end that cannot be
+    // reached gives the path to the reachable point nearest it, marked `partial`.
+    void FindPath(Vector3 start, Vector3 end, NavPath& path, float snapDistance = DEFAULT_SNAP_DISTANCE,
+                  bool allowPartial = false);
 
     // The walkable surface as triangles, for drawing and for checks.
     void GetTriangles(std::vector<Vector3>& vertices, std::vector<int>& indices) const;

@@ -12,6 +12,7 @@ using NavNode = uint32_t;
 // The result of one search: the polygons walked through and the corner points a walker heads for.
 struct NavPath {
     bool error = true;
+    bool partial = false;           // ends at the reachable point nearest an unreachable end
     const char* errorMessage = "no search yet";
     std::vector<NavNode> nodes;     // from the start's polygon to the end's
     std::vector<Vector3> corners;   // string-pulled: the snapped start, every turn, the snapped end
@@ -25,6 +26,7 @@ struct NavPath {
 
     void Fail(const char* message) {
         error = true;
+        partial = false;
         errorMessage = message;
         nodes.clear();
         corners.clear();

@@ -67,6 +67,8 @@ bool PolygonSearch::Run(const dtNavMesh& mesh, const NodeIndex& index, const std
     Node& first = nodes_[start];
     first = Node{0, Distance(startPos, endPos) * METRE, {startPos[0], startPos[1], startPos[2]}, -1, stamp_, false};
     open_.push_back({first.estimate, start});
+    NavNode nearest = start;
+    double nearestHeuristic = first.estimate;
 
     while (!open_.empty()) {
         std::pop_heap(open_.begin(), open_.end());
@@ -78,11 +80,12 @@ bool PolygonSearch::Run(const dtNavMesh& mesh, const NodeIndex& index, const std
 
         if (entry.node == end) {
             cost = current.cost;
-            corridor.clear();
-            for (int32_t n = static_cast<int32_t>(end); n >= 0; n = nodes_[static_cast<size_t>(n)].parent)
-                corridor.push_back(static_cast<NavNode>(n));
-            std::reverse(corridor.begin(), corridor.end());
+            Trace(end, corridor);
             return true;
+        }
+        if (current.estimate - current.cost < nearestHeuristic) {
+            nearestHeuristic = current.estimate - current.cost;
+            nearest = entry.node;
         }
 
         const dtMeshTile* tile = nullptr;
@@ -111,7 +114,16 @@ bool PolygonSearch::Run(const dtNavMesh& mesh, const NodeIndex& index, const std
             std::push_heap(open_.begin(), open_.end());
         }
     }
+    cost = nodes_[nearest].cost;
+    Trace(nearest, corridor);
     return false;
+}
+
+void PolygonSearch::Trace(NavNode last, std::vector<NavNode>& corridor) const {
+    corridor.clear();
+    for (int32_t n = static_cast<int32_t>(last); n >= 0; n = nodes_[static_cast<size_t>(n)].parent)
+        corridor.push_back(static_cast<NavNode>(n));
+    std::reverse(corridor.begin(), corridor.end());
 }
 
 }  // namespace eng

@@ -27,13 +27,15 @@ class PolygonSearch {
 public:
     void Reset(size_t nodeCount);
 
-    // Fills `corridor` from start to end and returns true, or returns false when the end cannot
-    // be reached from the start.
+    // Fills `corridor` from start to end and returns true; when the end cannot be reached, fills
+    // it up to the reachable node nearest the end instead and returns false.
     bool Run(const dtNavMesh& mesh, const NodeIndex& index, const std::vector<uint32_t>& penalties,
              NavNode start, const float* startPos, NavNode end, const float* endPos,
              std::vector<NavNode>& corridor, double& cost);
 
 private:
+    void Trace(NavNode last, std::vector<NavNode>& corridor) const;
+
     struct Node {
         double cost = 0;
         double estimate = 0;  // cost plus heuristic

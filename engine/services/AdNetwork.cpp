@@ -49,8 +49,6 @@ void AdNetwork::Initialize(std::function<void()> done) {
         Log::Error("Ad network not initialised: ", error);
         return;
     }
-    if (initializing_ && !initialized_) return;
-    initializing_ = true;
     RunAfterRealtime(initialized_ ? 0 : simulation_.initLatencySeconds, lifetime_.Token(), [this, done] {
         initialized_ = true;
         if (done) done();

@@ -118,7 +118,6 @@ private:
     std::map<std::string, Unit> units_;
     AdCallbacks callbacks_[4];
     bool initialized_ = false;
-    bool initializing_ = false;
     bool showing_ = false;
     AdNetwork* previous_ = nullptr;
     CancellationTokenSource lifetime_;

@@ -75,6 +75,13 @@ TEST(NavMeshTest, UnreachableAndOffMeshEndsFail) {
 
     mesh->FindPath({-5, 0, 0}, {50, 0, 0}, path);
     EXPECT_STREQ(path.errorMessage, "destination is off the navigation mesh");
+
+    // Walkers may settle for the reachable point nearest the end: the near edge of the gap.
+    mesh->FindPath({-5, 0, 0}, {5, 0, 0}, path, NavMesh::DEFAULT_SNAP_DISTANCE, true);
+    ASSERT_FALSE(path.error);
+    EXPECT_TRUE(path.partial);
+    EXPECT_NEAR(path.corners.back().x, -2.5f, 0.3f);
+    EXPECT_NEAR(path.corners.back().z, 0, 0.3f);
 }
 
 TEST(NavMeshTest, BadInputIsRefusedWithAReason) {
