@@ -1,0 +1,51 @@
+// Counts heap allocations in steady frames: playing sounds must not allocate per frame.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Core.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+using namespace eng;
+
+TEST(AudioAllocations, OneShotsAndMovingSourcesDoNotAllocate) {
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    Engine engine;
+    auto& audio = engine.AddSystem<AudioSystem>();
+    GameObject::Create("Camera").AddComponent<AudioListener>();
+    GameObject& go = GameObject::Create("Gun");
+    auto& source = go.AddComponent<AudioSource>();
+    source.spatialBlend = 1.0f;
+    source.loop = true;
+    source.clip = AudioClip::Find("sfx_engine_car");
+    const auto shot = AudioClip::Find("sfx_shot_pistol");
+    source.Play();
+    engine.RunFrames(5, 0.02f);
+
+    const long before = allocations.load();
+    ASSERT_GT(before, 0) << "the counter sees the set-up allocating";
+    for (int i = 0; i < 300; ++i) {
+        if (i % 3 == 0) source.PlayOneShot(shot, 1.5f);
+        source.pitch = 1.0f + 0.002f * static_cast<float>(i);
+        go.transform().SetPosition({0.05f * static_cast<float>(i), 0.0f, 4.0f});
+        engine.Frame(0.02f);
+    }
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_GT(audio.activeVoices(), 1);
+}
