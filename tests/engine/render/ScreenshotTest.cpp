@@ -214,3 +214,54 @@ TEST(HeadlessScreenshot, IsRefusedWithAMessage) {
     EXPECT_TRUE(log.Contains("headless"));
     EXPECT_FALSE(render.screenshotPending());
 }
+
+TEST_F(Screenshot, CustomShaderReadsItsOwnUniformsAndBrokenOnesFallBack) {
+    PlainCamera({0, 0, -1}, Color::black);
+    auto blade = Shader::Create("Test/Blade", "", R"(#version 300 es
+precision mediump float;
+uniform vec4 _BladeColor;
+uniform float _Glow;
+out vec4 fragColor;
+void main() { fragColor = vec4(_BladeColor.rgb * _Glow, 1.0); }
+)", BlendMode::Opaque);
+    auto material = std::make_shared<Material>(blade);
+    material->SetColor("_BladeColor", {0.0f, 0.5f, 0.25f});
+    material->SetFloat("_Glow", 2.0f);
+    MeshRenderer& quad = CreatePrimitive(PrimitiveType::Quad, Color::white);
+    quad.SetSharedMaterial(material);
+    Draw();
+    const Pixel shown = At(0.5f, 0.5f);
+    EXPECT_LT(shown.r, 10);
+    EXPECT_GT(shown.g, 245);
+    EXPECT_NEAR(shown.b, 128, 3);
+
+    LogCapture log;
+    auto broken = Shader::Create("Test/Broken", "", "#version 300 es\nthis is not glsl", BlendMode::Opaque);
+    auto fallback = std::make_shared<Material>(broken);
+    fallback->SetColor(Color::yellow);
+    quad.SetSharedMaterial(fallback);
+    Draw();
+    EXPECT_TRUE(log.Contains("Test/Broken"));
+    EXPECT_GT(At(0.5f, 0.5f).r, 200); // drawn unlit in its colour instead
+}
+
+TEST_F(Screenshot, ScreenSpaceMaterialSamplesByScreenPosition) {
+    PlainCamera({0, 0, -1}, Color::black);
+    // Left half red, right half green, stored top row first.
+    std::uint8_t halves[2 * 1 * 4] = {255, 0, 0, 255, 0, 255, 0, 255};
+    auto portal = Material::Create(ShaderKind::Unlit);
+    portal->SetMainTexture(Texture::Create(2, 1, halves, TextureFilter::Nearest));
+    portal->SetFloat(Material::SCREEN_SPACE, 1.0f);
+    // A small quad just left of centre shows red even at its own right edge, where ordinary
+    // uvs would show green: the texture is laid over the screen, not the quad.
+    MeshRenderer& quad = CreatePrimitive(PrimitiveType::Quad, Color::white);
+    quad.SetSharedMaterial(portal);
+    quad.transform().SetLocalScale({0.2f, 0.2f, 1});
+    quad.transform().SetPosition({-0.1f, 0, 0});
+    Draw();
+    EXPECT_GT(At(0.49f, 0.5f).r, 200);
+    EXPECT_GT(At(0.42f, 0.5f).r, 200);
+    quad.transform().SetPosition({0.1f, 0, 0});
+    Draw();
+    EXPECT_GT(At(0.51f, 0.5f).g, 200);
+}
