@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace eng {
@@ -13,6 +14,48 @@ std::string ParseProblem(const AssetJson::parse_error& error) {
     const std::string message = error.what();
     const size_t start = message.find("] ");
     return start == std::string::npos ? message : message.substr(start + 2);
+}
+
+// Plain JSON parsing keeps the last of two members with the same name, which would silently
+// drop an asset or a field; this parse refuses them, reporting where.
+AssetJson ParseWithoutDuplicates(const AssetSource& source) {
+    struct Level {
+        bool isArray;
+        size_t index = 0;
+        std::string key;
+        std::set<std::string, std::less<>> keys;
+    };
+    std::vector<Level> levels;
+    const auto pointer = [&levels] {
+        std::string path;
+        for (const Level& level : levels)
+            path += "/" + (level.isArray ? std::to_string(level.index) : AssetReader::PointerToken(level.key));
+        return path;
+    };
+    const auto elementDone = [&levels] {
+        if (!levels.empty() && levels.back().isArray) ++levels.back().index;
+    };
+    AssetJson::parser_callback_t track = [&](int, AssetJson::parse_event_t event, AssetJson& parsed) {
+        using Event = AssetJson::parse_event_t;
+        if (event == Event::object_start || event == Event::array_start) levels.push_back({event == Event::array_start});
+        else if (event == Event::object_end || event == Event::array_end) {
+            levels.pop_back();
+            elementDone();
+        } else if (event == Event::value) {
+            elementDone();
+        } else if (event == Event::key) {
+            Level& level = levels.back();
+            level.key = parsed.get<std::string>();
+            if (!level.keys.insert(level.key).second)
+                throw AssetError(source.file, pointer(), "duplicate member \"" + level.key + "\"");
+        }
+        return true;
+    };
+    try {
+        return AssetJson::parse(source.text, track);
+    } catch (const AssetJson::parse_error& error) {
+        throw AssetError(source.file, "", ParseProblem(error));
+    }
 }
 
 std::unique_ptr<Asset> ReadAsset(const AssetJson& json, AssetReader& reader) {
@@ -62,12 +105,7 @@ void AssetDatabase::Load(std::span<const AssetSource> sources) {
     std::vector<AssetReader::Deferred> deferred;
 
     for (const AssetSource& source : sources) {
-        AssetJson root;
-        try {
-            root = AssetJson::parse(source.text);
-        } catch (const AssetJson::parse_error& error) {
-            throw AssetError(source.file, "", ParseProblem(error));
-        }
+        const AssetJson root = ParseWithoutDuplicates(source);
         AssetReader reader(source.file, deferred);
         if (!root.is_object()) reader.Fail("an object of named assets", root);
         for (const auto& [name, json] : root.items()) {

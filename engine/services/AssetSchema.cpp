@@ -13,22 +13,21 @@ std::vector<AssetKinds::Kind>& kinds() {
     return registered;
 }
 
-// JSON pointer escaping, so a key holding '/' or '~' still names one member.
-std::string EscapePointerToken(std::string_view token) {
+}  // namespace
+
+AssetReader::Scope AssetReader::Enter(std::string_view key) {
+    path_.push_back(PointerToken(key));
+    return Scope(path_);
+}
+
+std::string AssetReader::PointerToken(std::string_view key) {
     std::string escaped;
-    for (char c : token) {
+    for (char c : key) {
         if (c == '~') escaped += "~0";
         else if (c == '/') escaped += "~1";
         else escaped += c;
     }
     return escaped;
-}
-
-}  // namespace
-
-AssetReader::Scope AssetReader::Enter(std::string_view key) {
-    path_.push_back(EscapePointerToken(key));
-    return Scope(path_);
 }
 
 std::string AssetReader::path() const {

@@ -54,6 +54,8 @@ public:
     [[noreturn]] void Fail(std::string problem) const;
     void Defer(Resolve resolve) { deferred_.push_back({file_, path(), std::move(resolve)}); }
 
+    // A member name as one JSON pointer token: '/' and '~' escaped, so the key stays one step.
+    static std::string PointerToken(std::string_view key);
     // A short rendering of a JSON value for messages: "fast" quoted, numbers as written,
     // long lists and objects by what they are.
     static std::string Describe(const AssetJson& value);
