@@ -21,7 +21,9 @@ struct AssetSource {
 //   { "AK47": { "kind": "GunData", "title": "AK47", "fireRate": 10 }, "Pistol": { ... } }
 // Names are unique across all files. References between assets resolve after every file is
 // read. Any problem throws AssetError carrying the one line to print, and leaves the database
-// as it was.
+// as it was. Register the kinds (AssetKinds::Register), the templates and the other modules'
+// resolvers (NamedResolver) before loading: names of templates, clips, sprites and
+// controllers are checked during the load whenever their resolver is known.
 class AssetDatabase {
 public:
     // Every *.json file below `directory`, in path order so every machine loads alike.
