@@ -47,17 +47,13 @@ void Image::Sliced(UIDraw& draw, const Affine2D& map, Rect rect, Color tint) con
     const Vector4 border = sprite->border();  // left, bottom, right, top in texture pixels
     const float toUnits = 1 / (sprite->pixelsPerUnit() * std::max(pixelsPerUnitMultiplier, 0.01f));
     float left = border.x * toUnits, bottom = border.y * toUnits, right = border.z * toUnits, top = border.w * toUnits;
-    // Corners shrink together when the rectangle is smaller than they are.
-    if (left + right > rect.width && left + right > 0) {
-        const float k = rect.width / (left + right);
-        left *= k;
-        right *= k;
-    }
-    if (bottom + top > rect.height && bottom + top > 0) {
-        const float k = rect.height / (bottom + top);
-        bottom *= k;
-        top *= k;
-    }
+    // Corners shrink together, keeping their shape, when the rectangle is smaller than they are.
+    const float fit = std::min({1.0f, left + right > 0 ? rect.width / (left + right) : 1.0f,
+                                bottom + top > 0 ? rect.height / (bottom + top) : 1.0f});
+    left *= fit;
+    right *= fit;
+    bottom *= fit;
+    top *= fit;
     const Rect uv = sprite->uv();
     const Texture* texture = sprite->texture();
     const float texW = static_cast<float>(texture ? texture->width() : 1);
