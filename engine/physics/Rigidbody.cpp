@@ -88,8 +88,8 @@ void Rigidbody::SetCenterOfMass(Vector3 local) {
     centerOfMass_ = local;
     if (state_) {
         // Moving the centre keeps the inertia tensor.
-        customInertia_ = true;
         inertiaTensor_ = inertiaTensor();
+        customInertia_ = true;
         BulletWorld::Active()->RefreshBody(*this, true);
     }
 }

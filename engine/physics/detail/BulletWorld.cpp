@@ -263,6 +263,11 @@ void BulletWorld::UpdateWorldShape(ColliderState& state, const Pose& shapePose) 
 
 void BulletWorld::AddBody(Rigidbody& rigidbody) {
     if (rigidbody.state_) return;
+    for (const auto& component : rigidbody.gameObject().components())
+        if (auto* other = dynamic_cast<Rigidbody*>(component.get()); other && other != &rigidbody && other->state_) {
+            Log::Error("'", rigidbody.name(), "' already has a Rigidbody; the second one is ignored.");
+            return;
+        }
     auto* body = new BodyState;
     body->rigidbody = &rigidbody;
     rigidbody.state_ = body;
@@ -503,8 +508,9 @@ void DynamicsWorld::integrateTransforms(btScalar timeStep) {
         btVector3 angular = body.getAngularVelocity() * angularScale;
         const float speed = angular.length();
         if (speed > rb.maxAngularVelocity()) angular *= speed > 0 ? rb.maxAngularVelocity() / speed : 0;
-        body.setLinearVelocity(body.getLinearVelocity() * linearScale);
-        body.setAngularVelocity(angular);
+        // Frozen axes hold even against velocities written directly.
+        body.setLinearVelocity(body.getLinearVelocity() * linearScale * body.getLinearFactor());
+        body.setAngularVelocity(angular * body.getAngularFactor());
     }
     btDiscreteDynamicsWorld::integrateTransforms(timeStep);
 }

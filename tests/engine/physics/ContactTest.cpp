@@ -66,7 +66,8 @@ TEST_F(ContactTest, TriggerEnterAndExitOncePerPassAndStaticPairsStaySilent) {
     auto& zone = Box({0, 0, 5}, {2, 2, 2}, "Zone");
     zone.SetIsTrigger(true);
     auto& zoneLog = zone.gameObject().AddComponent<Listener>();
-    Box({0, 0, 5.5f}, Vector3::one * 0.5f, "StaticInside");  // no body on either side: silent
+    auto& still = Box({0.7f, 0.7f, 5.5f}, Vector3::one * 0.4f, "StaticInside");  // no body on either side: silent
+    still.gameObject().AddComponent<Listener>();
     auto& mover = Sphere({0, 0, 0}, 0.25f, "Mover");
     Rigidbody& body = WithBody(mover);
     body.SetUseGravity(false);
@@ -126,7 +127,6 @@ TEST_F(ContactTest, LayerMatrixStopsCollisionsBetweenLayers) {
     EXPECT_LT(ball.transform().position().y, -1);
     Physics::IgnoreLayerCollision(9, 10, false);
     ball.transform().SetPosition({0, 2, 0});
-    WithBody(ball);  // a second body is ignored: the first stays in charge
     ball.GetComponent<Rigidbody>()->SetVelocity(Vector3::zero);
     Step(100);
     EXPECT_NEAR(ball.transform().position().y, 1.0f, 0.05f);

@@ -47,8 +47,9 @@ TEST_F(RigidbodyTest, ForceModesScaleByMassAndStepAsDocumented) {
                           {ForceMode::Acceleration, 10 * STEP},
                           {ForceMode::Impulse, 10 / 2.0f},
                           {ForceMode::VelocityChange, 10}};
+    float x = 0;
     for (const Case& c : cases) {
-        auto& ball = Sphere({0, 0, 0}, 0.5f);
+        auto& ball = Sphere({x += 10, 0, 0}, 0.5f);
         Rigidbody& body = WithBody(ball);
         body.SetUseGravity(false);
         body.SetMass(2);
