@@ -1,0 +1,130 @@
+#include <chrono>
+#include <vector>
+
+#include "AdsFixture.h"
+#include "game/ads/AdsEventManager.h"
+#include "game/ads/AdsUtility.h"
+
+using namespace eng;
+
+namespace {
+
+struct AdsManagerTest : AdsFixture {
+    std::vector<std::string> events;
+
+    void SetUp() override {
+        AdsFixture::SetUp();
+        AdsEventManager::OnAppOpenAdReadyToShow.Add(this, [this] { events.push_back("ready"); });
+        AdsEventManager::OnAppOpenAdClosed.Add(this, [this] { events.push_back("closed"); });
+    }
+    void TearDown() override {
+        AdsEventManager::OnAppOpenAdReadyToShow.Remove(this);
+        AdsEventManager::OnAppOpenAdClosed.Remove(this);
+        AdsFixture::TearDown();
+    }
+
+    AdsManager& StartAndLoad(float limit = 5) {
+        AdsManager& ads = AdsManager::Instance();
+        RunUntil([&] { return ads.IsAppOpenAdAvailable(); }, limit);
+        EXPECT_TRUE(ads.Initialized());
+        return ads;
+    }
+};
+
+}  // namespace
+
+TEST_F(AdsManagerTest, ShownAppOpenAdBlocksTheNextForFiveSecondsAfterItCloses) {
+    AdsManager& ads = StartAndLoad();
+    EXPECT_TRUE(AdsUtility::ShowAppOpenAds());
+    EXPECT_EQ(events, (std::vector<std::string>{"ready"}));
+    EXPECT_FALSE(AdsUtility::ShowAppOpenAds());  // one is going up already
+    engine->Frame(STEP);
+    EXPECT_TRUE(ads.IsShowingAppOpenAds());
+
+    RunUntil([&] { return !ads.IsShowingAppOpenAds(); }, 10);
+    EXPECT_EQ(events.back(), "closed");
+    EXPECT_EQ(ads.blockAppOpenAd, 1);
+    const float reload = RunUntil([&] { return ads.IsAppOpenAdAvailable(); }, 5);
+    EXPECT_LT(reload, 1.0f);
+    EXPECT_FALSE(ads.ShowAppOpenAd());  // loaded again, but still blocked
+    const float unblock = RunUntil([&] { return ads.blockAppOpenAd == 0; }, 10);
+    EXPECT_NEAR(reload + unblock, AdsManager::APP_OPEN_UNBLOCK_SECONDS, 2 * STEP);
+    EXPECT_TRUE(ads.ShowAppOpenAd());
+}
+
+TEST_F(AdsManagerTest, PaidImpressionIsReportedWithItsPlacement) {
+    GameObject& object = GameObject::Create("Analytics");
+    AnalyticsManager& analytics = object.AddComponent<AnalyticsManager>();
+    AdsManager& ads = StartAndLoad();
+    RunUntil([&] { return analytics.IsReady(); });
+    AdsPosition::positionAppOpen = "resume";
+    ads.ShowAppOpenAd();
+    engine->Frame(STEP);
+    const auto& sent = analytics.service().events();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].name, "ad_paid");
+    EXPECT_EQ(std::get<std::string>(sent[0].parameters[0].value), "resume");
+    EXPECT_EQ(std::get<std::string>(sent[0].parameters[2].value), "app_open");
+    EXPECT_EQ(sent[1].name, "ad_impr");
+}
+
+TEST_F(AdsManagerTest, FailedLoadsBackOffExponentiallyAndTheCounterNeverResets) {
+    AdSimulation simulation;
+    simulation.loadFills[AdFormat::AppOpen] = {false, false, false, true, false};
+    network->SetSimulation(simulation);
+    std::vector<float> failures;
+    network->appOpen().loadFailed.Add(this, [&](const std::string&, const AdError&) {
+        failures.push_back(Time::unscaledTime());
+    });
+    AdsManager& ads = StartAndLoad(20);
+    ASSERT_EQ(failures.size(), 3u);
+    const float latency = simulation.loadLatencySeconds;
+    EXPECT_NEAR(failures[1] - failures[0], 2 + latency, 2 * STEP);
+    EXPECT_NEAR(failures[2] - failures[1], 4 + latency, 2 * STEP);
+    EXPECT_EQ(ads.appOpenRetryAttemp, 3);
+
+    ads.ShowAppOpenAd();
+    RunUntil([&] { return failures.size() == 4; }, 20);
+    EXPECT_EQ(ads.appOpenRetryAttemp, 4);  // waits 16 s next
+    network->appOpen().loadFailed.Remove(this);
+}
+
+TEST_F(AdsManagerTest, AppOpenAdIsRefusedWhenOldRemovedOrTurnedOff) {
+    AdsManager& ads = StartAndLoad();
+    const auto loadedAt = network->Now();
+    network->SetClock([loadedAt] { return loadedAt + std::chrono::hours(2); });
+    EXPECT_FALSE(ads.ShowAppOpenAd());
+    EXPECT_TRUE(ads.IsAppOpenAdAvailable());  // not reloaded by the attempt
+    network->SetClock([loadedAt] { return loadedAt + std::chrono::minutes(119); });
+    ads.SetRemovedAds(true);
+    EXPECT_FALSE(ads.ShowAppOpenAd());
+    ads.SetRemovedAds(false);
+    EXPECT_TRUE(ads.ShowAppOpenAd());
+    EXPECT_EQ(events, (std::vector<std::string>{"ready"}));
+}
+
+TEST_F(AdsManagerTest, TurnedOffManagerNeverStartsTheSdk) {
+    GameObject& object = GameObject::Create("AdsManager");
+    object.SetActive(false);
+    object.AddComponent<AdsManager>().isTurnOffAd = true;
+    LogCapture log;
+    object.SetActive(true);
+    Run(2);
+    EXPECT_TRUE(log.Contains("Turn Off Ad"));
+    EXPECT_FALSE(AdsUtility::Initialized());
+    EXPECT_FALSE(network->isInitialized());
+}
+
+TEST_F(AdsManagerTest, ReturningToTheAppShowsAnAppOpenAdUnlessBlocked) {
+    AdsManager& ads = StartAndLoad();
+    engine->SetApplicationPaused(true);
+    EXPECT_EQ(AdsPosition::positionAppOpen, "app_paused");
+    ads.BlockAppOpenAds();  // an interstitial is closing
+    engine->SetApplicationPaused(false);
+    EXPECT_TRUE(events.empty());
+    ads.UnlockAppOpenAds();
+    Run(AdsManager::APP_OPEN_UNBLOCK_SECONDS + 0.1f);
+    engine->SetApplicationPaused(true);
+    engine->SetApplicationPaused(false);
+    EXPECT_EQ(events, (std::vector<std::string>{"ready"}));
+}
