@@ -129,6 +129,7 @@ void Animator::ApplyController(std::shared_ptr<AnimatorController> controller) {
     parameters_ = std::move(parameters);
     layers_ = std::move(layers);
     bound_ = false;
+    warnedUnbound_ = false;
 }
 
 void Animator::ResetToDefaults() {
@@ -418,8 +419,9 @@ void Animator::Rebind() {
                 }
                 Transform* target = transform().Find(track.path);
                 if (!target) {
-                    Log::Warning("Animator on \"", gameObject().name, "\": no child \"", track.path,
-                                 "\" for state \"", state.name, "\"");
+                    if (!warnedUnbound_)
+                        Log::Warning("Animator on \"", gameObject().name, "\": no child \"", track.path,
+                                     "\" for state \"", state.name, "\"");
                     trackBinding_.push_back(-1);
                     continue;
                 }
@@ -433,6 +435,7 @@ void Animator::Rebind() {
             }
         }
     }
+    warnedUnbound_ = true;
     for (const AnimatorLayer& layer : controller_->layers) {
         std::vector<char>& mask = layerMask_.emplace_back(bindings_.size(), 0);
         for (size_t b = 0; b < bindings_.size(); ++b) {

@@ -172,6 +172,7 @@ private:
     uint32_t stamp_ = 0;
     std::vector<AnimationEventReceiver*> receivers_;
     bool bound_ = false;
+    bool warnedUnbound_ = false;  // a missing child is reported on the first bind only
     bool advancing_ = false;
     bool registered_ = false;
 };
