@@ -12,15 +12,15 @@ NavMesh::NavMesh(std::unique_ptr<Detail> detail) : detail_(std::move(detail)) {
     d.query = dtAllocNavMeshQuery();
     d.query->init(d.mesh, Detail::MAX_QUERY_NODES);
     d.filter.setIncludeFlags(Detail::WALKABLE_FLAG);
-    d.index.Build(*d.mesh);
-    d.penalties.assign(d.index.refs.size(), 0);
-    d.search.Reset(d.index.refs.size());
+    d.graph.Build(*d.mesh);
+    d.penalties.assign(d.graph.refs.size(), 0);
+    d.search.Reset(d.graph.refs.size());
 }
 
 NavMesh::~NavMesh() = default;
 
 const NavMeshSettings& NavMesh::settings() const { return detail_->settings; }
-int NavMesh::nodeCount() const { return static_cast<int>(detail_->index.refs.size()); }
+int NavMesh::nodeCount() const { return static_cast<int>(detail_->graph.refs.size()); }
 
 uint32_t NavMesh::GetPenalty(NavNode node) const {
     return node < detail_->penalties.size() ? detail_->penalties[node] : 0;
@@ -47,7 +47,7 @@ bool NavMesh::SamplePosition(Vector3 position, float maxDistance, Vector3& neare
     float point[3];
     if (dtStatusFailed(d.query->findNearestPoly(center, extents, &d.filter, &ref, point)) || !ref) return false;
     nearest = {point[0], point[1], point[2]};
-    if (node) *node = d.index.NodeOf(*d.mesh, ref);
+    if (node) *node = d.graph.NodeOf(*d.mesh, ref);
     return true;
 }
 
@@ -60,17 +60,17 @@ void NavMesh::FindPath(Vector3 start, Vector3 end, NavPath& path, float snapDist
 
     const float fromPos[3] = {from.x, from.y, from.z};
     float toPos[3] = {to.x, to.y, to.z};
-    path.partial = !d.search.Run(*d.mesh, d.index, d.penalties, startNode, fromPos, endNode, toPos, path.nodes,
+    path.partial = !d.search.Run(d.graph, d.penalties, startNode, fromPos, endNode, toPos, path.nodes,
                                  path.cost);
     if (path.partial) {
         if (!allowPartial) return path.Fail("destination is unreachable");
         const float wanted[3] = {to.x, to.y, to.z};
-        d.query->closestPointOnPoly(d.index.refs[path.nodes.back()], wanted, toPos, nullptr);
+        d.query->closestPointOnPoly(d.graph.refs[path.nodes.back()], wanted, toPos, nullptr);
     }
 
     const size_t count = path.nodes.size();
     d.corridorRefs.resize(count);
-    for (size_t i = 0; i < count; ++i) d.corridorRefs[i] = d.index.refs[path.nodes[i]];
+    for (size_t i = 0; i < count; ++i) d.corridorRefs[i] = d.graph.refs[path.nodes[i]];
     const int maxCorners = static_cast<int>(count) + 2;
     d.straightPoints.resize(static_cast<size_t>(maxCorners) * 3);
     int cornerCount = 0;

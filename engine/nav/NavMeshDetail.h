@@ -18,7 +18,7 @@ struct NavMesh::Detail {
     dtNavMesh* mesh = nullptr;
     dtNavMeshQuery* query = nullptr;
     dtQueryFilter filter;
-    NodeIndex index;
+    NavGraph graph;
     std::vector<uint32_t> penalties;  // by node
     PolygonSearch search;
     // Scratch for string pulling, kept to avoid allocating per search.

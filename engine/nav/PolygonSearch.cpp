@@ -30,8 +30,10 @@ void PortalMiddle(const dtMeshTile& tile, const dtPoly& poly, const dtLink& link
 
 }  // namespace
 
-void NodeIndex::Build(const dtNavMesh& mesh) {
+void NavGraph::Build(const dtNavMesh& mesh) {
     refs.clear();
+    edges.clear();
+    firstEdge.clear();
     tileFirstNode.assign(static_cast<size_t>(mesh.getMaxTiles()), 0);
     for (int t = 0; t < mesh.getMaxTiles(); ++t) {
         const dtMeshTile* tile = mesh.getTile(t);
@@ -40,6 +42,20 @@ void NodeIndex::Build(const dtNavMesh& mesh) {
         const dtPolyRef base = mesh.getPolyRefBase(tile);
         for (int p = 0; p < tile->header->polyCount; ++p) refs.push_back(base | static_cast<dtPolyRef>(p));
     }
+    for (const dtPolyRef ref : refs) {
+        firstEdge.push_back(static_cast<uint32_t>(edges.size()));
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* poly = nullptr;
+        mesh.getTileAndPolyByRefUnsafe(ref, &tile, &poly);
+        for (unsigned int l = poly->firstLink; l != DT_NULL_LINK; l = tile->links[l].next) {
+            const dtLink& link = tile->links[l];
+            if (!link.ref) continue;
+            Edge edge{NodeOf(mesh, link.ref), {}};
+            PortalMiddle(*tile, *poly, link, edge.portal);
+            edges.push_back(edge);
+        }
+    }
+    firstEdge.push_back(static_cast<uint32_t>(edges.size()));
 }
 
 void PolygonSearch::Reset(size_t nodeCount) {
@@ -49,7 +65,7 @@ void PolygonSearch::Reset(size_t nodeCount) {
     stamp_ = 0;
 }
 
-bool PolygonSearch::Run(const dtNavMesh& mesh, const NodeIndex& index, const std::vector<uint32_t>& penalties,
+bool PolygonSearch::Run(const NavGraph& graph, const std::vector<uint32_t>& penalties,
                         NavNode start, const float* startPos, NavNode end, const float* endPos,
                         std::vector<NavNode>& corridor, double& cost) {
     constexpr double METRE = NavMesh::COST_PER_METRE;
@@ -88,18 +104,13 @@ bool PolygonSearch::Run(const dtNavMesh& mesh, const NodeIndex& index, const std
             nearest = entry.node;
         }
 
-        const dtMeshTile* tile = nullptr;
-        const dtPoly* poly = nullptr;
-        mesh.getTileAndPolyByRefUnsafe(index.refs[entry.node], &tile, &poly);
-        for (unsigned int l = poly->firstLink; l != DT_NULL_LINK; l = tile->links[l].next) {
-            const dtLink& link = tile->links[l];
-            if (!link.ref) continue;
-            const NavNode next = index.NodeOf(mesh, link.ref);
+        for (uint32_t e = graph.firstEdge[entry.node]; e < graph.firstEdge[entry.node + 1]; ++e) {
+            const NavGraph::Edge& edge = graph.edges[e];
+            const NavNode next = edge.to;
             Node& neighbour = nodes_[next];
             if (neighbour.stamp == stamp_ && neighbour.closed) continue;
 
-            float portal[3];
-            PortalMiddle(*tile, *poly, link, portal);
+            const float* portal = edge.portal;
             double stepCost = current.cost + Distance(current.pos, portal) * METRE + penalties[next];
             double heuristic = Distance(portal, endPos) * METRE;
             if (next == end) {  // the last step runs on to the end point itself

@@ -9,10 +9,17 @@
 
 namespace eng {
 
-// Maps Detour polygon references to dense node numbers and back.
-struct NodeIndex {
-    std::vector<dtPolyRef> refs;        // by node
+// The polygon graph flattened out of Detour's tiles: dense node numbers for polygon references
+// and, per node, its neighbours with the middle of the portal leading to each.
+struct NavGraph {
+    struct Edge {
+        NavNode to;
+        float portal[3];
+    };
+    std::vector<dtPolyRef> refs;          // by node
     std::vector<uint32_t> tileFirstNode;  // by tile index
+    std::vector<uint32_t> firstEdge;      // by node, plus one past the last
+    std::vector<Edge> edges;
 
     void Build(const dtNavMesh& mesh);
     NavNode NodeOf(const dtNavMesh& mesh, dtPolyRef ref) const {
@@ -20,7 +27,7 @@ struct NodeIndex {
     }
 };
 
-// A* over the polygon graph (adjacency from the tiles' links). A node's position is the middle of
+// A* over the polygon graph. A node's position is the middle of
 // the portal it was last reached through; each step costs its length in cost units plus the
 // penalty of the polygon entered. Scratch is kept between searches so a search does not allocate.
 class PolygonSearch {
@@ -29,7 +36,7 @@ public:
 
     // Fills `corridor` from start to end and returns true; when the end cannot be reached, fills
     // it up to the reachable node nearest the end instead and returns false.
-    bool Run(const dtNavMesh& mesh, const NodeIndex& index, const std::vector<uint32_t>& penalties,
+    bool Run(const NavGraph& graph, const std::vector<uint32_t>& penalties,
              NavNode start, const float* startPos, NavNode end, const float* endPos,
              std::vector<NavNode>& corridor, double& cost);
 
