@@ -11,9 +11,7 @@ namespace {
 InputSystem* currentSystem = nullptr;
 }
 
-InputSystem::InputSystem(InputOptions options) : previous_(currentSystem) {
-    // The renderer starts SDL video; without it there is nothing to pump.
-    if (!options.headless && (SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO)) sdl_ = std::make_unique<SdlInput>();
+InputSystem::InputSystem(InputOptions options) : options_(options), previous_(currentSystem) {
     currentSystem = this;
 }
 
@@ -27,6 +25,9 @@ void InputSystem::RunScript(std::unique_ptr<ScriptRunner> script) { script_ = st
 
 void InputSystem::BeginFrame() {
     if (script_) script_->Step(Time::unscaledTime(), Time::frameCount());
+    // The renderer starts SDL video, possibly after this system was made; until then (and
+    // headless, always) there is nothing to pump.
+    if (!sdl_ && !options_.headless && (SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO)) sdl_ = std::make_unique<SdlInput>();
     if (sdl_) sdl_->Pump(state_);
     state_.BeginFrame();
     if (router_) router_->RoutePointers(state_);

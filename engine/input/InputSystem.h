@@ -37,7 +37,7 @@ public:
 
     InputState& state() { return state_; }
     InputActionAsset& actions() { return actions_; }
-    bool headless() const { return sdl_ == nullptr; }
+    bool headless() const { return options_.headless; }
 
     void SetPointerRouter(PointerRouter* router) { router_ = router; }
     PointerRouter* pointerRouter() const { return router_; }
@@ -47,6 +47,7 @@ public:
     ScriptRunner* script() const { return script_.get(); }
 
 private:
+    InputOptions options_;
     InputState state_;
     InputActionAsset actions_;
     PointerRouter* router_ = nullptr;

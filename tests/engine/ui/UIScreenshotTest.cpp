@@ -1,3 +1,4 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,29 +9,56 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIAutomation.h"
 #include "engine/ui/UIDemo.h"
 #include "engine/ui/UISystem.h"
 
 using namespace eng;
 
-// The demo screen drawn by the real renderer on SDL's offscreen driver; skipped without GL.
-TEST(UIScreenshot, DemoScreenDrawsItsWidgets) {
+namespace {
+
+// The demo screen with the real renderer on SDL's offscreen driver; skipped without GL. Input
+// comes first, as the program adds it, and still finds the window's events.
+struct WindowedDemo : ::testing::Test {
     Engine engine;
     RenderSystem* render = nullptr;
-    try {
-        RenderOptions options;
-        options.width = 1280;
-        options.height = 720;
-        render = &engine.AddSystem<RenderSystem>(options);
-    } catch (const std::runtime_error& error) {
-        GTEST_SKIP() << "no GL here: " << error.what();
+
+    void SetUp() override {
+        engine.AddSystem<InputSystem>();
+        try {
+            RenderOptions options;
+            options.width = 1280;
+            options.height = 720;
+            render = &engine.AddSystem<RenderSystem>(options);
+        } catch (const std::runtime_error& error) {
+            GTEST_SKIP() << "no GL here: " << error.what();
+        }
+        engine.AddSystem<UISystem>();
+        RegisterUIDemoScene();
+        SceneManager::LoadScene("UIDemo");
+        engine.Frame(0.02f);
     }
-    engine.AddSystem<InputSystem>();
-    engine.AddSystem<UISystem>();
-    RegisterUIDemoScene();
-    SceneManager::LoadScene("UIDemo");
-    engine.Frame(0.02f);
+};
+
+void PushMouse(Uint32 type, Vector2 window) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.x = static_cast<int>(window.x);
+        e.motion.y = static_cast<int>(window.y);
+    } else {
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = static_cast<int>(window.x);
+        e.button.y = static_cast<int>(window.y);
+    }
+    SDL_PushEvent(&e);
+}
+
+}  // namespace
+
+// One engine for both checks: textures made for one GL context are not re-uploaded to the next.
+TEST_F(WindowedDemo, DrawsTheScreenAndTakesMouseClicks) {
 
     const auto path = std::filesystem::temp_directory_path() / "kel_ui_demo.png";
     std::filesystem::remove(path);
@@ -52,4 +80,15 @@ TEST(UIScreenshot, DemoScreenDrawsItsWidgets) {
     EXPECT_GT(button[1], button[0] + 60);
     const auto background = at({5, 5});
     EXPECT_LT(background[0] + background[1] + background[2], 150);
+
+    // A left click through SDL's own events lands on the button.
+    const Vector2 window{play.center().x, 720 - play.center().y};
+    PushMouse(SDL_MOUSEMOTION, window);
+    PushMouse(SDL_MOUSEBUTTONDOWN, window);
+    engine.Frame(0.02f);
+    PushMouse(SDL_MOUSEBUTTONUP, window);
+    engine.Frame(0.02f);
+    engine.Frame(0.02f);
+    Text* count = UIAutomation::FindShown("ClickCount")->GetComponent<Text>();
+    EXPECT_EQ(count->text, "Clicks: 1");
 }
