@@ -47,8 +47,7 @@ public:
     Scope Enter(std::string_view key);
     Scope Enter(size_t index) { return Enter(std::to_string(index)); }
 
-    const std::string& file() const { return file_; }
-    std::string path() const;  // JSON pointer of the value being read, "/" for the whole file
+    std::string path() const;  // JSON pointer of the value being read, empty for the whole file
 
     [[noreturn]] void Fail(std::string_view expected, const AssetJson& found) const;
     [[noreturn]] void Fail(std::string problem) const;

@@ -73,11 +73,6 @@ int TweenSystem::Kill(const void* targetKey) {
     return killed;
 }
 
-void TweenSystem::KillAll() {
-    for (Slot& slot : slots_)
-        if (slot.state == State::Active) slot.state = State::Killed;
-}
-
 int TweenSystem::activeCount() const {
     int count = 0;
     for (const Slot& slot : slots_) count += slot.state == State::Active ? 1 : 0;

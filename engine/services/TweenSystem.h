@@ -36,7 +36,6 @@ public:
 
     // Kills every running tween with this target key; returns how many.
     int Kill(const void* targetKey);
-    void KillAll();
     int activeCount() const;
 
     void AfterUpdate() override;
