@@ -3,10 +3,13 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GUI.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OnScreenControls.h"
 #include "engine/ui/RectTransform.h"
@@ -35,10 +38,24 @@ Button& IconButton(const char* name, Transform& parent, Vector2 anchor, Vector2 
     return button;
 }
 
+// The overlay-text pass, drawn after the canvases.
+class DemoOverlay final : public Component {
+public:
+    void OnGUI() override {
+        GUIStyle style;
+        style.fontSize = 18;
+        style.alignment = TextAnchor::LowerRight;
+        style.color = {1, 1, 1, 0.55f};
+        const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+        GUI::Label({w - 316, h - 36, 300, 24}, "frame " + std::to_string(Time::frameCount()), style);
+    }
+};
+
 }  // namespace
 
 void BuildUIDemo(Scene&) {
     GameObject& canvas = UIFactory::CreateCanvas("DemoCanvas");
+    canvas.AddComponent<DemoOverlay>();
     Transform& root = canvas.transform();
     UIFactory::CreateImage("Background", root, {0.5f, 0.5f}, {}, {}, BACKGROUND).rectTransform()->Stretch();
 
