@@ -1,0 +1,33 @@
+#pragma once
+#include "engine/core/Ref.h"
+#include "game/core/IBatchUpdate.h"
+
+namespace Orvan::Kel::FPS {
+
+class Entity;
+
+// Base of every character and vehicle controller: what an entity tells its controller (set-up,
+// hits, death) and the freeze switch. Dying looks different for each kind, so the base does
+// nothing on death.
+class Controller : public IBatchUpdate {
+public:
+    eng::Ref<Entity> entity;
+    eng::Ref<eng::Transform> trans;
+    bool interacting = false;
+    bool isFreezing = false;
+
+    virtual void SetUp() {}
+    virtual void OnDead() {}
+    virtual void Dead() {}
+    virtual void Freeze() { isFreezing = true; }
+    virtual void UnFreeze() { isFreezing = false; }
+    virtual void OnGetHit(Entity* attacker) { (void)attacker; }
+
+    // Damage a contact hit of this controller's character adds to its own stat: a humanoid's
+    // equipped melee weapon. None in the base.
+    virtual int MeleeWeaponDamage() const { return 0; }
+
+    bool IsDead() const;
+};
+
+}  // namespace Orvan::Kel::FPS

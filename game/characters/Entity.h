@@ -1,0 +1,61 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/math/LayerMask.h"
+#include "game/characters/TeamName.h"
+#include "game/sandbox/CharacterData.h"
+
+namespace eng {
+class Collider;
+}
+
+namespace Orvan::Kel::FPS {
+
+class Controller;
+
+// What makes a thing damageable and targetable: hit points copied from its character record,
+// its team, the layers it searches for targets, and the hit and health notifications. Every
+// hit goes through GetDmg; at zero hit points death is handed to the controller.
+class Entity : public eng::Component {
+public:
+    const Monet::CharacterData* data = nullptr;  // shared record, not owned
+    Monet::CharacterStat characterStat;
+    int currentHp = 0;  // not clamped: overkill goes below zero
+    eng::Ref<eng::Transform> trans;
+    TeamName teamName = TeamName::None;
+    eng::LayerMask targetLayer;
+
+    eng::Event<Entity*> onGetHit;  // on the victim, with the attacker, after a contact hit
+    eng::Event<Entity*> onAttack;  // on the attacker, with the victim, after it did damage
+    eng::Event<int, int> onCurrentHPChange;  // value, maximum
+
+    eng::Ref<Controller> controller;
+
+    int CurrentHP() const { return currentHp; }
+    // Subscribers hear the new value before it is stored, so reading CurrentHP there gives the old.
+    void SetCurrentHP(int value);
+    eng::LayerMask TargetLayer() const { return targetLayer; }
+    bool IsDead() const { return currentHp <= 0; }
+
+    void Awake() override;
+
+    void SetUp();
+    void Show();
+    void Hide();
+    void ChangeTeamName(TeamName team);
+    void SetTargetLayer();
+
+    // A contact hit: the attacker's own damage, plus its equipped melee weapon's.
+    void GetDmg(Entity& attacker);
+    // A hit of a given amount; `attacker` is null for traps.
+    void GetDmg(int dmg, Entity* attacker);
+    void Dead();
+    void OnDead();
+
+    // The entity a hit collider belongs to: the one on its rigid body's object when it has a
+    // body (even if that object has none), else the one on the collider's own object.
+    static Entity* FromCollider(const eng::Collider& collider);
+};
+
+}  // namespace Orvan::Kel::FPS

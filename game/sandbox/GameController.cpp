@@ -1,0 +1,135 @@
+#include "game/sandbox/GameController.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Find.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/services/Haptics.h"
+#include "game/characters/Entity.h"
+#include "game/ads/AdsEventManager.h"
+#include "game/core/Loader.h"
+#include "game/core/PrefInfo.h"
+#include "game/sandbox/ObjectorPooling.h"
+
+using Orvan::Kel::FPS::Entity;
+
+void GameController::Awake() {
+    eng::Application::SetTargetFrameRate(60);
+    if (instance && instance.get() != this) {
+        eng::Destroy(&gameObject());
+        return;
+    }
+    AdsEventManager::OnAppOpenAdReadyToShow.Add(this, [this] { ActiveFakeLoading(); });
+    AdsEventManager::OnAppOpenAdClosed.Add(this, [this] { DeactiveFakeLoading(); });
+    eng::SceneManager::DontDestroyOnLoad(gameObject());
+    currentSceneIndex = 0;
+    instance = this;
+    if (config) itemDatas = config->itemDatas;
+    // The controller outlives the scene whose volume it found; each new scene brings its own.
+    eng::SceneManager::sceneLoaded().Add(this, [this](eng::Scene&) { FindPostProcessing(); });
+}
+
+void GameController::OnDestroy() {
+    eng::SceneManager::sceneLoaded().Remove(this);
+    AdsEventManager::OnAppOpenAdReadyToShow.Remove(this);
+    AdsEventManager::OnAppOpenAdClosed.Remove(this);
+}
+
+void GameController::Start() { FindPostProcessing(); }
+
+void GameController::FindPostProcessing() {
+    eng::PostProcessVolume* volume = eng::FindObjectOfType<eng::PostProcessVolume>();
+    if (!volume || volume == postProcessing.get()) return;
+    postProcessing = volume;
+    profile_ = volume->profile;
+    vignette = &profile_->vignette;
+    currentColor = vignette->color;
+}
+
+void GameController::Update() {
+    if (!isShowFps) {
+        fps = -1;
+        return;
+    }
+    counter += eng::Time::deltaTime();
+    ++frames;
+    if (counter >= 1) {
+        fps = static_cast<float>(frames) / counter;
+        counter = 0;
+        frames = 0;
+    }
+}
+
+void GameController::Spawn(eng::Vector3 pos) {
+    ObjectorPooling* pool = ObjectorPooling::instance.get();
+    eng::GameObject* spawned = pool ? pool->Get(selectedType, currentNameSpawn) : nullptr;
+    if (!spawned) return;
+    Entity* entity = spawned->GetComponent<Entity>();
+    spawned->transform().SetPosition(pos);
+    if (!entity) return;
+    entity->SetUp();
+    entity->Show();
+}
+
+void GameController::OnIncreaseSpawnIndex() {
+    ObjectorPooling* pool = ObjectorPooling::instance.get();
+    if (!pool) return;
+    const auto category = pool->temps.find(selectedType);
+    if (category == pool->temps.end() || category->second.empty()) return;
+    const auto& names = category->second;
+    for (size_t k = 0; k + 1 < names.size(); ++k)
+        if (names[k].name == currentNameSpawn) {
+            currentNameSpawn = names[k + 1].name;
+            return;
+        }
+    currentNameSpawn = names.front().name;
+}
+
+void GameController::OnSwitchSpawnType() {
+    eng::Log::Error("switch spawn type");
+    selectedType = static_cast<TypeObject>((static_cast<int>(selectedType) + 1) % TYPE_OBJECT_COUNT);
+    OnIncreaseSpawnIndex();
+}
+
+void GameController::DamageSplash() {
+    if (!postProcessing) return;
+    StopCoroutine(splashCoroutine);
+    splashCoroutine = StartCoroutine(Splash());
+}
+
+eng::Routine GameController::Splash() {
+    vignette->color = redColor;
+    for (float timer = 0; timer < timeShow; timer += eng::Time::deltaTime()) {
+        vignette->color = eng::Color::Lerp(redColor, currentColor, timer / timeShow);
+        co_await eng::WaitForNextFrame{};
+    }
+}
+
+void GameController::OnVibration() {
+    if (PrefInfo::IsOn(PrefInfo::VIBRATION)) eng::Haptics::Vibrate();
+}
+
+void GameController::ActiveFakeLoading() {
+    if (Loader* loader = Loader::instance.get()) loader->Show();
+}
+
+void GameController::DeactiveFakeLoading() {
+    if (Loader* loader = Loader::instance.get()) loader->Hide();
+}
+
+void GameController::NextScene() {
+    const int count = eng::SceneManager::sceneCountInBuildSettings();
+    currentSceneIndex = currentSceneIndex + 1 >= count ? 0 : currentSceneIndex + 1;
+    eng::SceneManager::LoadScene(currentSceneIndex);
+}
+
+void GameController::PreviousScene() {
+    const int count = eng::SceneManager::sceneCountInBuildSettings();
+    currentSceneIndex = currentSceneIndex - 1 < 0 ? count - 1 : currentSceneIndex - 1;
+    eng::SceneManager::LoadScene(currentSceneIndex);
+}
+
+void GameController::Restart() { eng::SceneManager::LoadScene(currentSceneIndex); }

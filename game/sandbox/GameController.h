@@ -1,0 +1,81 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/math/LayerMask.h"
+#include "engine/math/Vector3.h"
+#include "game/sandbox/GameConfig.h"
+#include "game/sandbox/TypeObject.h"
+
+namespace eng {
+class PostProcessVolume;
+struct PostProcessProfile;
+struct Vignette;
+class Scene;
+}  // namespace eng
+
+// The play-through's controller, alive from its first scene to the end of the game: the
+// catalogue, the layer masks every ray is cast against, the spawn selection and the spawn
+// itself, plus the damage flash, the death vibration and the frame counter.
+class GameController : public eng::Component {
+public:
+    static inline eng::Ref<GameController> instance;
+
+    const Orvan::Kel::Monet::GameConfig* config = nullptr;
+    eng::LayerMask spawnLayers;
+    eng::LayerMask projectileHitLayer;
+    eng::LayerMask enemyProjectileHitLayer;
+    eng::LayerMask interactLayer;
+    eng::LayerMask dragableLayer;
+    eng::LayerMask botTargetLayer;
+
+    std::string currentNameSpawn = "Object1";
+    TypeObject selectedType = TypeObject::Enemies;
+    // The bar's catalogue: the configuration's lists, whose records (and lock flags) are shared.
+    std::map<TypeObject, std::vector<eng::AssetRef<Orvan::Kel::Monet::ItemData>>> itemDatas;
+
+    int currentSceneIndex = 0;
+    bool isShowFps = true;
+    float counter = 0;
+    int frames = 0;
+    float fps = 0;
+
+    eng::Ref<eng::PostProcessVolume> postProcessing;
+    eng::Vignette* vignette = nullptr;
+    eng::Color redColor{0.85f, 0.05f, 0.05f, 1};
+    eng::Color currentColor;
+    float timeShow = 0.4f;
+    eng::RoutineHandle splashCoroutine;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void Spawn(eng::Vector3 pos);
+    void OnSelectedType(TypeObject type) { selectedType = type; }
+    void OnSelectedItem(const std::string& n) { currentNameSpawn = n; }
+    void OnIncreaseSpawnIndex();
+    void OnSwitchSpawnType();
+
+    void DamageSplash();
+    void OnVibration();
+
+    void ActiveFakeLoading();
+    void DeactiveFakeLoading();
+
+    void NextScene();
+    void PreviousScene();
+    void Restart();
+
+private:
+    void FindPostProcessing();
+    eng::Routine Splash();
+
+    std::shared_ptr<eng::PostProcessProfile> profile_;  // keeps `vignette` valid past its scene
+};

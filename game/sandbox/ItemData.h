@@ -1,0 +1,63 @@
+#pragma once
+#include <string>
+
+#include "engine/services/AssetSchema.h"
+
+namespace eng {
+class Sprite;
+}
+
+namespace Orvan::Kel::Monet {
+
+// What every product shows: its icon. `category` is authored but unused by the game.
+class BaseProductData : public eng::Asset {
+public:
+    eng::NamedRef<eng::Sprite> iconTexture;
+    std::string category;
+
+    static void Describe(eng::AssetSchema<BaseProductData>& s) {
+        s.optional("iconTexture", &BaseProductData::iconTexture);
+        s.optional("category", &BaseProductData::category);
+    }
+};
+
+// A product with a display name, which is also its key (pool name, scene name of a map).
+class InGameProductData : public BaseProductData {
+public:
+    std::string title;
+    std::string description;
+    int price = 0;
+
+    static void Describe(eng::AssetSchema<InGameProductData>& s) {
+        s.base<BaseProductData>();
+        s.field("title", &InGameProductData::title);
+        s.optional("description", &InGameProductData::description);
+        s.optional("price", &InGameProductData::price);
+    }
+};
+
+// A selectable item of the catalogue. The lock is the one thing the game changes at run time
+// (a rewarded advertisement lifts it), shared by every screen through the one record.
+class ItemData : public InGameProductData {
+public:
+    mutable bool isLock = false;
+
+    static void Describe(eng::AssetSchema<ItemData>& s) {
+        s.base<InGameProductData>();
+        s.optional("isLock", &ItemData::isLock);
+    }
+};
+
+// A map; its scene is "Map " followed by its title.
+class MapData : public ItemData {
+public:
+    static void Describe(eng::AssetSchema<MapData>& s) { s.base<ItemData>(); }
+};
+
+// An interaction prop or a builder piece: a physics body without an entity.
+class InteractorData : public ItemData {
+public:
+    static void Describe(eng::AssetSchema<InteractorData>& s) { s.base<ItemData>(); }
+};
+
+}  // namespace Orvan::Kel::Monet

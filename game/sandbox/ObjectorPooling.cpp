@@ -1,0 +1,51 @@
+#include "game/sandbox/ObjectorPooling.h"
+
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/characters/Entity.h"
+
+void ObjectorPooling::Awake() {
+    if (instance && instance.get() != this) {
+        eng::Destroy(&gameObject());
+        return;
+    }
+    instance = this;
+    pools.clear();
+    if (!holder) holder = &transform();
+}
+
+const eng::Template* ObjectorPooling::FindTemplate(TypeObject type, std::string_view name) const {
+    const auto category = temps.find(type);
+    if (category == temps.end()) return nullptr;
+    for (const NamedTemplate& entry : category->second)
+        if (entry.name == name) return entry.temp && *entry.temp ? entry.temp : nullptr;
+    return nullptr;
+}
+
+eng::GameObject* ObjectorPooling::Create(const eng::Template& temp, InstanceList& list) {
+    eng::GameObject& created = temp.Instantiate(holder.get());
+    list.emplace_back(created);
+    return &created;
+}
+
+eng::GameObject* ObjectorPooling::Get(TypeObject type, std::string_view name) {
+    const eng::Template* temp = FindTemplate(type, name);
+    if (!temp) return nullptr;
+    auto& category = pools[type];
+    auto list = category.find(name);
+    if (list == category.end()) list = category.emplace(std::string(name), InstanceList{}).first;
+    for (const eng::Ref<eng::GameObject>& pooled : list->second)
+        if (eng::GameObject* candidate = pooled.get(); candidate && !candidate->activeInHierarchy()) return candidate;
+    return Create(*temp, list->second);
+}
+
+void ObjectorPooling::ClearAll() {
+    for (auto& [type, category] : pools)
+        for (auto& [name, list] : category)
+            for (const eng::Ref<eng::GameObject>& pooled : list) {
+                eng::GameObject* object = pooled.get();
+                if (!object || !object->activeInHierarchy()) continue;
+                if (auto* entity = object->GetComponent<Orvan::Kel::FPS::Entity>()) entity->Hide();
+            }
+}

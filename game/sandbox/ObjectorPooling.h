@@ -1,0 +1,40 @@
+#pragma once
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Template.h"
+#include "game/sandbox/TypeObject.h"
+
+// The pool of everything the spawn gun places, by category and item title. Instances are never
+// destroyed: a hidden one (inactive in the scene) is idle and handed out again, oldest first.
+class ObjectorPooling : public eng::Component {
+public:
+    struct NamedTemplate {
+        std::string name;
+        const eng::Template* temp = nullptr;
+    };
+    using InstanceList = std::vector<eng::Ref<eng::GameObject>>;
+
+    static inline eng::Ref<ObjectorPooling> instance;
+
+    // Per category, the templates in authored order (the order OnIncreaseSpawnIndex steps).
+    std::map<TypeObject, std::vector<NamedTemplate>> temps;
+    std::map<TypeObject, std::map<std::string, InstanceList, std::less<>>> pools;
+    eng::Ref<eng::Transform> holder;
+
+    void Awake() override;
+
+    // An idle instance, or a new one from the template; null when the item has no template.
+    eng::GameObject* Get(TypeObject type, std::string_view name);
+    // Hides every active pooled object that carries an entity, which returns it to the pool.
+    void ClearAll();
+
+    const eng::Template* FindTemplate(TypeObject type, std::string_view name) const;
+
+private:
+    eng::GameObject* Create(const eng::Template& temp, InstanceList& list);
+};
