@@ -79,9 +79,11 @@ const DrawList2D& UISystem::BuildDrawList() {
 }
 
 void UISystem::Render() {
+    // Headless nobody sees the geometry; layout is computed on demand and routing already ran.
+    RenderSystem* render = Engine::Current().GetSystem<RenderSystem>();
+    if (!render || render->headless()) return;
     BuildDrawList();
-    if (RenderSystem* render = Engine::Current().GetSystem<RenderSystem>(); render && !drawList_.commands().empty())
-        render->DrawOverlay(drawList_);
+    if (!drawList_.commands().empty()) render->DrawOverlay(drawList_);
 }
 
 }  // namespace eng

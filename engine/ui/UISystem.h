@@ -23,7 +23,7 @@ struct UIElement {
 
 // The UI's place in the frame loop: routes pointers (called by the input system between its
 // state and its actions), and in Render lays out every canvas, fills one 2D list and hands it
-// to the renderer. Headless it does all the same except the final draw.
+// to the renderer. Headless it routes and lays out (on demand) but fills no list.
 class UISystem final : public EngineSystem, public PointerRouter {
 public:
     UISystem();

@@ -230,3 +230,22 @@ TEST_F(UIFixture, OnScreenStickFeedsAnInputAction) {
     EXPECT_EQ(move.ReadValue(), Vector2::zero);
     EXPECT_EQ(phases, (std::vector<std::string>{"started:Joystick", "canceled"}));
 }
+
+TEST_F(UIFixture, LoadingOverlaySurvivesSceneLoadsAndBlocksWhileShown) {
+    SceneManager::AddScene("Next", [](Scene&) {
+        GameObject& screen = UIFactory::CreateCanvas("SceneCanvas");
+        UIFactory::CreateButton("Start", screen.transform(), {0, 0}, {0, 0}, {400, 400}, "Start", Color::green);
+    });
+    GameObject& loading = UIFactory::CreateCanvas("Loading", 1000);
+    UIFactory::CreateImage("Veil", loading.transform(), {0, 0}, {}, {}, Color::black).rectTransform()->Stretch();
+    CanvasGroup& group = loading.AddComponent<CanvasGroup>();
+    SceneManager::DontDestroyOnLoad(loading);
+    SceneManager::LoadScene("Next");
+    Frame();
+    ASSERT_NE(GameObject::Find("Start"), nullptr);
+    EXPECT_EQ(GameObject::Find("Canvas"), nullptr);
+    EXPECT_EQ(ui.Refresh().back().graphic->gameObject().name, "Veil");  // drawn last, on top
+    EXPECT_EQ(EventSystem::current()->PressTargetAt({100, 100}), nullptr);
+    group.SetShown(false);
+    EXPECT_EQ(EventSystem::current()->PressTargetAt({100, 100}), GameObject::Find("Start"));
+}
