@@ -6,19 +6,23 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
+#include "engine/audio/AudioHighPassFilter.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/Synth.h"
 #include "engine/core/Core.h"
 
 using namespace eng;
 
 namespace {
 
+// Checks what reaches the speakers through OpenAL Soft's wave-file writer.
 class AudioWave : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -35,18 +39,20 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir); }
 
-    // Plays a rifle shot for 0.6 s of real time (the writer mixes in real time) and returns the
-    // loudest sample written, or nothing when the back end does not open.
-    std::optional<float> PeakOfShot(float volume) {
+    // Loops `clip` on a source set up by `configure` for 0.5 s of real time (the writer mixes in
+    // real time) and returns the loudest sample written, or nothing when the back end does not open.
+    std::optional<float> Peak(const std::shared_ptr<AudioClip>& clip, const std::function<void(AudioSource&)>& configure) {
         {
             Engine engine;
             auto& audio = engine.AddSystem<AudioSystem>();
             if (!audio.hasDevice()) return std::nullopt;
+            GameObject::Create("Camera").AddComponent<AudioListener>();
             GameObject& go = GameObject::Create("Speaker");
             auto& source = go.AddComponent<AudioSource>();
-            source.volume = volume;
-            source.PlayOneShot(AudioClip::Find("sfx_shot_rifle"));
-            for (int i = 0; i < 30; ++i) {
+            source.clip = clip;
+            source.loop = true;
+            configure(source);
+            for (int i = 0; i < 25; ++i) {
                 engine.Frame(0.02f);
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
@@ -61,13 +67,38 @@ protected:
     std::filesystem::path dir, wav;
 };
 
+std::shared_ptr<AudioClip> Hum(float hz) {
+    std::vector<float> samples(44100);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = 0.8f * std::sin(6.2831853f * hz * static_cast<float>(i) / 44100.0f);
+    return AudioClip::FromFloat("hum", samples, 1, 44100);
+}
+
 }  // namespace
 
-TEST_F(AudioWave, PlayedClipIsHeardAndSilenceIsNot) {
-    const std::optional<float> loud = PeakOfShot(1.0f);
-    if (!loud) GTEST_SKIP() << "the wave-file back end could not be opened";
-    EXPECT_GT(*loud, 0.1f) << "the rifle shot should be loud in the mix";
-    const std::optional<float> muted = PeakOfShot(0.0f);
-    ASSERT_TRUE(muted);
+TEST_F(AudioWave, WhatIsPlayedIsHeardShapedByDistanceAndFilter) {
+    const auto hum = Hum(100.0f);
+    const std::optional<float> near = Peak(hum, [](AudioSource&) {});
+    if (!near) GTEST_SKIP() << "the wave-file back end could not be opened";
+    EXPECT_GT(*near, 0.2f);
+
+    const std::optional<float> muted = Peak(hum, [](AudioSource& s) { s.volume = 0.0f; });
     EXPECT_LT(*muted, 0.001f);
+
+    // Ten metres with a minimum distance of 1: a tenth of the level.
+    const std::optional<float> far = Peak(hum, [](AudioSource& s) {
+        s.spatialBlend = 1.0f;
+        s.transform().SetPosition({0.0f, 0.0f, 10.0f});
+    });
+    EXPECT_LT(*far, *near * 0.2f);
+    EXPECT_GT(*far, *near * 0.05f);
+
+    // A 100 Hz hum through a 5 kHz high-pass mostly disappears.
+    const std::optional<float> filtered = Peak(hum, [](AudioSource& s) {
+        auto& filter = s.gameObject().AddComponent<AudioHighPassFilter>();
+        filter.cutoffFrequency = 5000.0f;
+    });
+    EXPECT_LT(*filtered, *near * 0.3f);
+    RecordProperty("peaks_near_far_filtered",
+                   std::to_string(*near) + " " + std::to_string(*far) + " " + std::to_string(*filtered));
 }
