@@ -89,8 +89,9 @@ eng::Task<> GameLoader::LoadSequence() {
             waited += eng::Time::deltaTime();
         }
     } else {
+        // No longer subscribed here, so the call's own answer ends the window.
         while (!isShowedOpenAd && eng::Time::time() - adWindowStart < AD_WINDOW_SECONDS) {
-            AdsUtility::ShowAppOpenAds();
+            if (AdsUtility::ShowAppOpenAds()) SetShowedOpenAd();
             co_await eng::Async::NextFrame(alive);
         }
     }
