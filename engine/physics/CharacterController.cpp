@@ -21,11 +21,22 @@ Vector3 Horizontal(Vector3 v) { return {v.x, 0, v.z}; }
 
 }  // namespace
 
-uint32_t CharacterController::Classify(Vector3 centre, Vector3 point, Vector3 normal) const {
+uint32_t CharacterController::Classify(Vector3 centre, Vector3 point, Vector3 normal, bool landing) const {
     const detail::ColliderState& state = *BulletWorld::StateOf(*this);
     const float halfSegment = state.world.halfSegment;
     const float walkable = std::cos(slopeLimit_ * 3.14159265f / 180.0f) - EPSILON;
-    if (point.y <= centre.y - halfSegment + EPSILON && normal.y >= walkable) return COLLISION_FLAGS_BELOW;
+    if (point.y <= centre.y - halfSegment + EPSILON) {
+        if (normal.y >= walkable) return COLLISION_FLAGS_BELOW;
+        // Landing on an edge gives a slanted normal: probe the surface just past the contact.
+        // Walking into an edge never counts as ground, or the slide would ramp up any ledge.
+        const Vector3 into = Vector3(-normal.x, 0, -normal.z).normalized() * 0.01f;
+        RaycastHit probe;
+        if (landing && normal.y > 0 &&
+            BulletWorld::Active()->Raycast(point + into + Vector3(0, 0.05f, 0), Vector3::down, 0.1f,
+                                           LayerMask::Everything(), false, probe, nullptr, &state) &&
+            probe.normal.y >= walkable)
+            return COLLISION_FLAGS_BELOW;
+    }
     if (point.y >= centre.y + halfSegment - EPSILON && normal.y < 0) return COLLISION_FLAGS_ABOVE;
     return COLLISION_FLAGS_SIDES;
 }
@@ -52,12 +63,16 @@ void CharacterController::Slide(Pass& pass, Vector3 motion, bool vertical) {
             if (vertical) pass.landed = false;
             break;
         }
-        const float travel = std::fmax(0.0f, std::fmin(length, hit.distance - skinWidth_));
+        // Vertically the skin is restored too: a landing closer than the skin backs off to it.
+        const float travel = std::fmax(vertical ? -skinWidth_ : 0.0f, std::fmin(length, hit.distance - skinWidth_));
         pass.position += direction * travel;
-        const uint32_t flag = Classify(pass.position, hit.point, hit.normal);
+        const uint32_t flag = Classify(pass.position, hit.point, hit.normal, vertical && direction.y < 0);
         pass.flags |= flag;
         Record(pass, hit.collider->collider, hit.point, hit.normal, direction, travel);
-        if (vertical && direction.y < 0) pass.landed = flag == COLLISION_FLAGS_BELOW;
+        if (vertical && direction.y < 0) {
+            pass.landed = flag == COLLISION_FLAGS_BELOW;
+            pass.groundHeight = hit.point.y;
+        }
         Vector3 normal = hit.normal;
         if (!vertical && flag != COLLISION_FLAGS_BELOW) {
             // Too steep to walk (or a ceiling): block like a wall, never lift the character.
@@ -112,7 +127,8 @@ uint32_t CharacterController::Move(Vector3 motion) {
         Slide(stepped_, {0, -(lift + down), 0}, true);
         const float progressFlat = Horizontal(flat_.position - start).magnitude();
         const float progressStep = Horizontal(stepped_.position - start).magnitude();
-        const float climbed = stepped_.position.y - start.y;
+        const float floor = start.y - state->world.halfSegment - state->world.radius - skinWidth_;
+        const float climbed = stepped_.groundHeight - floor;
         if (stepped_.landed && climbed <= stepOffset_ + EPSILON && progressStep > progressFlat + 1e-3f) chosen = &stepped_;
     }
 

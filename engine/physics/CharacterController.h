@@ -86,12 +86,13 @@ private:
         Vector3 position;
         uint32_t flags = 0;
         bool landed = false;  // the last downward sweep ended on walkable ground
+        float groundHeight = 0;  // where it landed
         std::vector<PendingHit> hits;
     };
 
     void Slide(Pass& pass, Vector3 motion, bool vertical);
     void Record(Pass& pass, Collider* collider, Vector3 point, Vector3 normal, Vector3 direction, float length) const;
-    uint32_t Classify(Vector3 centre, Vector3 point, Vector3 normal) const;
+    uint32_t Classify(Vector3 centre, Vector3 point, Vector3 normal, bool landing) const;
     void Deliver(const std::vector<PendingHit>& hits);
 
     float radius_ = 0.5f;

@@ -85,7 +85,7 @@ bool BulletWorld::Accepts(const ColliderState& state, LayerMask mask, bool hitTr
 }
 
 bool BulletWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask, bool hitTriggers,
-                          RaycastHit& hit, const BodyState* ignore) {
+                          RaycastHit& hit, const BodyState* ignore, const ColliderState* ignoreCollider) {
     SyncTransforms(false);
     direction = direction.normalized();
     if (direction == Vector3::zero || !(maxDistance > 0)) return false;
@@ -94,7 +94,7 @@ bool BulletWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, 
     const ColliderState* bestState = nullptr;
     Vector3 bestNormal;
     VisitRay(origin, origin + direction * maxDistance, [&](ColliderState& state) {
-        if (!Accepts(state, mask, hitTriggers, ignore)) return;
+        if (!Accepts(state, mask, hitTriggers, ignore, ignoreCollider)) return;
         float distance = 0;
         Vector3 normal;
         if (!RaycastShape(state.world, origin, direction, best, distance, normal)) return;
@@ -190,7 +190,7 @@ ColliderState* ResolveHit(const btCollisionObject* object, const btCollisionWorl
 
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     SweepCallback(BulletWorld& w, const ColliderState& s, const btVector3& from, const btVector3& to)
-        : ClosestConvexResultCallback(from, to), world(w), self(s) {}
+        : ClosestConvexResultCallback(from, to), world(w), self(s), direction((to - from).normalized()) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (object == self.object.get()) return false;
@@ -203,11 +203,17 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
         ColliderState* other = ResolveHit(result.m_hitCollisionObject, result.m_localShapeInfo);
         if (!other || other->trigger || !world.PairAllowed(self, *other)) return m_closestHitFraction;
+        // A surface the sweep grazes or leaves does not stop it; touching it is not a hit.
+        const btVector3 normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                                    : result.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                                          result.m_hitNormalLocal;
+        if (normal.dot(direction) > -1e-3f) return m_closestHitFraction;
         hit = other;
         return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
     }
     BulletWorld& world;
     const ColliderState& self;
+    btVector3 direction;
     ColliderState* hit = nullptr;
 };
 

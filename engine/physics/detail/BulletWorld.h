@@ -124,7 +124,7 @@ public:
 
     // Queries. `ignore` (optional) is a body whose colliders are skipped.
     bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask, bool hitTriggers,
-                 RaycastHit& hit, const BodyState* ignore = nullptr);
+                 RaycastHit& hit, const BodyState* ignore = nullptr, const ColliderState* ignoreCollider = nullptr);
     int RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask, bool hitTriggers,
                    std::span<RaycastHit> results);
     int OverlapSphere(Vector3 centre, float radius, LayerMask mask, bool hitTriggers, std::span<Collider*> results);
@@ -181,6 +181,10 @@ private:
     void Deliver();
     void ForgetPairs(uint32_t colliderId);
     bool Accepts(const ColliderState& state, LayerMask mask, bool hitTriggers, const BodyState* ignore) const;
+    bool Accepts(const ColliderState& state, LayerMask mask, bool hitTriggers, const BodyState* ignore,
+                 const ColliderState* ignoreCollider) const {
+        return &state != ignoreCollider && Accepts(state, mask, hitTriggers, ignore);
+    }
     template <class Visit> void VisitRay(Vector3 from, Vector3 to, Visit&& visit);
     template <class Visit> void VisitBox(Vector3 lo, Vector3 hi, Visit&& visit);
     float DistanceTo(const ColliderState& state, Vector3 centre) const;
