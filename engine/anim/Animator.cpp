@@ -38,18 +38,7 @@ ActiveAnimators& Active() {
 
 Animator::Animator(std::shared_ptr<AnimatorController> controller) { ApplyController(std::move(controller)); }
 
-Animator::~Animator() {
-    if (!registered_) return;
-    auto& active = Active();
-    auto it = std::find(active.items.begin(), active.items.end(), this);
-    if (it == active.items.end()) return;
-    if (active.iterating) {
-        *it = nullptr;
-        active.holes = true;
-    } else {
-        active.items.erase(it);
-    }
-}
+Animator::~Animator() { Unregister(); }
 
 void Animator::Awake() { requests_.reserve(8); }
 
@@ -64,13 +53,17 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() {
     requests_.clear();
+    Unregister();
+}
+
+void Animator::Unregister() {
     if (!registered_) return;
     registered_ = false;
     auto& active = Active();
     auto it = std::find(active.items.begin(), active.items.end(), this);
     if (it == active.items.end()) return;
     if (active.iterating) {
-        *it = nullptr;
+        *it = nullptr;  // AdvanceAll is walking the list; it closes the hole when done
         active.holes = true;
     } else {
         active.items.erase(it);

@@ -142,6 +142,7 @@ private:
     float StateSpeed(const AnimatorState& state) const;
     float FadeWeight(const Layer& layer) const;
     void Queue(Request request);
+    void Unregister();
     void ApplyController(std::shared_ptr<AnimatorController> controller);
     void ResetToDefaults();
     void ApplyRequests();

@@ -277,6 +277,9 @@ public:
         transition.fixedDuration = Bool(value, "fixedDuration", path, false);
         transition.offset = Number(value, "offset", path, 0.0f);
         transition.canTransitionToSelf = Bool(value, "canTransitionToSelf", path, false);
+        // Without either it would be taken on every step.
+        if (transition.conditions.empty() && !transition.hasExitTime)
+            Fail(path, "conditions or an exit time", "neither");
         return transition;
     }
 
