@@ -354,6 +354,11 @@ GlRenderer::GlRenderer(const RenderOptions& options) : state_(std::make_unique<S
         throw std::runtime_error(what + ": " + SDL_GetError() + " (no display? run with --headless)");
     };
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("Cannot start SDL video");
+    // SDL unloads the GL driver with the last GL window. Held once for the process (and video
+    // never shut down here), it stays: a later renderer (each test builds one) starts quicker,
+    // and sanitizer leak reports can still name the driver for its own allocations.
+    static const bool driverHeld = SDL_GL_LoadLibrary(nullptr) == 0;
+    if (!driverHeld) fail("Cannot load the OpenGL ES driver");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -447,7 +452,7 @@ GlRenderer::~GlRenderer() {
     contextAlive = false;
     SDL_GL_DeleteContext(s.context);
     SDL_DestroyWindow(s.window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // SDL video stays up with the driver held above; SDL_Quit at exit is the app's.
 }
 
 void GlRenderer::BeginFrame(RenderStats& stats) {

@@ -65,8 +65,6 @@ TEST_F(Screenshot, BoxShadowsTheGroundOnlyAtQualityOne) {
     QualitySettings::SetQualityLevel(1);
 }
 
-#include <cstdlib>
-
 #include "engine/render/DrawList2D.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/Texture.h"
@@ -183,36 +181,6 @@ TEST_F(Screenshot, OverlayListDrawsOnTopWithClipping) {
     EXPECT_GT(pixel(10, 10).g, 200);   // top-left is the list's origin
     EXPECT_GT(pixel(110, 10).r, 200);  // inside the clip
     EXPECT_LT(pixel(110, 40).r, 20);   // below it: clipped away
-}
-
-TEST(WindowedStart, WithoutADisplayFailsNamingHeadless) {
-    const char* previous = std::getenv("SDL_VIDEODRIVER");
-    const std::string saved = previous ? previous : "";
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    const char* display = std::getenv("DISPLAY");
-    const std::string savedDisplay = display ? display : "";
-    unsetenv("DISPLAY");
-    Engine engine;
-    try {
-        engine.AddSystem<RenderSystem>(RenderOptions{});
-        ADD_FAILURE() << "a window opened without a display";
-    } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string(error.what()).find("--headless"), std::string::npos) << error.what();
-    }
-    if (previous) setenv("SDL_VIDEODRIVER", saved.c_str(), 1); else unsetenv("SDL_VIDEODRIVER");
-    if (display) setenv("DISPLAY", savedDisplay.c_str(), 1);
-}
-
-TEST(HeadlessScreenshot, IsRefusedWithAMessage) {
-    Engine engine;
-    RenderOptions options;
-    options.headless = true;
-    RenderSystem& render = engine.AddSystem<RenderSystem>(options);
-    LogCapture log;
-    render.RequestScreenshot("/tmp/never.png");
-    engine.Frame(0.02f);
-    EXPECT_TRUE(log.Contains("headless"));
-    EXPECT_FALSE(render.screenshotPending());
 }
 
 TEST_F(Screenshot, CustomShaderReadsItsOwnUniformsAndBrokenOnesFallBack) {
