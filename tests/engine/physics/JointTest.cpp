@@ -1,2 +1,66 @@
+#include <cmath>
+
 #include "PhysicsFixture.h"
-#include "engine/physics/CharacterController.h"
+#include "engine/physics/FixedJoint.h"
+#include "engine/physics/HingeJoint.h"
+
+namespace eng::test {
+
+using JointTest = PhysicsTest;
+
+TEST_F(JointTest, FixedJointCarriesABodyAtItsRelativePoseAndReleasesIt) {
+    auto& hand = Sphere({0, 2, 0}, 0.1f, "Hand");
+    Rigidbody& handBody = WithBody(hand);
+    handBody.SetIsKinematic(true);
+    auto& crate = Box({0, 2, 1}, Vector3::one * 0.5f, "Crate");
+    Rigidbody& crateBody = WithBody(crate);
+    auto& joint = hand.gameObject().AddComponent<FixedJoint>();
+    joint.SetConnectedBody(&crateBody);
+    for (int i = 0; i < 50; ++i) {
+        hand.transform().SetPosition(hand.transform().position() + Vector3(0.02f, 0, 0));
+        Step();
+    }
+    EXPECT_NEAR(crate.transform().position().x, 1.0f, 0.05f);
+    EXPECT_NEAR(crate.transform().position().y, 2.0f, 0.05f);
+    EXPECT_NEAR(crate.transform().position().z, 1.0f, 0.05f);
+
+    joint.SetConnectedBody(nullptr);  // the hand alone is tied to the world: the crate drops
+    Step(25);
+    EXPECT_LT(crate.transform().position().y, 1.0f);
+}
+
+TEST_F(JointTest, DeactivatingTheJointObjectRemovesTheConstraint) {
+    auto& anchor = Sphere({0, 3, 0}, 0.1f, "Anchor");
+    WithBody(anchor).SetIsKinematic(true);
+    auto& weight = Box({0, 2, 0}, Vector3::one * 0.5f, "Weight");
+    Rigidbody& weightBody = WithBody(weight);
+    anchor.gameObject().AddComponent<FixedJoint>().SetConnectedBody(&weightBody);
+    Step(25);
+    EXPECT_NEAR(weight.transform().position().y, 2, 0.02f);
+    anchor.gameObject().SetActive(false);
+    Step(25);
+    EXPECT_LT(weight.transform().position().y, 1);
+}
+
+TEST_F(JointTest, HingeSwingsAboutItsAxisWithinItsLimits) {
+    auto& door = Box({0.5f, 1, 0}, {1, 2, 0.1f}, "Door");
+    Rigidbody& body = WithBody(door);
+    body.SetUseGravity(false);
+    auto& hinge = door.gameObject().AddComponent<HingeJoint>();
+    hinge.SetAxis(Vector3::up);
+    hinge.SetAnchor({-0.5f, 0, 0});
+    hinge.SetUseLimits(true);
+    hinge.SetLimits({-45, 45});
+    Step();
+    for (int i = 0; i < 100; ++i) {
+        body.AddForceAtPosition({0, 0, 20}, door.transform().TransformPoint({0.5f, 0, 0}));
+        Step();
+    }
+    EXPECT_NEAR(std::fabs(hinge.angle()), 45, 3);
+    // The hinge edge stays put while the door swings.
+    EXPECT_NEAR(door.transform().TransformPoint({-0.5f, 0, 0}).x, 0, 0.02f);
+    EXPECT_NEAR(door.transform().TransformPoint({-0.5f, 0, 0}).z, 0, 0.02f);
+    EXPECT_NEAR(std::fabs(door.transform().eulerAngles().y - 180) , 135, 3);
+}
+
+}  // namespace eng::test
