@@ -204,9 +204,12 @@ void KeyValueStore::Save() const {
     if (error == 0 && std::rename(temporary.c_str(), file_.c_str()) != 0) error = errno;
     if (error == 0) {
         SyncDirectory(directory);
+        saveFailing_ = false;
         return;
     }
-    Log::Warning("settings: could not save ", file_.string(), " (", std::strerror(error), ")");
+    // Once per run of failures: a slider dragged over a full disk must not flood the log.
+    if (!saveFailing_) Log::Warning("settings: could not save ", file_.string(), " (", std::strerror(error), ")");
+    saveFailing_ = true;
     ::unlink(temporary.c_str());
 }
 

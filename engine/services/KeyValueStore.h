@@ -49,6 +49,7 @@ private:
 
     std::map<std::string, Value, std::less<>> values_;
     std::filesystem::path file_;
+    mutable bool saveFailing_ = false;
 };
 
 // The process-wide store the game reads its settings from. The app opens it at start-up with

@@ -132,14 +132,16 @@ TEST_F(KeyValueStoreTest, EarlierBackupsAreNeverOverwritten) {
     EXPECT_EQ(ReadFile(directory / "settings.json.corrupt-2"), "second");
 }
 
-TEST_F(KeyValueStoreTest, UnwritableDirectoryWarnsAndKeepsTheValueInMemory) {
+TEST_F(KeyValueStoreTest, UnwritableDirectoryWarnsOnceAndKeepsValuesInMemory) {
     const fs::path blocked = directory / "not-a-directory";
     std::ofstream(blocked) << "a file where the data directory should be";
     KeyValueStore store(blocked);
     LogCapture log;
     store.SetInt("Vibration", 0);
+    store.SetFloat("Sensitivity", 0.7f);
     EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
     EXPECT_EQ(store.GetInt("Vibration", 1), 0);
+    EXPECT_EQ(store.GetFloat("Sensitivity"), 0.7f);
 }
 
 TEST_F(KeyValueStoreTest, PlayerPrefsReadsTheOpenedDirectory) {
