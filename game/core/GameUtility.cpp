@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
+
 std::string GameUtility::ToLevel(int level) {
     if (level < 10) return "00" + std::to_string(level);
     if (level < 100) return "0" + std::to_string(level);
@@ -16,4 +19,8 @@ float GameUtility::GetSpeedWithAngle(eng::Vector3 point, float angle, eng::Vecto
     const float theta = angle * 0.017453292f;
     return s * std::sqrt(gravity) * std::sqrt(1 / std::cos(theta)) /
            std::sqrt(2 * s * std::sin(theta) - 2 * h * std::cos(theta));
+}
+
+float GameUtility::GetSpeedWithAngle(eng::Vector3 point, float angle, const eng::Transform& firePoint) {
+    return GetSpeedWithAngle(point, angle, firePoint.position(), eng::Physics::gravity().magnitude());
 }

@@ -4,6 +4,10 @@
 
 #include "engine/math/Vector3.h"
 
+namespace eng {
+class Transform;
+}
+
 // Names shared across the game (scenes, tags, animator and material properties) and small
 // formulas.
 class GameUtility {
@@ -24,4 +28,6 @@ public:
     // the horizontal through `point`, without drag. Needs 0 < angle < 90 and a reachable point;
     // otherwise the result is not finite. A point straight below yields 0.
     static float GetSpeedWithAngle(eng::Vector3 point, float angle, eng::Vector3 firePosition, float gravity);
+    // The same from `firePoint`'s position under the physics world's gravity.
+    static float GetSpeedWithAngle(eng::Vector3 point, float angle, const eng::Transform& firePoint);
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Core.h"
 #include "game/core/FloatRange.h"
 #include "game/core/GameUtility.h"
 #include "game/core/QuaternionExtension.h"
@@ -66,6 +67,11 @@ TEST(GetSpeedWithAngle, LandsOnTheTarget) {
     const float theta = angle * 0.017453292f;
     const float t = s / (v * std::cos(theta));
     EXPECT_NEAR(from.y + v * std::sin(theta) * t - 0.5f * g * t * t, target.y, 1e-3f);
+    // From a transform, under the physics world's gravity.
+    eng::Engine engine;
+    eng::GameObject& muzzle = eng::GameObject::Create("Muzzle");
+    muzzle.transform().SetPosition(from);
+    EXPECT_FLOAT_EQ(GameUtility::GetSpeedWithAngle(target, angle, muzzle.transform()), v);
     // Out of reach at this angle.
     EXPECT_FALSE(std::isfinite(GameUtility::GetSpeedWithAngle({1, 5, 0}, 30, {}, 9.81f)));
 }
