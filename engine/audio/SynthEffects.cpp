@@ -208,7 +208,7 @@ Buffer Explosion() {
         // Slow random swells keep the rumble from sounding like a steady hiss.
         const float swell = 0.75f + 0.25f * std::sin(TAU * 3.1f * t + 2.0f * std::sin(TAU * 0.7f * t));
         out[i] = crack(white) * 0.8f * Envelope(t, 0.0003f, 0.02f) + blast(white) * 1.4f * Envelope(t, 0.004f, 0.35f) +
-                 rumble(noise.Brown()) * 6.0f * Envelope(t, 0.02f, 0.9f) * swell +
+                 rumble(noise.Brown()) * 6.0f * Envelope(t, 0.02f, 0.7f) * swell +
                  std::sin(phase) * 0.9f * Envelope(t, 0.005f, 0.45f);
     }
     for (int k = 0; k < 14; ++k) {

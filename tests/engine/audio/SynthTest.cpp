@@ -28,6 +28,16 @@ Level Measure(const AudioClip& clip) {
     return level;
 }
 
+// RMS over a fraction of the clip, 0..1.
+float Loudness(const AudioClip& clip, float from, float to) {
+    const auto data = clip.data();
+    const size_t first = static_cast<size_t>(from * static_cast<float>(data.size()));
+    const size_t last = static_cast<size_t>(to * static_cast<float>(data.size()));
+    double sum = 0.0;
+    for (size_t i = first; i < last; ++i) sum += std::pow(data[i] / 32767.0, 2);
+    return static_cast<float>(std::sqrt(sum / static_cast<double>(std::max<size_t>(1, last - first))));
+}
+
 }  // namespace
 
 TEST(Synth, EveryClipHasItsLengthAndIsHeard) {
@@ -69,6 +79,26 @@ TEST(Synth, LoopsJoinWithoutAClick) {
             largestStep = std::max(largestStep, std::fabs(static_cast<float>(data[i] - data[i - 1])));
         const float seam = std::fabs(static_cast<float>(data.front() - data.back()));
         EXPECT_LE(seam, largestStep) << name;
+    }
+}
+
+TEST(Synth, HitsStrikeAtOnceAndDieAwayWhileLoopsHoldSteady) {
+    for (const char* name : {"sfx_shot_rifle", "sfx_shot_pistol", "sfx_shot_shotgun", "sfx_shot_sniper", "sfx_click",
+                             "sfx_impact", "sfx_explosion", "sfx_footstep", "sfx_land", "sfx_ui_click"}) {
+        auto clip = Synth::Create(name);
+        const auto data = clip->data();
+        size_t loudest = 0;
+        for (size_t i = 0; i < data.size(); ++i)
+            if (std::abs(data[i]) > std::abs(data[loudest])) loudest = i;
+        EXPECT_LT(static_cast<float>(loudest) / Synth::SAMPLE_RATE, 0.03f) << name << " should strike at once";
+        EXPECT_LT(Loudness(*clip, 0.8f, 1.0f), Loudness(*clip, 0.0f, 0.2f) * 0.2f)
+            << name << " should die away: " << Loudness(*clip, 0.8f, 1.0f) / Loudness(*clip, 0.0f, 0.2f);
+    }
+    for (const char* name : {"sfx_engine_car", "sfx_engine_bike", "sfx_engine_tank", "sfx_engine_helicopter",
+                             "sfx_electric_hum", "music_menu"}) {
+        auto clip = Synth::Create(name);
+        const float head = Loudness(*clip, 0.0f, 0.5f), tail = Loudness(*clip, 0.5f, 1.0f);
+        EXPECT_NEAR(tail / head, 1.0f, 0.3f) << name << " should hold its level";
     }
 }
 
