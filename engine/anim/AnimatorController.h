@@ -94,7 +94,24 @@ struct AnimatorLayer {
     int FindState(int nameHash) const;
 };
 
-// An authored animation state machine, shared by every animator that plays it.
+// An authored animation state machine, shared by every animator that plays it. As JSON:
+//   {"name": "Soldier",
+//    "parameters": [{"name": "Speed", "type": "float|int|bool|trigger", "default": 0}],
+//    "layers": [{"name": "Base", "weight": 1, "blending": "override|additive", "mask": ["Body/Arm L"],
+//      "defaultState": "Idle",                      // else the first state
+//      "states": [{"name": "Idle", "clip": "Idle", "length": 1, "speed": 1, "speedParameter": "Rate",
+//        "loop": true,
+//        "tracks": [{"path": "Body/Arm L", "position": [[t, x, y, z]], "rotation": [[t, pitch, yaw, roll]],
+//                    "scale": [[t, x, y, z]]}],   // t normalised, rotations in Euler degrees
+//        "curves": [{"parameter": "Alpha IK Hand Left", "keys": [[t, value], [t, value, in, out]]}],
+//        "events": [{"time": 0.5, "function": "Step", "int|float|string|bool": 1}],
+//        "transitions": [TRANSITION]}],
+//      "anyState": [TRANSITION]}]}
+//   TRANSITION: {"to": "Walk", "conditions": [{"parameter": "Speed", "mode": "greater", "threshold": 0.1}],
+//     "hasExitTime": false, "exitTime": 1, "duration": 0.25, "fixedDuration": false, "offset": 0,
+//     "canTransitionToSelf": false}
+//   Condition modes: if, ifNot (bool, trigger), greater, less (float, int), equals, notEqual (int).
+// Unknown keys are errors, so a misspelt field never silently takes its default.
 class AnimatorController {
 public:
     std::string name;
