@@ -39,7 +39,7 @@ Camera& BuildRenderDemo() {
     };
     const Placed props[] = {
         {PrimitiveType::Cube, {0.93f, 0.42f, 0.32f}, {0.0f, 0.75f, 4.0f}, {0, 30, 0}, {1.5f, 1.5f, 1.5f}},
-        {PrimitiveType::Cube, {0.98f, 0.80f, 0.36f}, {-3.2f, 0.5f, 6.5f}, {0, -15, 0}, {1, 1, 1}},
+        {PrimitiveType::Cube, {0.98f, 0.80f, 0.36f}, {-4.4f, 0.5f, 4.2f}, {0, -15, 0}, {1, 1, 1}},
         {PrimitiveType::Cube, {0.40f, 0.62f, 0.90f}, {3.4f, 1.0f, 8.0f}, {0, 10, 0}, {2, 2, 2}},
         {PrimitiveType::Cube, {0.85f, 0.85f, 0.82f}, {-6.0f, 1.5f, 12.0f}, {0, 40, 0}, {3, 3, 3}},
         {PrimitiveType::Capsule, {0.55f, 0.40f, 0.80f}, {-1.8f, 1.0f, 2.6f}, {0, 0, 0}, {1, 1, 1}},
