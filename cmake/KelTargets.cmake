@@ -14,20 +14,21 @@ function(kel_library name)
 endfunction()
 
 # kel_test(<name> [USES_GPU] SOURCES ... DEPS ...)
-# A GoogleTest executable registered test by test with CTest. USES_GPU marks suites that draw
-# through Mesa: its drivers leak at exit from modules already unloaded, which the leak checker
-# can neither symbolize nor suppress, so leak checking is off there (the headless suites cover
-# the same engine code with it on).
+# A GoogleTest executable registered test by test with CTest; tests/support/TestMain.cpp sets the
+# headless environment. USES_GPU marks suites that draw through Mesa (see NoLeakCheck.cpp).
 find_package(GTest REQUIRED)
 include(GoogleTest)
+add_library(kel_test_main STATIC ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
+target_link_libraries(kel_test_main PUBLIC GTest::gtest GTest::gmock)
+target_compile_definitions(kel_test_main PRIVATE KEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 function(kel_test name)
   cmake_parse_arguments(ARG "USES_GPU" "" "SOURCES;DEPS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_compile_options(${name} PRIVATE ${KEL_WARNINGS})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  set(environment "SDL_VIDEODRIVER=offscreen;ALSOFT_DRIVERS=null;KEL_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  set(sources ${ARG_SOURCES})
   if(ARG_USES_GPU)
-    list(APPEND environment "ASAN_OPTIONS=detect_leaks=0")
+    list(APPEND sources ${PROJECT_SOURCE_DIR}/tests/support/NoLeakCheck.cpp)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${environment}")
+  add_executable(${name} ${sources})
+  target_compile_options(${name} PRIVATE ${KEL_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} kel_test_main)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()

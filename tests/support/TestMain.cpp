@@ -1,0 +1,14 @@
+// Every test executable starts here, so it runs headless-safe whether started by ctest or by hand:
+// SDL's offscreen video, OpenAL Soft's null device, and the source tree for content files.
+// Values already in the environment win, so a developer can point a run elsewhere.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    setenv("KEL_SOURCE_DIR", KEL_SOURCE_DIR, 0);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
