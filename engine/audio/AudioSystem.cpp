@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioHighPassFilter.h"
@@ -21,7 +22,8 @@ constexpr float DELAY_EPSILON = 1e-5f;
 constexpr float MAXIMUM_GAIN = 16.0f;  // OpenAL Soft's mixing limit; one-shots may exceed 1
 }  // namespace
 
-AudioSystem::AudioSystem() : device_(std::make_unique<AudioDevice>()) {
+AudioSystem::AudioSystem(AudioOptions options) : device_(std::make_unique<AudioDevice>()) {
+    if (options.headless) setenv("ALSOFT_DRIVERS", "null", 0);
     std::string failure;
     if (!device_->Open(failure)) Log::Warning("Audio: ", failure, "; the game runs without sound");
     if (device_->isOpen()) {

@@ -17,6 +17,12 @@ class AudioHighPassFilter;
 class AudioListener;
 class AudioSource;
 
+struct AudioOptions {
+    // Headless runs mix into OpenAL Soft's null device unless ALSOFT_DRIVERS names a back end.
+    // OpenAL Soft picks its back end once per process, at the first device opened.
+    bool headless = false;
+};
+
 // Opens the audio device and mixes every AudioSource through a fixed pool of voices, so playing
 // a sound never allocates. Without a device (none present, or a back end that fails) the game
 // runs on silently: voices keep their clocks, so sources behave the same, and one warning says why.
@@ -24,7 +30,7 @@ class AudioSystem final : public EngineSystem {
 public:
     static constexpr int MAXIMUM_VOICES = 64;
 
-    AudioSystem();
+    explicit AudioSystem(AudioOptions options = {});
     ~AudioSystem() override;
 
     static AudioSystem* Find();  // in the current engine, or null

@@ -30,9 +30,8 @@ void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 using namespace eng;
 
 TEST(AudioAllocations, OneShotsAndMovingSourcesDoNotAllocate) {
-    setenv("ALSOFT_DRIVERS", "null", 0);
     Engine engine;
-    auto& audio = engine.AddSystem<AudioSystem>();
+    auto& audio = engine.AddSystem<AudioSystem>(AudioOptions{true});
     GameObject::Create("Camera").AddComponent<AudioListener>();
     GameObject& go = GameObject::Create("Gun");
     auto& source = go.AddComponent<AudioSource>();

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 #include "engine/audio/AudioHighPassFilter.h"
@@ -23,12 +22,8 @@ std::shared_ptr<AudioClip> Tone(const char* name, float seconds) {
 // Sources on OpenAL Soft's null device (ALSOFT_DRIVERS=null under ctest), stepped 0.1 s a frame.
 class AudioSourceTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        // Headless runs use the null back end; kept if the caller chose another.
-        setenv("ALSOFT_DRIVERS", "null", 0);
-    }
     void SetUp() override {
-        audio = &engine.AddSystem<AudioSystem>();
+        audio = &engine.AddSystem<AudioSystem>(AudioOptions{true});
         GameObject& go = GameObject::Create("Speaker");
         source = &go.AddComponent<AudioSource>();
         source->playOnAwake = false;
