@@ -48,8 +48,7 @@ void Button::OnPointerClick(const PointerEventData&) { Click(); }
 void Button::ShowState() {
     Image* image = Target();
     if (!image) return;
-    if (!IsInteractable()) image->color = disabledColor;
-    else image->color = pressed() ? pressedColor : normalColor;
+    image->stateTint = !IsInteractable() ? disabledColor : pressed() ? pressedColor : normalColor;
     if (pressedSprite) image->sprite = pressed() ? pressedSprite : normalSprite;
 }
 

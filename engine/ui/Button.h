@@ -13,6 +13,7 @@ class Sprite;
 
 // A pressable widget. Press and release fire for every finger; click fires when a finger lifts
 // over the button it pressed. It shows the pressed sprite (and tint) while any finger holds it.
+// The state colours tint the image's own colour (Graphic::stateTint).
 class Button final : public Selectable {
 public:
     Ref<Image> targetGraphic;               // found on the same object when left empty

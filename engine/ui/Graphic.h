@@ -15,6 +15,9 @@ class UIDraw;
 class Graphic : public Component {
 public:
     Color color = Color::white;
+    // Multiplies `color`; buttons and sliders show their pressed and disabled states with it,
+    // so the colour a screen gives a widget is never lost.
+    Color stateTint = Color::white;
     bool raycastTarget = true;
 
     RectTransform* rectTransform() const;
@@ -23,7 +26,10 @@ public:
     virtual void Populate(UIDraw& draw, const Affine2D& localToScreen, Rect rect, float alpha) = 0;
 
 protected:
-    Color Tinted(float alpha) const { return {color.r, color.g, color.b, color.a * alpha}; }
+    Color Tinted(float alpha) const {
+        const Color c = color * stateTint;
+        return {c.r, c.g, c.b, c.a * alpha};
+    }
 };
 
 }  // namespace eng

@@ -60,9 +60,8 @@ Button& UIFactory::CreateButton(std::string name, Transform& parent, Vector2 anc
                           std::string label, Color color) {
     Image& background = CreateImage(std::move(name), parent, anchor, position, size, color, "RoundedRect");
     Button& button = background.gameObject().AddComponent<Button>();
-    button.normalColor = color;
-    button.pressedColor = Color{color.r * 0.8f, color.g * 0.8f, color.b * 0.8f, color.a};
-    button.disabledColor = Color{color.r, color.g, color.b, color.a * 0.45f};
+    button.pressedColor = {0.8f, 0.8f, 0.8f, 1};
+    button.disabledColor = {1, 1, 1, 0.45f};
     if (!label.empty()) {
         Text& text = CreateText("Label", background.transform(), {0.5f, 0.5f}, {}, size, std::move(label), size.y * 0.42f);
         text.bold = true;

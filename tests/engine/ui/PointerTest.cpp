@@ -144,6 +144,8 @@ TEST_F(UIFixture, ButtonClicksPressesAndHonoursInteractable) {
     Frame();
     EXPECT_TRUE(button.pressed());
     EXPECT_EQ(image.sprite, button.pressedSprite);
+    EXPECT_EQ(image.color, Color::green);  // the state tints the widget's colour, never replaces it
+    EXPECT_EQ(image.stateTint, button.pressedColor);
     EXPECT_EQ(EventSystem::current()->pressedObject(3), &button.gameObject());
     EXPECT_TRUE(EventSystem::current()->IsPointerOverControl(3));
     UIAutomation::Release(3);
