@@ -38,7 +38,11 @@ void RenderSystem::Render() {
     // Every LateUpdate has run: settle the camera rig, then geometry, then what is visible.
     for (CinemachineBrain* brain : CinemachineBrain::all()) brain->ManualUpdate(Time::deltaTime());
     for (Renderer* renderer : Renderer::all()) renderer->PrepareFrame();
-    for (CullingGroup* group : CullingGroup::all()) group->Update();
+    // Visibility callbacks may create or drop groups: walk a copy.
+    cullingGroups_.assign(CullingGroup::all().begin(), CullingGroup::all().end());
+    for (CullingGroup* group : cullingGroups_)
+        if (std::find(CullingGroup::all().begin(), CullingGroup::all().end(), group) != CullingGroup::all().end())
+            group->Update();
     if (!gl_) return;
     gl_->BeginFrame(stats_);
     // Render-texture cameras first, so screen cameras of the same frame can show their image.

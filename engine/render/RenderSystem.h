@@ -10,6 +10,7 @@
 namespace eng {
 
 class Camera;
+class CullingGroup;
 class DrawList2D;
 class Texture;
 class GlRenderer;
@@ -70,6 +71,7 @@ private:
     std::string screenshotPath_;
     std::vector<std::uint8_t> screenshotPixels_;
     std::vector<Camera*> cameras_;
+    std::vector<CullingGroup*> cullingGroups_;
     RenderStats stats_;
     std::uint64_t lastPresent_ = 0;
 };

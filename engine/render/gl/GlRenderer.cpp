@@ -359,6 +359,8 @@ GlRenderer::GlRenderer(const RenderOptions& options) : state_(std::make_unique<S
     // and sanitizer leak reports can still name the driver for its own allocations.
     static const bool driverHeld = SDL_GL_LoadLibrary(nullptr) == 0;
     if (!driverHeld) fail("Cannot load the OpenGL ES driver");
+    // The game is played holding the phone sideways.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

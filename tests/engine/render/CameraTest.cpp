@@ -118,3 +118,20 @@ TEST_F(CameraMath, CullingGroupReportsChangesOnly) {
     EXPECT_TRUE(events[2].hasBecomeVisible());
     EXPECT_TRUE(group.IsVisible(1));
 }
+
+TEST_F(CameraMath, CullingCallbacksMayDropOtherGroups) {
+    Camera& camera = MakeCamera();
+    auto second = std::make_unique<CullingGroup>();
+    second->targetCamera = &camera;
+    int secondEvents = 0;
+    second->onStateChanged = [&](const CullingGroupEvent&) { ++secondEvents; };
+    CullingGroup first;
+    first.targetCamera = &camera;
+    first.onStateChanged = [&](const CullingGroupEvent&) { second.reset(); };
+    const BoundingSphere visible[] = {{{0, 0, 10}, 1}};
+    second->SetBoundingSpheres(visible);
+    first.SetBoundingSpheres(visible);
+    Step(2);
+    EXPECT_EQ(second, nullptr);
+    EXPECT_LE(secondEvents, 1); // it may have been checked before the first group dropped it
+}

@@ -233,3 +233,26 @@ TEST_F(Screenshot, ScreenSpaceMaterialSamplesByScreenPosition) {
     Draw();
     EXPECT_GT(At(0.51f, 0.5f).g, 200);
 }
+
+TEST_F(Screenshot, InstancedCopiesKeepTheirOwnColours) {
+    PlainCamera({0, 0, -4}, Color::black);
+    auto shared = Material::Create(ShaderKind::Unlit, Color::green);
+    MaterialPropertyBlock red;
+    red.SetColor("_Color", Color::red);
+    for (float x : {-1.0f, 0.0f, 1.0f}) {
+        MeshRenderer& cube = CreatePrimitive(PrimitiveType::Cube, Color::white);
+        cube.SetSharedMaterial(shared);
+        cube.transform().SetPosition({x, 0, 0});
+        cube.transform().SetLocalScale({0.8f, 0.8f, 0.8f});
+        if (x < 0) cube.SetPropertyBlock(red);
+    }
+    Draw();
+    EXPECT_EQ(gl->stats().instancedBatches, 1);
+    EXPECT_LE(gl->stats().drawCalls, 2); // three cubes, one draw (plus no sky: solid clear)
+    const Vector3 left = Camera::allCameras().front()->WorldToViewportPoint({-1, 0, -0.4f});
+    const Vector3 right = Camera::allCameras().front()->WorldToViewportPoint({1, 0, -0.4f});
+    EXPECT_GT(At(left.x, 1 - left.y).r, 200);
+    EXPECT_LT(At(left.x, 1 - left.y).g, 40);
+    EXPECT_GT(At(right.x, 1 - right.y).g, 200);
+    EXPECT_LT(At(right.x, 1 - right.y).r, 40);
+}
