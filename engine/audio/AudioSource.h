@@ -48,7 +48,8 @@ public:
     bool isPlaying() const;
     bool isPaused() const;
 
-    // Playback position of the source's own clip in seconds.
+    // Playback position of the source's own clip in seconds. Set while stopped, it is where the
+    // next Play starts.
     float time() const;
     void SetTime(float seconds);
 
@@ -63,6 +64,7 @@ private:
     Vector3 lastPosition_;
     Vector3 velocity_;
     uint64_t velocityFrame_ = ~uint64_t{0};
+    float startTime_ = 0.0f;
     bool hasLastPosition_ = false;
 };
 

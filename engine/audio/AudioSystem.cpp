@@ -112,7 +112,7 @@ void AudioSystem::BeginFrame() {
         if (!voice.started) {
             voice.delay -= dt;
             if (voice.delay > DELAY_EPSILON) continue;
-            voice.time = std::max(0.0f, -voice.delay) * rate;
+            voice.time += std::max(0.0f, -voice.delay) * rate;
             voice.delay = 0.0f;
             Start(voice);
         } else {
@@ -220,6 +220,8 @@ void AudioSystem::Play(AudioSource& owner, float delay) {
     voice->clip = owner.clip;
     voice->main = true;
     voice->active = true;
+    voice->time = std::clamp(static_cast<double>(owner.startTime_), 0.0, static_cast<double>(owner.clip->length()));
+    owner.startTime_ = 0.0f;
     voice->delay = std::max(0.0f, delay);
     if (voice->delay <= DELAY_EPSILON) Start(*voice);
 }
@@ -236,6 +238,7 @@ void AudioSystem::PlayOneShot(AudioSource& owner, const std::shared_ptr<AudioCli
 }
 
 void AudioSystem::Stop(AudioSource& owner) {
+    owner.startTime_ = 0.0f;
     for (Voice& voice : voices_)
         if (voice.active && voice.owner == &owner) Release(voice);
 }
@@ -263,12 +266,15 @@ bool AudioSystem::IsPaused(const AudioSource& owner) const {
 float AudioSystem::Time(const AudioSource& owner) const {
     for (const Voice& voice : voices_)
         if (voice.active && voice.main && voice.owner == &owner) return static_cast<float>(voice.time);
-    return 0.0f;
+    return owner.startTime_;
 }
 
 void AudioSystem::SetTime(AudioSource& owner, float seconds) {
     Voice* voice = MainVoice(owner);
-    if (!voice) return;
+    if (!voice) {
+        owner.startTime_ = std::max(0.0f, seconds);
+        return;
+    }
     voice->time = std::clamp(static_cast<double>(seconds), 0.0, static_cast<double>(voice->clip->length()));
     if (voice->source && voice->started) alSourcef(voice->source, AL_SEC_OFFSET, static_cast<float>(voice->time));
 }

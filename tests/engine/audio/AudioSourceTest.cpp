@@ -78,6 +78,20 @@ TEST_F(AudioSourceTest, LoopWrapsAndPitchSetsTheRate) {
     EXPECT_NEAR(source->time(), 0.2f, 1e-4f);
 }
 
+TEST_F(AudioSourceTest, TimeSetWhileStoppedIsWherePlayStarts) {
+    source->SetTime(0.4f);
+    EXPECT_FLOAT_EQ(source->time(), 0.4f);
+    source->Play();
+    Run(1);
+    EXPECT_NEAR(source->time(), 0.5f, 1e-4f);
+    source->Stop();
+    EXPECT_FLOAT_EQ(source->time(), 0.0f);
+    source->SetTime(0.7f);
+    source->PlayDelayed(0.1f);
+    Run(2);
+    EXPECT_NEAR(source->time(), 0.8f, 1e-4f);
+}
+
 TEST_F(AudioSourceTest, DelayedPlayCountsAsPlaying) {
     source->PlayDelayed(0.3f);
     EXPECT_TRUE(source->isPlaying());
