@@ -13,8 +13,12 @@
 #include "game/core/Loader.h"
 #include "game/core/PrefInfo.h"
 #include "game/sandbox/ObjectorPooling.h"
+#include "game/ui/ItemInventoryUI.h"
 
 using Orvan::Kel::FPS::Entity;
+using Orvan::Kel::Monet::CharacterData;
+using Orvan::Kel::UI::ItemInventoryUI;
+using Orvan::Kel::UI::UIItem;
 
 void GameController::Awake() {
     eng::Application::SetTargetFrameRate(60);
@@ -68,6 +72,11 @@ void GameController::Spawn(eng::Vector3 pos) {
     eng::GameObject* spawned = pool ? pool->Get(selectedType, currentNameSpawn) : nullptr;
     if (!spawned) return;
     Entity* entity = spawned->GetComponent<Entity>();
+    const ItemInventoryUI* bar = ItemInventoryUI::instance.get();
+    const UIItem* chosen = bar ? bar->CurrentItemUI() : nullptr;
+    // The bar's record is the character's own; a record of another kind leaves the entity's data.
+    if (entity && chosen)
+        if (const auto* character = dynamic_cast<const CharacterData*>(chosen->itemData)) entity->data = character;
     spawned->transform().SetPosition(pos);
     if (!entity) return;
     entity->SetUp();

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -24,7 +23,7 @@ std::string ReadText(const std::filesystem::path& path) {
 
 // The sandbox's own data files, as the game ships them.
 std::vector<AssetSource> ShippedCatalogue() {
-    const std::filesystem::path data = std::filesystem::path(std::getenv("KEL_SOURCE_DIR")) / "content/data";
+    const std::filesystem::path data = KEL_DATA_DIR;
     std::vector<AssetSource> sources;
     for (const char* file : {"game-config.json", "characters/enemies.json", "characters/allies.json",
                              "characters/nextbots.json", "items/interactions.json", "items/builders.json"})

@@ -1,0 +1,33 @@
+#include "game/ui/UIItem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "game/ui/ItemInventoryUI.h"
+#include "game/ui/RewardedAds.h"
+
+namespace Orvan::Kel::UI {
+
+void UIItem::SetUp(const Monet::ItemData& data) {
+    itemData = &data;
+    if (eng::Image* image = icon.get()) image->sprite = eng::Sprite::Find(data.iconTexture.name());
+    if (eng::GameObject* badge = adsIcon.get()) badge->SetActive(data.isLock);
+    Show();
+}
+
+void UIItem::OnSelected() {
+    if (!itemData) return;
+    if (!itemData->isLock) {
+        if (ItemInventoryUI* bar = ItemInventoryUI::instance.get()) bar->SetCurrentItem(*this);
+        return;
+    }
+    ShowRewardedAds("", [self = eng::Ref<UIItem>(this), unlocked = itemData] {
+        unlocked->isLock = false;
+        UIItem* item = self.get();
+        if (!item) return;
+        if (eng::GameObject* badge = item->adsIcon.get()) badge->SetActive(false);
+        if (ItemInventoryUI* bar = ItemInventoryUI::instance.get()) bar->SetCurrentItem(*item);
+    });
+}
+
+}  // namespace Orvan::Kel::UI

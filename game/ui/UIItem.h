@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/core/Ref.h"
+#include "game/sandbox/ItemData.h"
+#include "game/ui/UIButton.h"
+
+namespace Orvan::Kel::UI {
+
+// One item of the bar: the item's icon, and an advertisement badge while it is locked.
+class UIItem : public UIButton {
+public:
+    const Monet::ItemData* itemData = nullptr;
+    eng::Ref<eng::Image> icon;
+    eng::Ref<eng::GameObject> adsIcon;
+
+    // Shows `data` on this button and shows the button.
+    void SetUp(const Monet::ItemData& data);
+    // Chooses the item; a locked one only after a rewarded advertisement pays out.
+    void OnSelected() override;
+};
+
+}  // namespace Orvan::Kel::UI
