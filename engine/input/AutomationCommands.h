@@ -42,6 +42,8 @@ public:
     using Output = std::function<void(const std::string& line)>;
 
     static void Register(std::string name, std::string signature, Handler handler);
+    // Any arguments; the handler checks them itself.
+    static void Register(std::string name, Handler handler) { Register(std::move(name), "|*", std::move(handler)); }
     static void RegisterQuery(std::string name, std::string signature, QueryHandler handler);
     static bool Has(std::string_view name);
     static bool HasQuery(std::string_view name);
