@@ -1,14 +1,39 @@
 #include "app/Systems.h"
 
+#include <memory>
+#include <stdexcept>
+
 #include "app/CommandLine.h"
 #include "app/Screenshot.h"
+#include "engine/anim/AnimatorSystem.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/ScriptRunner.h"
+#include "engine/math/LayerMask.h"
+#include "engine/nav/NavSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/services/TweenSystem.h"
+#include "engine/ui/UISystem.h"
 
 void AddEngineSystems(eng::Engine& engine, const Options& options) {
-    engine.AddSystem<eng::InputSystem>(eng::InputOptions{options.headless});
+    auto& input = engine.AddSystem<eng::InputSystem>(eng::InputOptions{options.headless});
+    if (!options.script.empty()) {
+        auto script = std::make_unique<eng::ScriptRunner>();
+        if (!script->LoadFile(options.script)) throw std::runtime_error(script->error());
+        input.RunScript(std::move(script));
+    }
+    auto& physics = engine.AddSystem<eng::PhysicsWorld>();
+    // Bots walk on everything static that physics knows of.
+    engine.AddSystem<eng::NavSystem>(eng::NavMeshSettings{}, [&physics](auto& vertices, auto& indices) {
+        physics.GetStaticTriangles(vertices, indices, eng::LayerMask::Everything());
+    });
+    engine.AddSystem<eng::AnimatorSystem>();
+    engine.AddSystem<eng::TweenSystem>();
+    engine.AddSystem<eng::AudioSystem>(eng::AudioOptions{options.headless});
     auto& renderer = engine.AddSystem<eng::RenderSystem>(
         eng::RenderOptions{options.headless, options.width, options.height, "Kel Sandbox"});
+    engine.AddSystem<eng::UISystem>();
     if (!options.screenshot.empty()) engine.AddSystem<ScreenshotOnCue>(renderer, options.screenshot, options.frames);
 }
