@@ -1,7 +1,5 @@
 #include "engine/render/RenderSystem.h"
 
-#include <SDL2/SDL.h>
-
 #include <algorithm>
 
 #include "engine/core/Application.h"
@@ -10,8 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CinemachineBrain.h"
 #include "engine/render/CullingGroup.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/render/DrawList2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -72,20 +70,8 @@ void RenderSystem::EndFrame() {
         screenshotPath_.clear();
     }
     if (!gl_) return;
+    // Frame pacing to the target frame rate is the frame loop's (the app's), not ours.
     gl_->Present();
-    PaceFrame();
-}
-
-void RenderSystem::PaceFrame() {
-    const int fps = Application::targetFrameRate();
-    const std::uint64_t now = SDL_GetPerformanceCounter();
-    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
-    if (fps > 0 && lastPresent_ != 0) {
-        const std::uint64_t frame = frequency / static_cast<std::uint64_t>(fps);
-        const std::uint64_t due = lastPresent_ + frame;
-        if (now < due) SDL_Delay(static_cast<std::uint32_t>((due - now) * 1000 / frequency));
-    }
-    lastPresent_ = SDL_GetPerformanceCounter();
 }
 
 void RenderSystem::RequestScreenshot(std::string path) { screenshotPath_ = std::move(path); }

@@ -65,15 +65,12 @@ public:
     const RenderStats& stats() const { return stats_; }
 
 private:
-    void PaceFrame();
-
     std::unique_ptr<GlRenderer> gl_;
     std::string screenshotPath_;
     std::vector<std::uint8_t> screenshotPixels_;
     std::vector<Camera*> cameras_;
     std::vector<CullingGroup*> cullingGroups_;
     RenderStats stats_;
-    std::uint64_t lastPresent_ = 0;
 };
 
 } // namespace eng
