@@ -1,5 +1,7 @@
 #include "game/sandbox/GameController.h"
 
+#include <cstdio>
+
 #include "engine/core/Application.h"
 #include "engine/core/Find.h"
 #include "engine/core/Log.h"
@@ -65,6 +67,29 @@ void GameController::Update() {
         counter = 0;
         frames = 0;
     }
+}
+
+void GameController::OnGUI() {
+    if (fps <= 0) return;
+    if (!whiteStyle) {
+        eng::GUIStyle style;
+        style.fontSize = 20;
+        style.bold = true;
+        style.wordWrap = true;
+        style.alignment = eng::TextAnchor::LowerCenter;
+        whiteStyle = style;
+        style.color = eng::Color::black;
+        blackStyle = style;
+    }
+    constexpr float INSET = 15;
+    const eng::Rect area{INSET, INSET, static_cast<float>(eng::Screen::width()) - 2 * INSET,
+                         static_cast<float>(eng::Screen::height()) - 2 * INSET};
+    char label[32];
+    std::snprintf(label, sizeof label, "FPS: %.0f", fps);
+    // Four black copies a pixel off each way outline the white one.
+    for (const eng::Vector2 shift : {eng::Vector2{1, 0}, eng::Vector2{-1, 0}, eng::Vector2{0, 1}, eng::Vector2{0, -1}})
+        eng::GUI::Label({area.x + shift.x, area.y + shift.y, area.width, area.height}, label, *blackStyle);
+    eng::GUI::Label(area, label, *whiteStyle);
 }
 
 void GameController::Spawn(eng::Vector3 pos) {

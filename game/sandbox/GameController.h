@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/LayerMask.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/GUI.h"
 #include "game/sandbox/GameConfig.h"
 #include "game/sandbox/TypeObject.h"
 
@@ -45,6 +47,9 @@ public:
     int frames = 0;
     float fps = 0;
 
+    static inline std::optional<eng::GUIStyle> whiteStyle;  // made on the first draw
+    static inline std::optional<eng::GUIStyle> blackStyle;
+
     eng::Ref<eng::PostProcessVolume> postProcessing;
     eng::Vignette* vignette = nullptr;
     eng::Color redColor{0.85f, 0.05f, 0.05f, 1};
@@ -55,6 +60,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnGUI() override;
     void OnDestroy() override;
 
     void Spawn(eng::Vector3 pos);
