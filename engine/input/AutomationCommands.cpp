@@ -12,6 +12,7 @@ namespace eng {
 // Defined next to what they drive; added the first time the registry is used.
 void RegisterInputCommands();
 void RegisterSceneQueries();
+void RegisterPrefsQuery();
 
 namespace {
 
@@ -38,6 +39,7 @@ Registry& registry() {
         r.builtinsAdded = true;
         RegisterInputCommands();
         RegisterSceneQueries();
+        RegisterPrefsQuery();
     }
     return r;
 }

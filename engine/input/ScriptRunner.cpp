@@ -1,5 +1,7 @@
 #include "engine/input/ScriptRunner.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fstream>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptRunner.h"
+#include "engine/services/KeyValueStore.h"
 
 using namespace eng;
 
@@ -126,4 +128,19 @@ TEST_F(ScriptFixture, GameCommandsAndRuntimeFailureStopTheRun) {
     EXPECT_TRUE(Application::quitRequested());
     Frame();
     EXPECT_EQ(spawned, (std::vector<std::string>{"Car", "Dragon"}));
+}
+
+TEST_F(ScriptFixture, PrefsQueryListsEveryStoredSetting) {
+    const auto directory = std::filesystem::path(::testing::TempDir()) / "kel-prefs-query";
+    std::filesystem::remove_all(directory);
+    PlayerPrefs::Open(directory);
+    PlayerPrefs::SetInt("Sensitivity", 7);
+    PlayerPrefs::SetFloat("Volume", 0.5f);
+    PlayerPrefs::SetString("Name", "Kel");
+    Run("0 query prefs\n");
+    Frame();
+    PlayerPrefs::store() = KeyValueStore();  // back to memory only
+    std::filesystem::remove_all(directory);
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0], R"({"query":"prefs","values":{"Name":"Kel","Sensitivity":7,"Volume":0.5}})");
 }
