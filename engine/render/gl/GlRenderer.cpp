@@ -155,6 +155,7 @@ struct GlRenderer::State {
     std::vector<GpuVertex> vertexScratch;
     std::vector<std::uint32_t> indexScratch;
     std::vector<Vertex2D> overlayScratch;
+    std::vector<std::uint8_t> uploadScratch;
 
     Matrix4x4 shadowMatrix;
     bool shadowsThisFrame = false;
@@ -338,7 +339,8 @@ GlTexture& GlRenderer::State::Upload(const Texture& texture) {
     }
     // Rows go up bottom first so that t = 0 is the image's bottom edge, as in a render target.
     const auto rowBytes = static_cast<std::size_t>(texture.width()) * 4;
-    std::vector<std::uint8_t> flipped(texture.pixels().size());
+    std::vector<std::uint8_t>& flipped = uploadScratch;
+    flipped.resize(texture.pixels().size());
     for (int y = 0; y < texture.height(); ++y)
         std::copy_n(texture.pixels().data() + static_cast<std::size_t>(texture.height() - 1 - y) * rowBytes, rowBytes,
                     flipped.data() + static_cast<std::size_t>(y) * rowBytes);

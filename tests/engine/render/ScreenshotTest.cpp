@@ -256,3 +256,30 @@ TEST_F(Screenshot, InstancedCopiesKeepTheirOwnColours) {
     EXPECT_GT(At(right.x, 1 - right.y).g, 200);
     EXPECT_LT(At(right.x, 1 - right.y).r, 40);
 }
+
+TEST_F(Screenshot, MaterialSlotsDrawTheirPartsAndVertexAlphaBlends) {
+    PlainCamera({0, 0, -2}, Color::white);
+    // Two quads side by side in one mesh, one part each; the right one half transparent black.
+    auto mesh = std::make_shared<Mesh>();
+    const Vector3 points[] = {{-1, -0.5f, 0}, {-1, 0.5f, 0}, {0, 0.5f, 0}, {0, -0.5f, 0},
+                              {0, -0.5f, 0},  {0, 0.5f, 0},  {1, 0.5f, 0}, {1, -0.5f, 0}};
+    const Color halfBlack{0, 0, 0, 0.5f};
+    const Color colors[] = {Color::white, Color::white, Color::white, Color::white, halfBlack, halfBlack, halfBlack, halfBlack};
+    mesh->SetVertices(points);
+    mesh->SetColors(colors);
+    const std::uint32_t left[] = {0, 1, 2, 0, 2, 3}, right[] = {4, 5, 6, 4, 6, 7};
+    mesh->SetTriangles(left, 0);
+    mesh->SetTriangles(right, 1);
+    auto& renderer = GameObject::Create("Parts").AddComponent<MeshRenderer>(mesh, Material::Create(ShaderKind::Unlit, Color::red));
+    renderer.SetSharedMaterials({Material::Create(ShaderKind::Unlit, Color::red), Material::Create(ShaderKind::UnlitTransparent)});
+    Draw();
+    const Pixel a = At(0.4f, 0.5f), b = At(0.6f, 0.5f);
+    EXPECT_GT(a.r, 240);
+    EXPECT_LT(a.g, 20);
+    EXPECT_NEAR(b.r, 128, 6);
+    EXPECT_NEAR(b.g, 128, 6);
+
+    renderer.materials()[0]->SetColor(Color::blue); // slot replaced by its own copy, still drawn
+    Draw();
+    EXPECT_GT(At(0.4f, 0.5f).b, 240);
+}
