@@ -13,6 +13,8 @@ using detail::WorldShape;
 PhysicsWorld::PhysicsWorld() : world_(std::make_unique<detail::BulletWorld>()) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
+void PhysicsWorld::BeginFrame() { world_->SyncTransforms(true); }
+
 void PhysicsWorld::FixedStep() { world_->Step(Time::fixedDeltaTime()); }
 
 namespace {

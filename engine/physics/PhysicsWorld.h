@@ -16,13 +16,17 @@ class BulletWorld;
 // with no substeps, then contact and trigger callbacks. The same inputs give the same results.
 // Add it to the engine before creating physics objects; one is active at a time (the latest).
 //
-// Transform writes are picked up before every step and every query: the world consumes
-// Transform::hasChanged to find moved objects cheaply (and compares every pose once per step).
+// Transform writes are picked up at every frame start and step (every pose compared) and by
+// queries in between for whatever moves lately (bodies awake or kinematic, controllers,
+// colliders moved in the last second): the world consumes Transform::hasChanged for that. A
+// static collider or a sleeping body moved for the first time is seen by queries from the next
+// step or frame on, or at once after Physics::SyncTransforms().
 class PhysicsWorld : public EngineSystem {
 public:
     PhysicsWorld();
     ~PhysicsWorld() override;
 
+    void BeginFrame() override;
     void FixedStep() override;
 
     // World-space triangles of every enabled solid collider without a body (static level

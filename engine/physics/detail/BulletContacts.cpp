@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -21,14 +22,24 @@ uint64_t PairKey(uint32_t a, uint32_t b) {
     return a < b ? (uint64_t(a) << 32) | b : (uint64_t(b) << 32) | a;
 }
 
+// A body made of one shape has no compound children to filter: its pairs are filtered here.
+const ColliderState* LoneShape(const btCollisionObject* object) {
+    auto* body = static_cast<const BodyState*>(object->getUserPointer());
+    if (body->solids.empty() || object->getCollisionShape() != body->solids.front()->shape.get()) return nullptr;
+    return body->solids.front();
+}
+
 // The collider a collision object (and, for a body, a compound child index) stands for.
 ColliderState* Resolve(const btCollisionObject* object, int childIndex) {
     if (object->getUserIndex() == TAG_COLLIDER) return static_cast<ColliderState*>(object->getUserPointer());
     if (object->getUserIndex() != TAG_BODY) return nullptr;
     auto* body = static_cast<BodyState*>(object->getUserPointer());
+    if (const ColliderState* lone = LoneShape(object)) return const_cast<ColliderState*>(lone);
     if (childIndex < 0 || childIndex >= static_cast<int>(body->solids.size())) return nullptr;
     return body->solids[static_cast<size_t>(childIndex)];
 }
+
+
 
 bool IsMover(BodyKind kind) { return kind != BodyKind::Static; }
 
@@ -49,12 +60,19 @@ struct OverlapFilter : btOverlapFilterCallback {
         auto kindOf = [](const btCollisionObject* o) {
             return static_cast<const btRigidBody*>(o)->isKinematicObject() ? BodyKind::Kinematic : BodyKind::Dynamic;
         };
-        if (body0 && body1) return KindsInteract(kindOf(o0), false, kindOf(o1), false);
+        if (body0 && body1) {
+            if (!KindsInteract(kindOf(o0), false, kindOf(o1), false)) return false;
+            const ColliderState* a = LoneShape(o0);
+            const ColliderState* b = LoneShape(o1);
+            return !a || !b || world.PairAllowed(*a, *b);
+        }
         if (body0 || body1) {
             const btCollisionObject* bodyObject = body0 ? o0 : o1;
             auto* other = static_cast<ColliderState*>((body0 ? o1 : o0)->getUserPointer());
             if (other->body == static_cast<BodyState*>(bodyObject->getUserPointer())) return false;
-            return KindsInteract(kindOf(bodyObject), false, other->kind, other->trigger);
+            if (!KindsInteract(kindOf(bodyObject), false, other->kind, other->trigger)) return false;
+            const ColliderState* lone = LoneShape(bodyObject);
+            return !lone || world.PairAllowed(*lone, *other);
         }
         auto* a = static_cast<ColliderState*>(o0->getUserPointer());
         auto* b = static_cast<ColliderState*>(o1->getUserPointer());
@@ -160,13 +178,17 @@ void BulletWorld::ForgetPairs(uint32_t id) {
 
 namespace {
 
-Vector3 VelocityAt(const ColliderState& state, Vector3 point) {
+// `stepsBack` 0 is the velocity before this step, 1 before the previous one.
+Vector3 VelocityAt(const ColliderState& state, Vector3 point, int stepsBack) {
     if (state.kind == BodyKind::Controller) return static_cast<const CharacterController*>(state.collider)->velocity();
     if (!state.body) return Vector3::zero;
     const btRigidBody& rigid = *state.body->body;
     const bool dynamic = state.kind == BodyKind::Dynamic;
-    const Vector3 linear = dynamic ? state.body->preStepVelocity : FromBt(rigid.getLinearVelocity());
-    const Vector3 angular = dynamic ? state.body->preStepAngularVelocity : FromBt(rigid.getAngularVelocity());
+    const BodyState& body = *state.body;
+    const Vector3 linear = !dynamic ? FromBt(rigid.getLinearVelocity())
+                           : stepsBack == 0 ? body.preStepVelocity : body.previousPreStepVelocity;
+    const Vector3 angular = !dynamic ? FromBt(rigid.getAngularVelocity())
+                            : stepsBack == 0 ? body.preStepAngularVelocity : body.previousPreStepAngularVelocity;
     return linear + Vector3::Cross(angular, point - FromBt(rigid.getCenterOfMassPosition()));
 }
 
@@ -223,7 +245,13 @@ void BulletWorld::GatherContacts() {
                 ColliderState* self = side == 0 ? a : b;
                 ColliderState* other = side == 0 ? b : a;
                 contacts_.push_back({point, normal, p.getDistance(), self->collider, other->collider});
-                if (side == 0 && j == 0) relative = VelocityAt(*b, point) - VelocityAt(*a, point);
+                if (side == 0 && j == 0) {
+                    // Bullet's speculative contacts may brake a body one step before it touches:
+                    // the impact speed is the faster approach of the last two steps.
+                    const Vector3 now = VelocityAt(*b, point, 0) - VelocityAt(*a, point, 0);
+                    const Vector3 before = VelocityAt(*b, point, 1) - VelocityAt(*a, point, 1);
+                    relative = std::fabs(Vector3::Dot(before, normal)) > std::fabs(Vector3::Dot(now, normal)) ? before : now;
+                }
             }
         }
         event.contactCount = static_cast<uint32_t>(count);

@@ -183,6 +183,7 @@ ColliderState* ResolveHit(const btCollisionObject* object, const btCollisionWorl
     if (object->getUserIndex() == TAG_COLLIDER) return static_cast<ColliderState*>(object->getUserPointer());
     if (object->getUserIndex() != TAG_BODY) return nullptr;
     auto* body = static_cast<BodyState*>(object->getUserPointer());
+    if (!object->getCollisionShape()->isCompound()) return body->solids.empty() ? nullptr : body->solids.front();
     const int child = info ? info->m_triangleIndex : 0;
     if (child < 0 || child >= static_cast<int>(body->solids.size())) return nullptr;
     return body->solids[static_cast<size_t>(child)];

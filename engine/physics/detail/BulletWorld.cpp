@@ -95,10 +95,13 @@ void BulletWorld::AddCollider(Collider& collider) {
     if (collider.state_) return;
     auto* state = new ColliderState;
     state->collider = &collider;
+    state->transform = &collider.transform();
     state->id = collider.id_;
     collider.state_ = state;
     colliders_.push_back(state);
     BindCollider(*state);
+    state->lastMovedStep = stepCount_;
+    MarkHot(state->hot);
 }
 
 void BulletWorld::RemoveCollider(Collider& collider) {
@@ -106,6 +109,7 @@ void BulletWorld::RemoveCollider(Collider& collider) {
     if (!state) return;
     UnbindCollider(*state);
     ForgetPairs(state->id);
+    std::erase_if(hot_, [state](const Watch& w) { return w.collider == state; });
     colliders_.erase(std::find(colliders_.begin(), colliders_.end(), state));
     collider.state_ = nullptr;
     delete state;
@@ -270,6 +274,7 @@ void BulletWorld::AddBody(Rigidbody& rigidbody) {
         }
     auto* body = new BodyState;
     body->rigidbody = &rigidbody;
+    body->transform = &rigidbody.transform();
     rigidbody.state_ = body;
     body->shape = std::make_unique<btEmptyShape>();
     btRigidBody::btRigidBodyConstructionInfo info(rigidbody.mass(), nullptr, body->shape.get());
@@ -286,6 +291,7 @@ void BulletWorld::AddBody(Rigidbody& rigidbody) {
     world_->addRigidBody(body->body.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
     RebindSubtree(rigidbody.transform());
     RebuildBody(*body);
+    MarkHot(body->hot);
     body->body->setLinearVelocity(ToBt(rigidbody.velocity_));
     body->body->setAngularVelocity(ToBt(rigidbody.angularVelocity_));
     for (JointState* joint : joints_) joint->joint->dirty_ = true;
@@ -302,6 +308,7 @@ void BulletWorld::RemoveBody(Rigidbody& rigidbody) {
             joint->joint->dirty_ = true;
         }
     world_->removeRigidBody(body->body.get());
+    std::erase_if(hot_, [body](const Watch& w) { return w.body == body; });
     bodies_.erase(std::find(bodies_.begin(), bodies_.end(), body));
     rigidbody.state_ = nullptr;
     // Its colliders fall back to a parent's body or become static.
@@ -364,6 +371,7 @@ void BulletWorld::RebuildBody(BodyState& body) {
     const float mass = std::max(rb.mass(), 1e-7f);
     Vector3 inertia;
     std::unique_ptr<btCollisionShape> shape;
+    btCollisionShape* used = nullptr;
     if (body.solids.empty()) {
         shape = std::make_unique<btEmptyShape>();
         inertia = Vector3::one * (mass * 0.4f * 0.25f);  // a 0.5 m sphere's
@@ -386,14 +394,19 @@ void BulletWorld::RebuildBody(BodyState& body) {
                 inertia[axis] += rotated + share * offsetSq;
             }
         }
+        // One shape at the centre of mass needs no compound: Bullet's direct pair algorithms are faster.
+        Pose& only = body.solids.front()->local;
+        if (body.solids.size() == 1 && only.position.sqrMagnitude() < 1e-12f && only.rotation == Quaternion::identity &&
+            body.solids.front()->desc.kind != ColliderShape::Kind::Mesh) {
+            only = Pose{};
+            used = body.solids.front()->shape.get();
+        }
         shape = std::move(compound);
     }
-
     btRigidBody& rigid = *body.body;
     world_->removeRigidBody(&rigid);
-    rigid.setCollisionShape(shape.get());
     body.shape = std::move(shape);
-    body.shape->setUserPointer(&body);
+    rigid.setCollisionShape(used ? used : body.shape.get());
     body.inertia = inertia / mass;
     rigid.setCenterOfMassTransform(ToBt(transformPose * Pose{body.centerOfMass, Quaternion::identity}));
     if (!body.solids.empty()) {
@@ -515,61 +528,102 @@ void DynamicsWorld::integrateTransforms(btScalar timeStep) {
     btDiscreteDynamicsWorld::integrateTransforms(timeStep);
 }
 
-void BulletWorld::SyncTransforms(bool full) {
-    for (BodyState* body : bodies_) {
-        Transform& t = body->rigidbody->transform();
-        if (!full && !t.hasChanged) continue;
-        t.hasChanged = false;
-        const Pose pose{t.position(), t.rotation()};
-        if (pose == body->transformPose) continue;
-        body->transformPose = pose;
-        btRigidBody& rigid = *body->body;
-        const btTransform target = ToBt(pose * Pose{body->centerOfMass, Quaternion::identity});
-        if (rigid.isKinematicObject()) {
-            rigid.setWorldTransform(target);  // the step derives the drive velocity from the last pose
-        } else {
-            rigid.setCenterOfMassTransform(target);
-            rigid.activate(true);
-        }
-        world_->updateSingleAabb(&rigid);
-        const Pose bodyPose = FromBt(target);
-        for (ColliderState* state : body->solids) UpdateWorldShape(*state, bodyPose * state->local);
-        for (ColliderState* state : body->triggers)
-            MoveStandalone(*state, {state->collider->transform().position(), state->collider->transform().rotation()});
+void BulletWorld::SyncBody(BodyState& body) {
+    Transform& t = *body.transform;
+    t.hasChanged = false;
+    const Pose pose{t.position(), t.rotation()};
+    if (pose == body.transformPose) return;
+    body.transformPose = pose;
+    btRigidBody& rigid = *body.body;
+    const btTransform target = ToBt(pose * Pose{body.centerOfMass, Quaternion::identity});
+    if (rigid.isKinematicObject()) {
+        rigid.setWorldTransform(target);  // the step derives the drive velocity from the last pose
+    } else {
+        rigid.setCenterOfMassTransform(target);
+        rigid.activate(true);
     }
-    for (ColliderState* state : colliders_) {
-        Transform& t = state->collider->transform();
-        if (!full && !t.hasChanged) continue;
-        t.hasChanged = false;
-        if (full && FindBody(*state->collider) != state->body) {
-            RefreshCollider(*state->collider);
-            continue;
-        }
-        if (Abs(t.lossyScale()) != state->scale) {
-            RefreshCollider(*state->collider);
-            continue;
-        }
-        const Pose pose{t.position(), t.rotation()};
-        if (pose == state->transformPose) continue;
-        if (!state->inCompound) {
-            MoveStandalone(*state, pose);
-            continue;
-        }
-        // A child collider moved relative to its body: refit the compound.
-        state->transformPose = pose;
-        BodyState& body = *state->body;
-        if (&body.rigidbody->transform() == &t) continue;
-        const Pose bodyPose = FromBt(body.body->getCenterOfMassTransform());
-        state->local = bodyPose.Inverse() * ShapePoseOf(t, state->desc);
-        auto& compound = static_cast<btCompoundShape&>(*body.shape);
-        const auto index = std::find(body.solids.begin(), body.solids.end(), state) - body.solids.begin();
-        compound.updateChildTransform(static_cast<int>(index), ToBt(state->local), true);
-        world_->updateSingleAabb(body.body.get());
-        UpdateWorldShape(*state, bodyPose * state->local);
+    world_->updateSingleAabb(&rigid);
+    const Pose bodyPose = FromBt(target);
+    for (ColliderState* state : body.solids) UpdateWorldShape(*state, bodyPose * state->local);
+    for (ColliderState* state : body.triggers)
+        MoveStandalone(*state, {state->transform->position(), state->transform->rotation()});
+    MarkHot(body.hot);
+}
+
+void BulletWorld::SyncCollider(ColliderState& state, bool full) {
+    Transform& t = *state.transform;
+    t.hasChanged = false;
+    if ((full && FindBody(*state.collider) != state.body) || Abs(t.lossyScale()) != state.scale) {
+        RefreshCollider(*state.collider);
+        return;
+    }
+    const Pose pose{t.position(), t.rotation()};
+    if (pose == state.transformPose) return;
+    state.lastMovedStep = stepCount_;
+    MarkHot(state.hot);
+    if (!state.inCompound) {
+        MoveStandalone(state, pose);
+        return;
+    }
+    // A child collider moved relative to its body: refit the compound.
+    state.transformPose = pose;
+    BodyState& body = *state.body;
+    if (body.transform == &t) return;
+    if (body.body->getCollisionShape() != body.shape.get()) {
+        RebuildBody(body);  // a lone shape moved off the centre: it needs the compound now
+        return;
+    }
+    const Pose bodyPose = FromBt(body.body->getCenterOfMassTransform());
+    state.local = bodyPose.Inverse() * ShapePoseOf(t, state.desc);
+    auto& compound = static_cast<btCompoundShape&>(*body.shape);
+    const auto index = std::find(body.solids.begin(), body.solids.end(), &state) - body.solids.begin();
+    compound.updateChildTransform(static_cast<int>(index), ToBt(state.local), true);
+    world_->updateSingleAabb(body.body.get());
+    UpdateWorldShape(state, bodyPose * state.local);
+}
+
+void BulletWorld::MarkHot(bool& hot) {
+    if (hot) return;
+    hot = true;
+    hotDirty_ = true;
+}
+
+bool BulletWorld::IsHot(const BodyState& body) const {
+    const btRigidBody& rigid = *body.body;
+    return rigid.isKinematicObject() || rigid.isActive();
+}
+
+bool BulletWorld::IsHot(const ColliderState& state) const {
+    if (state.kind == BodyKind::Controller) return true;
+    if (state.body && IsHot(*state.body)) return true;
+    return stepCount_ - state.lastMovedStep < HOT_STEPS;
+}
+
+void BulletWorld::SyncTransforms(bool full) {
+    if (full) {
+        for (BodyState* body : bodies_) SyncBody(*body);
+        for (size_t i = 0; i < colliders_.size(); ++i) SyncCollider(*colliders_[i], true);
+        // Only what moves lately is watched between full syncs.
+        hot_.clear();
+        for (BodyState* body : bodies_)
+            if ((body->hot = IsHot(*body))) hot_.push_back({body->transform, body, nullptr});
+        for (ColliderState* state : colliders_)
+            if ((state->hot = IsHot(*state))) hot_.push_back({state->transform, nullptr, state});
+        hotDirty_ = false;
+        return;
+    }
+    if (hotDirty_) return SyncTransforms(true);
+    for (size_t i = 0; i < hot_.size(); ++i) {
+        const Watch& watch = hot_[i];
+        if (!watch.transform->hasChanged) continue;
+        if (watch.body) SyncBody(*watch.body);
+        else SyncCollider(*watch.collider, false);
+        if (hotDirty_) return SyncTransforms(true);
     }
 }
 
 void BulletWorld::Step(float dt) {
+    ++stepCount_;
     SyncTransforms(true);
     for (BodyState* body : bodies_)
         if (body->dirty) RebuildBody(*body);
@@ -583,6 +637,8 @@ void BulletWorld::Step(float dt) {
         const float maxSpeed = body->rigidbody->maxAngularVelocity();
         btVector3 angular = rigid.getAngularVelocity();
         if (angular.length() > maxSpeed) rigid.setAngularVelocity(angular.normalized() * maxSpeed);
+        body->previousPreStepVelocity = body->preStepVelocity;
+        body->previousPreStepAngularVelocity = body->preStepAngularVelocity;
         body->preStepVelocity = FromBt(rigid.getLinearVelocity());
         body->preStepAngularVelocity = FromBt(rigid.getAngularVelocity());
     }

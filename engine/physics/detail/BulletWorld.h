@@ -33,6 +33,7 @@ enum ObjectTag : int { TAG_COLLIDER = 1, TAG_BODY = 2 };
 
 struct ColliderState {
     Collider* collider = nullptr;
+    Transform* transform = nullptr;
     uint32_t id = 0;
     ColliderShape desc;  // as built
     Vector3 scale = Vector3::one;
@@ -49,10 +50,13 @@ struct ColliderState {
     int layer = 0;
     bool trigger = false;
     bool inCompound = false;
+    bool hot = false;             // watched by every query (see SyncTransforms)
+    uint64_t lastMovedStep = 0;
 };
 
 struct BodyState {
     Rigidbody* rigidbody = nullptr;
+    Transform* transform = nullptr;
     uint32_t id = 0;
     std::unique_ptr<btRigidBody> body;
     std::unique_ptr<btCollisionShape> shape;  // compound of the solid colliders, or empty
@@ -62,7 +66,9 @@ struct BodyState {
     Vector3 inertia;                          // computed from the colliders, per unit mass
     Pose transformPose;                       // the transform's world pose when last synced or written
     Vector3 preStepVelocity, preStepAngularVelocity;
+    Vector3 previousPreStepVelocity, previousPreStepAngularVelocity;
     bool dirty = true;  // compound or mass properties need a rebuild
+    bool hot = false;
 };
 
 struct JointState {
@@ -119,7 +125,10 @@ public:
     void ForgetCollider(uint32_t id);  // destroyed: drop its ignore pairs
 
     void Step(float dt);
-    // Picks up transforms written since the last sync. `full` compares every pose.
+    // Picks up transforms written since the last sync. A full sync (every step and every frame
+    // start) compares every pose; between them a query checks only what moves lately: awake and
+    // kinematic bodies, controllers, and colliders moved within the last HOT_STEPS steps (a static
+    // collider's first move is therefore seen by queries from the next step or frame on).
     void SyncTransforms(bool full);
 
     // Queries. `ignore` (optional) is a body whose colliders are skipped.
@@ -164,6 +173,17 @@ public:
 private:
     friend struct OverlapFilter;
 
+    static constexpr uint64_t HOT_STEPS = 50;
+    struct Watch {
+        Transform* transform;
+        BodyState* body;
+        ColliderState* collider;
+    };
+    void SyncBody(BodyState& body);
+    void SyncCollider(ColliderState& state, bool full);
+    void MarkHot(bool& hot);
+    bool IsHot(const BodyState& body) const;
+    bool IsHot(const ColliderState& state) const;
     void InstallFilters();
     void BindCollider(ColliderState& state);
     void UnbindCollider(ColliderState& state);
@@ -215,6 +235,9 @@ private:
         Collider* collider;
     };
     std::vector<Candidate> scratchCandidates_;
+    std::vector<Watch> hot_;
+    bool hotDirty_ = true;
+    uint64_t stepCount_ = 0;
     bool delivering_ = false;
     BulletWorld* previous_ = nullptr;  // active again when this one goes
 };

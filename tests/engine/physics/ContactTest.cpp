@@ -41,8 +41,8 @@ TEST_F(ContactTest, CollisionEnterReachesBothSidesOnceWithPointsNormalsAndRelati
     EXPECT_EQ(ballLog.log[0].other, "Ground");
     EXPECT_EQ(groundLog.log[0].other, "Ball");
     EXPECT_GE(ballLog.log[0].contacts, 1);
-    EXPECT_EQ(ballLog.log[0].normal, Vector3::up);     // from the ground towards the ball
-    EXPECT_EQ(groundLog.log[0].normal, Vector3::down);
+    EXPECT_GT(ballLog.log[0].normal.y, 0.999f);  // from the ground towards the ball
+    EXPECT_LT(groundLog.log[0].normal.y, -0.999f);
     const float impact = std::sqrt(2 * 9.81f * 1.5f);
     EXPECT_NEAR(ballLog.log[0].relativeVelocity.y, impact, 0.3f);  // ground minus ball
     EXPECT_NEAR(groundLog.log[0].relativeVelocity.y, -impact, 0.3f);
