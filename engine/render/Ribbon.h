@@ -23,6 +23,7 @@ public:
     template <class Width, class Tint>
     void Build(std::span<const Vector3> points, Vector3 eye, Width widthAt, Tint colorAt) {
         vertices_.clear();
+        normals_.clear();
         colors_.clear();
         uvs_.clear();
         indices_.clear();
@@ -37,6 +38,9 @@ public:
             const Vector3 half = side * (widthAt(t) * 0.5f);
             vertices_.push_back(points[i] - half);
             vertices_.push_back(points[i] + half);
+            // Facing the eye, so a lit material on a strip shades like a sprite.
+            normals_.push_back(toEye);
+            normals_.push_back(toEye);
             const Color c = colorAt(t);
             colors_.push_back(c);
             colors_.push_back(c);
@@ -50,16 +54,17 @@ public:
             }
         }
         mesh.SetVertices(vertices_);
+        mesh.SetNormals(normals_);
         mesh.SetColors(colors_);
         mesh.SetUVs(uvs_);
         mesh.SetTriangles(indices_, 0, false);
-        mesh.RecalculateNormals();
     }
 
     Mesh mesh;
 
 private:
     std::vector<Vector3> vertices_;
+    std::vector<Vector3> normals_;
     std::vector<Color> colors_;
     std::vector<Vector2> uvs_;
     std::vector<std::uint32_t> indices_;

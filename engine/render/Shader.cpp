@@ -41,7 +41,10 @@ Shader::Shader(std::string name, ShaderKind kind, BlendMode blend, int renderQue
     : name_(std::move(name)), kind_(kind), blend_(blend),
       renderQueue_(renderQueue >= 0 ? renderQueue
                                     : (blend == BlendMode::Opaque ? RENDER_QUEUE_GEOMETRY : RENDER_QUEUE_TRANSPARENT)),
-      vertexSource_(std::move(vertexSource)), fragmentSource_(std::move(fragmentSource)) {}
+      vertexSource_(std::move(vertexSource)), fragmentSource_(std::move(fragmentSource)) {
+    static std::uint64_t nextId = 0;
+    id_ = ++nextId;
+}
 
 std::shared_ptr<Shader> Shader::Builtin(ShaderKind kind) {
     static std::array<std::shared_ptr<Shader>, BUILTIN_NAMES.size()> builtins;

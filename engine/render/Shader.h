@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +36,8 @@ public:
            std::string fragmentSource);
 
     const std::string& name() const { return name_; }
+    // Unique for the process, unlike an address that a later shader may reuse.
+    std::uint64_t id() const { return id_; }
     ShaderKind kind() const { return kind_; }
     BlendMode blend() const { return blend_; }
     int renderQueue() const { return renderQueue_; }
@@ -53,6 +56,7 @@ private:
     int renderQueue_;
     std::string vertexSource_;
     std::string fragmentSource_;
+    std::uint64_t id_;
 };
 
 } // namespace eng

@@ -137,7 +137,7 @@ struct GlRenderer::State {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
 
-    std::unordered_map<const Shader*, Program> programs;
+    std::unordered_map<std::uint64_t, Program> programs; // by Shader::id()
     Program shadowProgram;
     GLuint skyProgram = 0, vignetteProgram = 0, overlayProgram = 0;
     GLuint emptyVao = 0;
@@ -215,7 +215,7 @@ Program GlRenderer::State::Build(const std::string& vertex, const std::string& f
 }
 
 Program& GlRenderer::State::ProgramFor(const Shader& shader) {
-    if (auto it = programs.find(&shader); it != programs.end()) return it->second;
+    if (auto it = programs.find(shader.id()); it != programs.end()) return it->second;
     Program program;
     if (shader.kind() == ShaderKind::Custom) {
         const std::string vertex = shader.vertexSource().empty() ? gl::MESH_VERTEX : shader.vertexSource();
@@ -224,7 +224,7 @@ Program& GlRenderer::State::ProgramFor(const Shader& shader) {
     } else {
         program = Build(gl::MESH_VERTEX, WithDefines(shader), shader.name());
     }
-    return programs.emplace(&shader, program).first->second;
+    return programs.emplace(shader.id(), program).first->second;
 }
 
 GLint GlRenderer::State::Location(Program& program, int propertyId) {

@@ -77,7 +77,8 @@ void main() {
     vec4 albedo = texture(_MainTex, uv * _MainTex_ST.xy + _MainTex_ST.zw) * v_color;
     vec3 color = albedo.rgb;
 #ifdef LIT
-    vec3 n = normalize(gl_FrontFacing ? v_normal : -v_normal);
+    // A degenerate normal (zero from a collapsed face) shades as facing up rather than as NaN.
+    vec3 n = dot(v_normal, v_normal) > 1e-12 ? normalize(gl_FrontFacing ? v_normal : -v_normal) : vec3(0.0, 1.0, 0.0);
     float up = n.y;
     vec3 ambient = up >= 0.0 ? mix(u_ambientEquator, u_ambientSky, up) : mix(u_ambientEquator, u_ambientGround, -up);
     float sun = max(dot(n, -u_lightDirection), 0.0);
