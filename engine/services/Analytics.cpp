@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/services/KeyValueStore.h"
 #include "engine/services/RealtimeDelay.h"
 
 namespace eng {
@@ -24,6 +25,8 @@ const char* ToString(DependencyStatus status) {
     }
     return "Unknown";
 }
+
+std::filesystem::path Analytics::DefaultLogFile() { return KeyValueStore::DefaultDirectory() / LOG_FILE_NAME; }
 
 Analytics::Analytics(std::filesystem::path logFile) : logFile_(std::move(logFile)) {}
 

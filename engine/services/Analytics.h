@@ -35,8 +35,9 @@ public:
     Analytics(const Analytics&) = delete;
     Analytics& operator=(const Analytics&) = delete;
 
-    // The file name used inside the data directory.
     static constexpr const char* LOG_FILE_NAME = "analytics.jsonl";
+    // LOG_FILE_NAME in the data directory the settings live in.
+    static std::filesystem::path DefaultLogFile();
 
     // Answers on the main thread after a short real-time delay with the simulated status.
     void CheckAndFixDependencies(DependencyDone done);
