@@ -24,10 +24,7 @@ void RectTransform::Stretch(float inset) {
 }
 
 void RectTransform::SetSize(Vector2 newSize) {
-    Rect parent;
-    Affine2D unused;
-    ParentSpace(parent, unused);
-    sizeDelta = newSize - (anchorMax - anchorMin) * parent.size();
+    sizeDelta = newSize - (anchorMax - anchorMin) * ParentLocalRect().size();
 }
 
 RectTransform* RectTransform::parentRect() const {
@@ -43,22 +40,19 @@ Canvas* RectTransform::rootCanvas() const {
     return found;
 }
 
-void RectTransform::ParentSpace(Rect& parent, Affine2D& parentToScreen) const {
-    if (RectTransform* p = parentRect()) {
-        parent = p->rect();
-        parentToScreen = p->localToScreen();
-        return;
-    }
-    parent = ScreenCanvasRect();
-    parentToScreen = ScreenCanvasMap();
+Rect RectTransform::ParentLocalRect() const {
+    const RectTransform* p = parentRect();
+    return p ? p->rect() : ScreenCanvasRect();
+}
+
+Affine2D RectTransform::ParentToScreen() const {
+    const RectTransform* p = parentRect();
+    return p ? p->localToScreen() : ScreenCanvasMap();
 }
 
 Vector2 RectTransform::size() const {
     if (IsScreenRoot()) return Canvas::canvasSize();
-    Rect parent;
-    Affine2D unused;
-    ParentSpace(parent, unused);
-    return (anchorMax - anchorMin) * parent.size() + sizeDelta;
+    return (anchorMax - anchorMin) * ParentLocalRect().size() + sizeDelta;
 }
 
 Rect RectTransform::rect() const {
@@ -69,9 +63,8 @@ Rect RectTransform::rect() const {
 
 Affine2D RectTransform::localToScreen() const {
     if (IsScreenRoot()) return ScreenCanvasMap();
-    Rect parent;
-    Affine2D parentToScreen;
-    ParentSpace(parent, parentToScreen);
+    const Rect parent = ParentLocalRect();
+    const Affine2D parentToScreen = ParentToScreen();
     const Vector2 anchorReference = parent.min() + parent.size() * (anchorMin + (anchorMax - anchorMin) * pivot);
     const Vector3 scale = transform().localScale();
     const float rotation = transform().localEulerAngles().z;
@@ -99,10 +92,9 @@ Rect RectTransform::screenRect() const {
 Vector2 RectTransform::screenPosition() const { return localToScreen().Apply(Vector2::zero); }
 
 void RectTransform::SetScreenPosition(Vector2 screenPoint) {
-    Rect parent;
-    Affine2D parentToScreen, screenToParent;
-    ParentSpace(parent, parentToScreen);
-    if (!parentToScreen.Invert(screenToParent)) return;
+    const Rect parent = ParentLocalRect();
+    Affine2D screenToParent;
+    if (!ParentToScreen().Invert(screenToParent)) return;
     const Vector2 anchorReference = parent.min() + parent.size() * (anchorMin + (anchorMax - anchorMin) * pivot);
     anchoredPosition = screenToParent.Apply(screenPoint) - anchorReference;
 }

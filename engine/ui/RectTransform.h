@@ -49,8 +49,9 @@ public:
 
 private:
     bool IsScreenRoot() const;
-    // The parent's local rectangle and its map to the screen.
-    void ParentSpace(Rect& parentRect, Affine2D& parentToScreen) const;
+    // Kept apart so a size never needs the parent's screen map: layout stays quadratic in depth.
+    Rect ParentLocalRect() const;
+    Affine2D ParentToScreen() const;
 };
 
 }  // namespace eng
