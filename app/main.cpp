@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/FrameLoop.h"
 #include "app/Systems.h"
+#include "content/Content.h"
 #include "engine/core/Core.h"
 #include "engine/services/KeyValueStore.h"
 
@@ -18,6 +19,7 @@ int Run(const Options& options) {
     if (options.seedGiven) eng::Random::InitState(options.seed);
     eng::PlayerPrefs::Open(options.dataDir.empty() ? eng::KeyValueStore::DefaultDirectory()
                                                    : std::filesystem::path(options.dataDir));
+    RegisterContent({KEL_CONTENT_DIR "/data", options.remoteConfig});
 
     if (!options.scene.empty()) {
         if (eng::SceneManager::GetBuildIndex(options.scene) < 0) {

@@ -22,6 +22,7 @@ void AdsManager::Awake() {
     network_ = eng::AdNetwork::Current();
     if (!network_) {
         ownNetwork_ = std::make_unique<eng::AdNetwork>(adSettings);
+        ownNetwork_->SetPresenter(presenter);
         network_ = ownNetwork_.get();
     }
     eng::Log::Info("Ads SDK starting at ", eng::Time::realtimeSinceStartup(), " s");

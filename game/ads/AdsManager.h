@@ -23,6 +23,8 @@ public:
     static constexpr auto APP_OPEN_MAX_AGE = std::chrono::hours(2);
 
     bool isTurnOffAd = false;
+    // Draws full-screen ads when the manager makes its own network; null watches each to its end.
+    eng::AdPresenter* presenter = nullptr;
 
     bool doneAdsInterval = false;
     int appOpenRetryAttemp = 0;

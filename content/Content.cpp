@@ -1,0 +1,5 @@
+#include "content/Content.h"
+
+#include "content/startup/StartupContent.h"
+
+void RegisterContent(const ContentSettings& settings) { RegisterStartupContent(settings); }

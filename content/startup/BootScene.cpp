@@ -1,0 +1,35 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/render/Camera.h"
+#include "engine/services/KeyValueStore.h"
+#include "content/startup/StartupContent.h"
+#include "content/startup/StartupLook.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/AnalyticsManager.h"
+#include "game/ads/RemoteConfigManager.h"
+#include "game/core/GameInitilizing.h"
+
+void AddBackdropCamera() {
+    eng::GameObject& object = eng::GameObject::Create("Main Camera");
+    object.tag = "MainCamera";
+    eng::Camera& camera = object.AddComponent<eng::Camera>();
+    camera.clearFlags = eng::CameraClearFlags::SolidColor;
+    camera.backgroundColor = startup_look::NIGHT;
+}
+
+// The managers that live for the whole run, on one object kept across scene loads.
+void BuildServices(eng::GameObject& root, const std::filesystem::path& remoteConfigServer) {
+    const std::filesystem::path& settingsFile = eng::PlayerPrefs::store().filePath();
+    const std::filesystem::path analyticsLog =
+        settingsFile.empty() ? std::filesystem::path() : settingsFile.parent_path() / eng::Analytics::LOG_FILE_NAME;
+    auto& remoteConfig = root.AddComponent<RemoteConfigManager>(remoteConfigServer);
+    auto& analytics = root.AddComponent<AnalyticsManager>(analyticsLog);
+    analytics.remoteConfig = &remoteConfig;
+    root.AddComponent<AdsManager>();
+}
+
+void BuildBootScene(eng::Scene&) {
+    AddBackdropCamera();
+    eng::Template::Find("Services")->Instantiate();
+    eng::GameObject::Create("GameInitilizing").AddComponent<GameInitilizing>();
+}

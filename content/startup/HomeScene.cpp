@@ -1,0 +1,113 @@
+#include "content/startup/StartupContent.h"
+#include "content/startup/StartupLook.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+#include "game/core/Loader.h"
+
+using eng::UIFactory;
+using namespace startup_look;
+
+namespace {
+
+constexpr const char* FIRST_MAP = "Map Playground";
+
+// Circles the camera slowly round the little diorama behind the menu.
+class HomeOrbit final : public eng::Component {
+public:
+    void Update() override { Place(); }
+
+    void Place() {
+        const float angle = eng::Time::time() * DEGREES_PER_SECOND;
+        const eng::Vector3 offset = eng::Quaternion::Euler(0, angle, 0) * eng::Vector3{0, 0, -RADIUS};
+        transform().SetPosition(eng::Vector3{0, HEIGHT, 0} + offset);
+        transform().LookAt(eng::Vector3{0, 1, 0});
+    }
+
+private:
+    static constexpr float DEGREES_PER_SECOND = 6, RADIUS = 14, HEIGHT = 5;
+};
+
+void AddDiorama() {
+    eng::GameObject& sun = eng::GameObject::Create("Sun");
+    sun.transform().SetRotation(eng::Quaternion::Euler(50, -30, 0));
+    sun.AddComponent<eng::Light>();
+
+    eng::MeshRenderer& ground = eng::CreatePrimitive(eng::PrimitiveType::Cylinder, {0.55f, 0.72f, 0.43f}, "Island");
+    ground.transform().SetPosition({0, -0.5f, 0});
+    ground.transform().SetLocalScale({22, 0.5f, 22});
+    struct Prop {
+        eng::PrimitiveType type;
+        eng::Color color;
+        eng::Vector3 position, euler, scale;
+    };
+    const Prop props[] = {
+        {eng::PrimitiveType::Cube, {0.93f, 0.42f, 0.32f}, {-2.5f, 0.75f, 1.5f}, {0, 25, 0}, {1.5f, 1.5f, 1.5f}},
+        {eng::PrimitiveType::Cube, {0.98f, 0.80f, 0.36f}, {-1.2f, 0.5f, 3.4f}, {0, -10, 0}, {1, 1, 1}},
+        {eng::PrimitiveType::Cube, {0.40f, 0.62f, 0.90f}, {3.0f, 1.0f, -1.0f}, {0, 15, 0}, {2, 2, 2}},
+        {eng::PrimitiveType::Cube, {0.85f, 0.85f, 0.82f}, {2.0f, 0.8f, 3.5f}, {-18, 0, 0}, {3, 0.4f, 5}},
+        {eng::PrimitiveType::Capsule, {0.55f, 0.40f, 0.80f}, {0.0f, 1.0f, 0.0f}, {0, 0, 0}, {1, 1, 1}},
+        {eng::PrimitiveType::Capsule, {0.30f, 0.75f, 0.70f}, {-4.0f, 1.0f, -2.0f}, {0, 0, 0}, {1, 1, 1}},
+        {eng::PrimitiveType::Sphere, {0.95f, 0.60f, 0.75f}, {1.5f, 0.5f, -3.5f}, {0, 0, 0}, {1, 1, 1}},
+        {eng::PrimitiveType::Cylinder, {0.95f, 0.65f, 0.30f}, {4.5f, 1.0f, 2.5f}, {0, 0, 0}, {0.8f, 1, 0.8f}},
+    };
+    for (const Prop& p : props) {
+        eng::MeshRenderer& r = eng::CreatePrimitive(p.type, p.color);
+        r.transform().SetPositionAndRotation(p.position, eng::Quaternion::Euler(p.euler));
+        r.transform().SetLocalScale(p.scale);
+    }
+
+    eng::GameObject& cameraObject = eng::GameObject::Create("Main Camera");
+    cameraObject.tag = "MainCamera";
+    cameraObject.AddComponent<eng::Camera>();
+    cameraObject.AddComponent<HomeOrbit>().Place();
+}
+
+void AddMenu() {
+    eng::GameObject& canvas = UIFactory::CreateCanvas("HomeCanvas");
+    eng::Transform& root = canvas.transform();
+    eng::Image& band = UIFactory::CreateImage("TitleBand", root, {0.5f, 1}, {}, {0, 300}, {NIGHT.r, NIGHT.g, NIGHT.b, 0.55f});
+    band.rectTransform()->SetAnchors({0, 1}, {1, 1});
+    eng::Text& title = UIFactory::CreateText("Title", root, {0.5f, 1}, {0, -40}, {1400, 170}, "KEL SANDBOX", 140);
+    title.bold = true;
+    title.outline = true;
+    title.outlineWidth = 4;
+    UIFactory::CreateText("Subtitle", root, {0.5f, 1}, {0, -200}, {1200, 60}, "Spawn it. Fight it. Drive it.", 44,
+                          eng::TextAnchor::MiddleCenter, MUTED);
+
+    eng::Button& play = UIFactory::CreateButton("PlayButton", root, {0.5f, 0}, {0, 120}, {560, 160}, "PLAY", GO);
+    eng::Text* label = play.gameObject().GetComponentInChildren<eng::Text>(true);
+    label->outline = true;
+    label->rectTransform()->anchoredPosition = {36, 0};
+    UIFactory::CreateImage("PlayIcon", play.transform(), {0, 0.5f}, {70, 0}, {72, 72}, eng::Color::white, "Play")
+        .raycastTarget = false;
+    play.onClick.Add([] {
+        if (Loader* overlay = Loader::instance.get())
+            overlay->LoadScene(FIRST_MAP);
+        else
+            eng::SceneManager::LoadScene(FIRST_MAP);
+    });
+    UIFactory::CreateText("MapName", root, {0.5f, 0}, {0, 300}, {900, 56}, FIRST_MAP, 40, eng::TextAnchor::MiddleCenter,
+                          TEXT);
+}
+
+}  // namespace
+
+void BuildHomeScene(eng::Scene&) {
+    eng::RenderSettings::current() = eng::RenderSettings{};
+    AddDiorama();
+    AddMenu();
+    // The overlay lives from the first home scene on; a copy arriving with a reload removes itself.
+    eng::Template::Find("Loader")->Instantiate();
+}

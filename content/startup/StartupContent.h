@@ -1,0 +1,26 @@
+#pragma once
+#include <filesystem>
+
+#include "content/Content.h"
+
+namespace eng {
+class GameObject;
+class Scene;
+}  // namespace eng
+
+// The start-up share of the content: the ad and analytics services, the loading screen, the
+// loading overlay, the home scene and the first map. Adds its scenes first, the boot scene at 0.
+void RegisterStartupContent(const ContentSettings& settings);
+
+// Scene builders, in scene-list order.
+void BuildBootScene(eng::Scene& scene);
+void BuildLoadingScene(eng::Scene& scene);
+void BuildHomeScene(eng::Scene& scene);
+void BuildMapPlayground(eng::Scene& scene);
+
+// Template factories.
+void BuildServices(eng::GameObject& root, const std::filesystem::path& remoteConfigServer);
+void BuildLoaderOverlay(eng::GameObject& root);
+
+// A camera that clears to the night colour, for scenes that are all UI.
+void AddBackdropCamera();
