@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/InputState.h"
 
@@ -84,6 +85,12 @@ void SdlInput::Pump(InputState& state) {
         switch (e.type) {
         case SDL_QUIT:
             Application::Quit();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERFOREGROUND:
+            // A phone sending the game away (or back) pauses it, as OnApplicationPause expects.
+            if (Engine::HasCurrent()) Engine::Current().SetApplicationPaused(e.type == SDL_APP_WILLENTERBACKGROUND);
+            if (e.type == SDL_APP_WILLENTERBACKGROUND) state.Push({Type::FocusLost});
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
