@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,38 @@ TEST_F(ActionFixture, ButtonStartsAndPerformsOnPressAndCancelsWithZeroOnRelease)
     Frame();
     EXPECT_EQ(Phases(), "started:space performed:space canceled:space ");
     EXPECT_EQ(log[2].value, Vector2::zero);
+}
+
+TEST_F(ActionFixture, EveryDeviceRaisesTheButtonWithItsControlName) {
+    InputAction& fire = input.actions().Add("Fire", InputActionType::Button);
+    for (const char* path : {"Keyboard/space", "Mouse/leftButton", "Gamepad/buttonSouth", "Gamepad/rightTrigger", "OnScreen/Fire"})
+        ASSERT_TRUE(fire.AddBinding(path)) << path;
+    Record(fire);
+    struct Case {
+        std::function<void(bool)> press;
+        const char* control;
+    };
+    const Case cases[] = {
+        {[&](bool down) { Push(InputEvent::Key(KeyCode::Space, down)); }, "space"},
+        {[&](bool down) { Push({down ? Type::MouseButtonDown : Type::MouseButtonUp, 0}); }, "leftButton"},
+        {[&](bool down) { Push({down ? Type::GamepadButtonDown : Type::GamepadButtonUp, static_cast<int>(GamepadButton::South)}); },
+         "buttonSouth"},
+        {[&](bool down) { Push({Type::GamepadAxisMotion, static_cast<int>(GamepadAxis::RightTrigger), {}, {}, down ? 0.8f : 0.1f}); },
+         "rightTrigger"},
+        {[&](bool down) { input.state().SetControl("Fire", {down ? 1.0f : 0.0f, 0}); }, "Fire"},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        c.press(true);
+        Frame();
+        EXPECT_TRUE(fire.WasPressedThisFrame());
+        c.press(false);
+        Frame();
+        EXPECT_EQ(Phases(), std::string("started:") + c.control + " performed:" + c.control + " canceled:" + c.control + " ");
+    }
+    std::string error;
+    EXPECT_FALSE(fire.AddBinding("Mouse/wheelie", &error));
+    EXPECT_EQ(error, "unknown mouse control 'wheelie'");
 }
 
 TEST_F(ActionFixture, VectorActionFromCompositeAndStick) {
