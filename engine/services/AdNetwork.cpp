@@ -38,6 +38,18 @@ AdNetwork::~AdNetwork() {
 
 AdNetwork* AdNetwork::Current() { return current; }
 
+void AdNetwork::SetPresenter(AdPresenter* presenter) {
+    presenter_ = presenter;
+    for (const auto& [id, unit] : units_)
+        if (unit.format == AdFormat::Banner) BannerChanged(unit);
+}
+
+void AdNetwork::BannerChanged(const Unit& unit) {
+    if (!presenter_) return;
+    const BannerState& b = unit.banner;
+    presenter_->ShowBanner({b.visible && b.loaded, b.position, AdaptiveBannerHeightDp(), b.background});
+}
+
 void AdNetwork::SetSimulation(AdSimulation simulation) {
     simulation_ = std::move(simulation);
     random_.seed(simulation_.seed);
@@ -63,6 +75,11 @@ AdNetwork::Unit* AdNetwork::Find(const std::string& adUnitId) {
 const AdNetwork::Unit* AdNetwork::Find(const std::string& adUnitId) const {
     auto it = units_.find(adUnitId);
     return it == units_.end() ? nullptr : &it->second;
+}
+
+AdNetwork::Unit* AdNetwork::FindBanner(const std::string& adUnitId) {
+    Unit* unit = Find(adUnitId);
+    return unit && unit->format == AdFormat::Banner ? unit : nullptr;
 }
 
 bool AdNetwork::NetworkReachable() const {
@@ -130,7 +147,9 @@ void AdNetwork::FinishLoad(const std::string& adUnitId) {
         unit.bannerImpressionPaid = false;
     }
     events.loaded.Invoke(adUnitId, unit.info);
-    if (unit.format == AdFormat::Banner && unit.banner.visible) PayBannerImpression(adUnitId, unit);
+    if (unit.format != AdFormat::Banner) return;
+    BannerChanged(unit);
+    if (unit.banner.visible) PayBannerImpression(adUnitId, unit);
 }
 
 void AdNetwork::ShowAd(const std::string& adUnitId, const std::string& placement) {
@@ -202,26 +221,36 @@ void AdNetwork::CreateBanner(const std::string& adUnitId, BannerPosition positio
 }
 
 void AdNetwork::SetBannerExtraParameter(const std::string& adUnitId, const std::string& key, const std::string& value) {
-    if (Unit* unit = Find(adUnitId)) unit->banner.extraParameters[key] = value;
+    if (Unit* unit = FindBanner(adUnitId)) unit->banner.extraParameters[key] = value;
 }
 
 void AdNetwork::ShowBanner(const std::string& adUnitId) {
-    Unit* unit = Find(adUnitId);
+    Unit* unit = FindBanner(adUnitId);
     if (!unit) return;
     unit->banner.visible = true;
+    BannerChanged(*unit);
     if (unit->banner.loaded) PayBannerImpression(adUnitId, *unit);
 }
 
 void AdNetwork::HideBanner(const std::string& adUnitId) {
-    if (Unit* unit = Find(adUnitId)) unit->banner.visible = false;
+    if (Unit* unit = FindBanner(adUnitId)) {
+        unit->banner.visible = false;
+        BannerChanged(*unit);
+    }
 }
 
 void AdNetwork::SetBannerPosition(const std::string& adUnitId, BannerPosition position) {
-    if (Unit* unit = Find(adUnitId)) unit->banner.position = position;
+    if (Unit* unit = FindBanner(adUnitId)) {
+        unit->banner.position = position;
+        BannerChanged(*unit);
+    }
 }
 
 void AdNetwork::SetBannerBackgroundColor(const std::string& adUnitId, Color color) {
-    if (Unit* unit = Find(adUnitId)) unit->banner.background = color;
+    if (Unit* unit = FindBanner(adUnitId)) {
+        unit->banner.background = color;
+        BannerChanged(*unit);
+    }
 }
 
 const BannerState* AdNetwork::GetBanner(const std::string& adUnitId) const {

@@ -15,8 +15,6 @@
 
 namespace eng {
 
-enum class BannerPosition { TopCenter, TopLeft, TopRight, Centered, BottomCenter, BottomLeft, BottomRight };
-
 // Callbacks of one format, all on the main thread. A shown full-screen ad reports, in this
 // order: displayed, revenue paid, (reward received,) hidden; a show that cannot happen reports
 // display failed instead.
@@ -58,7 +56,7 @@ public:
     AdSimulation& simulation() { return simulation_; }
     void SetSimulation(AdSimulation simulation);
     // Null puts back the headless presenter, which watches every ad to its end.
-    void SetPresenter(AdPresenter* presenter) { presenter_ = presenter; }
+    void SetPresenter(AdPresenter* presenter);
     // The clock that dates loaded ads (UTC).
     void SetClock(Clock clock) { clock_ = std::move(clock); }
     std::chrono::system_clock::time_point Now() const { return clock_(); }
@@ -103,12 +101,14 @@ private:
 
     Unit* Find(const std::string& adUnitId);
     const Unit* Find(const std::string& adUnitId) const;
+    Unit* FindBanner(const std::string& adUnitId);
     bool NetworkReachable() const;
     bool NextOutcome(std::map<AdFormat, std::deque<bool>>& script, AdFormat format, bool otherwise);
     void StartLoad(const std::string& adUnitId, Unit& unit);
     void FinishLoad(const std::string& adUnitId);
     void Present(const std::string& adUnitId, AdInfo info);
     void PayBannerImpression(const std::string& adUnitId, Unit& unit);
+    void BannerChanged(const Unit& unit);
 
     AdSettings settings_;
     AdSimulation simulation_;

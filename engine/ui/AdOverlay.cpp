@@ -3,11 +3,13 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -27,6 +29,15 @@ AdOverlay& AdOverlay::Create() {
 }
 
 void AdOverlay::Awake() {
+    // The banner first, so a full-screen ad covers it.
+    Image& banner = UIFactory::CreateImage("Banner", transform(), {0.5f, 1}, {}, {}, Color::black);
+    UIFactory::CreateText("Label", banner.transform(), {0.5f, 0.5f}, {}, {600, 40}, "Advertisement", 28,
+                          TextAnchor::MiddleCenter, {1, 1, 1, 0.7f})
+        .rectTransform()
+        ->Stretch(0);
+    banner_ = banner;
+    banner.gameObject().SetActive(false);
+
     Image& background = UIFactory::CreateImage("Panel", transform(), {0.5f, 0.5f}, {}, {}, PANEL);
     background.rectTransform()->Stretch(0);
     Button& panel = background.gameObject().AddComponent<Button>();
@@ -59,7 +70,39 @@ void AdOverlay::Present(AdPresentation presentation) {
     ShowCountdown();
 }
 
+void AdOverlay::ShowBanner(const BannerView& banner) {
+    bannerView_ = banner;
+    banner_->gameObject().SetActive(banner.visible);
+    PlaceBanner();
+}
+
+// Dp become pixels by the screen's density, pixels canvas units by the canvas scale; corner
+// banners keep the standard 320 dp width, the others span the screen.
+void AdOverlay::PlaceBanner() {
+    if (!bannerView_.visible) return;
+    const float unitsPerDp = Screen::dpi() / 160 / Canvas::scaleFactor();
+    const float height = bannerView_.heightDp * unitsPerDp;
+    float x = 0.5f, y = 1;
+    switch (bannerView_.position) {
+        case BannerPosition::TopLeft: x = 0; break;
+        case BannerPosition::TopRight: x = 1; break;
+        case BannerPosition::Centered: y = 0.5f; break;
+        case BannerPosition::BottomCenter: y = 0; break;
+        case BannerPosition::BottomLeft: x = 0, y = 0; break;
+        case BannerPosition::BottomRight: x = 1, y = 0; break;
+        case BannerPosition::TopCenter: break;
+    }
+    RectTransform& rect = *banner_->rectTransform();
+    const bool spans = x == 0.5f;
+    rect.SetAnchors({spans ? 0 : x, y}, {spans ? 1 : x, y});
+    rect.pivot = {x, y};
+    rect.anchoredPosition = {};
+    rect.sizeDelta = {spans ? 0 : 320 * unitsPerDp, height};
+    banner_->color = bannerView_.background;
+}
+
 void AdOverlay::Update() {
+    PlaceBanner();  // the screen may have changed size
     if (!showing_ || remaining_ <= 0) return;
     remaining_ = std::max(0.0f, remaining_ - Time::unscaledDeltaTime());
     ShowCountdown();

@@ -75,13 +75,18 @@ TEST_F(AdOverlayTest, SkippingARewardedAdEarlyClosesItUnwatched) {
     EXPECT_EQ(watchedToEnd, false);
 }
 
-TEST_F(AdOverlayTest, TheNetworkGrantsARewardThroughTheOverlayOnlyAfterTheFullWatch) {
+AdSettings TestSettings() {
     AdSettings settings;
     settings.sdkKey = std::string(86, 'k');
     settings.bannerUnit = "0000000000000000";
     settings.interstitialUnit = "1111111111111111";
     settings.rewardedUnit = "2222222222222222";
     settings.appOpenUnit = "3333333333333333";
+    return settings;
+}
+
+TEST_F(AdOverlayTest, TheNetworkGrantsARewardThroughTheOverlayOnlyAfterTheFullWatch) {
+    const AdSettings settings = TestSettings();
     AdNetwork ads(settings);
     ads.SetPresenter(overlay);
     int rewards = 0, hidden = 0;
@@ -100,6 +105,31 @@ TEST_F(AdOverlayTest, TheNetworkGrantsARewardThroughTheOverlayOnlyAfterTheFullWa
     overlay->closeButton().Click();
     EXPECT_EQ(rewards, 1);
     EXPECT_EQ(hidden, 1);
+}
+
+TEST_F(AdOverlayTest, TheBannerShowsOnceLoadedAtItsAdaptiveHeightAndPlace) {
+    const AdSettings settings = TestSettings();
+    AdNetwork ads(settings);
+    ads.SetPresenter(overlay);
+    ads.Initialize({});
+    RunSeconds(0.3f);
+    ads.CreateBanner(settings.bannerUnit, BannerPosition::TopCenter);
+    ads.SetBannerBackgroundColor(settings.bannerUnit, Color::black);
+    ads.ShowBanner(settings.bannerUnit);
+    Frame();
+    EXPECT_FALSE(overlay->banner().gameObject().activeInHierarchy());  // nothing loaded yet
+    RunSeconds(0.6f);
+    ASSERT_TRUE(overlay->banner().gameObject().activeInHierarchy());
+    const Rect top = overlay->banner().rectTransform()->rect();
+    EXPECT_FLOAT_EQ(top.height, 90);  // 1920 dp wide at 160 dpi: the tallest adaptive banner
+    EXPECT_FLOAT_EQ(top.width, 1920);
+
+    ads.SetBannerPosition(settings.bannerUnit, BannerPosition::BottomLeft);
+    Frame();
+    EXPECT_FLOAT_EQ(overlay->banner().rectTransform()->rect().width, 320);
+    ads.HideBanner(settings.bannerUnit);
+    Frame();
+    EXPECT_FALSE(overlay->banner().gameObject().activeInHierarchy());
 }
 
 }  // namespace
