@@ -573,6 +573,7 @@ void GlRenderer::State::ApplyProperties(Program& program, const MaterialProperti
         case MaterialProperties::Type::Float: glUniform1f(location, p.value.x); break;
         case MaterialProperties::Type::Vector: glUniform4f(location, p.value.x, p.value.y, p.value.z, p.value.w); break;
         case MaterialProperties::Type::Texture:
+            if (unit >= static_cast<int>(SHADOW_UNIT)) break; // units past this one hold the shadow map
             glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
             glBindTexture(GL_TEXTURE_2D, p.texture ? Upload(*p.texture).texture : whiteTexture);
             glUniform1i(location, unit);
@@ -754,11 +755,11 @@ void GlRenderer::State::RenderCamera(Camera& camera, RenderStats& stats) {
     } else if (camera.clearFlags != CameraClearFlags::Depth) {
         shadowsThisFrame = false;
     }
-    glActiveTexture(GL_TEXTURE0 + SHADOW_UNIT);
-    glBindTexture(GL_TEXTURE_2D, shadowTexture);
-
     GLuint framebuffer = 0;
     if (camera.targetTexture) framebuffer = Upload(*camera.targetTexture).framebuffer;
+    // After the upload above, which binds on the active unit.
+    glActiveTexture(GL_TEXTURE0 + SHADOW_UNIT);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     const Rect r = camera.pixelRect();
     const GLint x = Mathf::RoundToInt(r.x), y = Mathf::RoundToInt(r.y);

@@ -283,3 +283,20 @@ TEST_F(Screenshot, MaterialSlotsDrawTheirPartsAndVertexAlphaBlends) {
     Draw();
     EXPECT_GT(At(0.4f, 0.5f).b, 240);
 }
+
+TEST_F(Screenshot, RenderTextureCameraLightsLikeTheScreenCamera) {
+    GameObject& sun = GameObject::Create("Sun");
+    sun.transform().SetRotation(Quaternion::Euler(60, 0, 0));
+    sun.AddComponent<Light>().shadowStrength = 1.0f;
+    CreatePrimitive(PrimitiveType::Plane, Color::gray);
+    Camera& screen = PlainCamera({0, 3, -3}, Color::black);
+    screen.transform().LookAt(Vector3::zero);
+    Camera& mirror = PlainCamera({0, 3, -3}, Color::black);
+    mirror.transform().LookAt(Vector3::zero);
+    mirror.targetTexture = Texture::CreateRenderTarget(64, 64);
+    Draw();
+    ASSERT_TRUE(gl->ReadTexturePixels(*mirror.targetTexture));
+    const std::uint32_t texel = mirror.targetTexture->GetPixel(32, 32);
+    const int textureBrightness = int(texel & 0xff) + int(texel >> 8 & 0xff) + int(texel >> 16 & 0xff);
+    EXPECT_NEAR(textureBrightness, At(0.5f, 0.5f).brightness(), 12);
+}
