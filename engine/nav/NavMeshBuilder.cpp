@@ -296,6 +296,12 @@ std::unique_ptr<NavMesh> NavMeshBuilder::Build(std::span<const Vector3> vertices
         error = "no triangles to build from (the index count must be a positive multiple of 3)";
         return nullptr;
     }
+    for (const Vector3& p : vertices) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
+            error = "a vertex is not a finite number";
+            return nullptr;
+        }
+    }
     Geometry geometry;
     for (const int i : indices) {
         if (i < 0 || static_cast<size_t>(i) >= vertices.size()) {
@@ -309,16 +315,18 @@ std::unique_ptr<NavMesh> NavMeshBuilder::Build(std::span<const Vector3> vertices
     rcCalcBounds(geometry.vertices.data(), static_cast<int>(vertices.size()), geometry.bmin, geometry.bmax);
     geometry.bmax[1] += settings.agentHeight;  // room above the highest surface
 
-    int gridWidth = 0, gridHeight = 0;
-    rcCalcGridSize(geometry.bmin, geometry.bmax, settings.cellSize, &gridWidth, &gridHeight);
-    const int tilesX = (gridWidth + settings.tileSize - 1) / settings.tileSize;
-    const int tilesY = (gridHeight + settings.tileSize - 1) / settings.tileSize;
     // Polygon references are 32 bits: tile bits plus polygon bits must leave room for the salt.
-    const unsigned int tileBits = Log2(NextPowerOfTwo(static_cast<unsigned int>(tilesX * tilesY)));
-    if (tileBits > 14) {
+    constexpr double MAX_TILES = 1 << 14;
+    const double tileWorld = static_cast<double>(settings.tileSize) * settings.cellSize;
+    const double tilesAlongX = std::ceil((geometry.bmax[0] - geometry.bmin[0]) / tileWorld);
+    const double tilesAlongZ = std::ceil((geometry.bmax[2] - geometry.bmin[2]) / tileWorld);
+    if (std::max(tilesAlongX, 1.0) * std::max(tilesAlongZ, 1.0) > MAX_TILES) {
         error = "the map is too large for the tile size";
         return nullptr;
     }
+    const int tilesX = std::max(1, static_cast<int>(tilesAlongX));
+    const int tilesY = std::max(1, static_cast<int>(tilesAlongZ));
+    const unsigned int tileBits = Log2(NextPowerOfTwo(static_cast<unsigned int>(tilesX * tilesY)));
     const unsigned int polyBits = 22 - tileBits;
 
     auto detail = std::make_unique<NavMesh::Detail>();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshBuilder.h"
@@ -100,6 +101,8 @@ TEST(NavMeshTest, BadInputIsRefusedWithAReason) {
         {triangle, {0, 1, 7}, {}, "past the vertex list"},
         {triangle, {0, 1, 2}, badSlope, "out of range"},
         {{{0, 0, 0}, {0, 5, 0}, {0, 0, 5}}, {0, 1, 2}, {}, "no walkable surface"},  // a lone wall
+        {{{0, 0, 0}, {0, 0, 1}, {NAN, 0, 0}}, {0, 1, 2}, {}, "not a finite number"},
+        {{{0, 0, 0}, {0, 0, 1e7f}, {1e7f, 0, 0}}, {0, 1, 2}, {}, "too large"},
     };
     for (const Case& c : cases) {
         std::string error;
