@@ -82,7 +82,13 @@ struct QueuedDraw {
     DrawItem item;
     float distance;
     bool inView;
+    bool mirrored; // negative scale turns the winding over
 };
+
+bool Mirrored(const Matrix4x4& m) {
+    const Vector3 x{m.m[0], m.m[1], m.m[2]}, y{m.m[4], m.m[5], m.m[6]}, z{m.m[8], m.m[9], m.m[10]};
+    return Vector3::Dot(Vector3::Cross(x, y), z) < 0.0f;
+}
 
 GLuint Compile(GLenum type, const std::string& source, std::string& error) {
     GLuint shader = glCreateShader(type);
@@ -488,7 +494,7 @@ void GlRenderer::State::CollectQueue(const Camera& camera, Vector3 cameraPositio
         items.clear();
         renderer->CollectDraws(camera, items);
         const float distance = (box.center - cameraPosition).sqrMagnitude();
-        for (const DrawItem& item : items) queue.push_back({item, distance, inView});
+        for (const DrawItem& item : items) queue.push_back({item, distance, inView, Mirrored(item.model)});
     }
 }
 
@@ -633,7 +639,7 @@ void GlRenderer::State::DrawQueue(const Matrix4x4& viewProjection, const Camera*
             while (i + count < queue.size()) {
                 const QueuedDraw& next = queue[i + count];
                 if ((shadowPass ? !next.item.castShadows : !next.inView) || next.item.mesh != first.item.mesh ||
-                    next.item.subMesh != first.item.subMesh ||
+                    next.item.subMesh != first.item.subMesh || next.mirrored != first.mirrored ||
                     (!shadowPass && next.item.material != first.item.material) || !batchable(next.item))
                     break;
                 ++count;
@@ -672,6 +678,7 @@ void GlRenderer::State::DrawQueue(const Matrix4x4& viewProjection, const Camera*
                 ApplyProperties(program, first.item.material->properties(), unit);
                 if (first.item.overrides) ApplyProperties(program, *first.item.overrides, unit);
             }
+            if (!shadowPass) glFrontFace(first.mirrored ? GL_CCW : GL_CW);
             glBindVertexArray(mesh.vao);
             glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
             const auto stride = static_cast<GLsizei>(INSTANCE_FLOATS * sizeof(float));
@@ -742,7 +749,8 @@ void GlRenderer::State::RenderCamera(Camera& camera, RenderStats& stats) {
             return a.item.material->shader() < b.item.material->shader();
         if (a.item.material != b.item.material) return a.item.material < b.item.material;
         if (a.item.mesh != b.item.mesh) return a.item.mesh < b.item.mesh;
-        return a.item.subMesh < b.item.subMesh;
+        if (a.item.subMesh != b.item.subMesh) return a.item.subMesh < b.item.subMesh;
+        return a.mirrored < b.mirrored;
     });
     stats.cpuMilliseconds += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 

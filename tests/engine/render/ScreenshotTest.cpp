@@ -300,3 +300,19 @@ TEST_F(Screenshot, RenderTextureCameraLightsLikeTheScreenCamera) {
     const int textureBrightness = int(texel & 0xff) + int(texel >> 8 & 0xff) + int(texel >> 16 & 0xff);
     EXPECT_NEAR(textureBrightness, At(0.5f, 0.5f).brightness(), 12);
 }
+
+TEST_F(Screenshot, MirroredObjectsKeepTheirOutsideFaces) {
+    GameObject& sun = GameObject::Create("Sun");
+    sun.transform().SetRotation(Quaternion::LookRotation({1, -0.5f, 0.3f}));
+    sun.AddComponent<Light>();
+    MeshRenderer& cube = CreatePrimitive(PrimitiveType::Cube, Color::gray);
+    cube.transform().SetRotation(Quaternion::Euler(20, 45, 0));
+    PlainCamera({0, 0, -3}, Color::black);
+    Draw();
+    const Pixel left = At(0.45f, 0.5f), right = At(0.55f, 0.5f), top = At(0.5f, 0.4f);
+    // A cube mirrored through its centre is the same cube: it must look the same.
+    cube.transform().SetLocalScale({-1, 1, 1});
+    Draw();
+    for (auto [before, after] : {std::pair{left, At(0.45f, 0.5f)}, {right, At(0.55f, 0.5f)}, {top, At(0.5f, 0.4f)}})
+        EXPECT_NEAR(before.brightness(), after.brightness(), 9);
+}
