@@ -6,8 +6,9 @@ class Scene;
 }
 
 // The sandbox's share of the content: catalogue record kinds, character, next-bot, prop and
-// builder templates, their icons, the second map and the "spawn" and "damage" commands.
-// Called once by RegisterContent, before the data assets load.
+// builder templates, their icons, the second map and the "spawn" and "damage" commands. The
+// catalogue is the content's data, so this also loads the data assets, once its record kinds
+// are registered: content with record kinds of its own registers them before this is called.
 void RegisterSandboxContent(const ContentSettings& settings);
 
 // Puts what every play scene needs from the sandbox into `scene`: the game controller (kept from

@@ -1,0 +1,11 @@
+#pragma once
+#include "engine/core/Component.h"
+
+// Lines up the shown children of a rectangle from left to right, centred, with equal gaps; the
+// item bar's buttons come and go as tabs change.
+class RowLayout : public eng::Component {
+public:
+    float spacing = 20;
+
+    void LateUpdate() override;
+};

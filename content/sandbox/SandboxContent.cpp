@@ -1,0 +1,81 @@
+#include "content/sandbox/SandboxContent.h"
+
+#include "content/sandbox/IconStudio.h"
+#include "content/sandbox/ItemBarBuilder.h"
+#include "content/sandbox/MapHarbor.h"
+#include "content/sandbox/SandboxCommands.h"
+#include "content/sandbox/SandboxParts.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
+#include "engine/services/AssetDatabase.h"
+#include "engine/services/NamedRef.h"
+#include "engine/ui/Sprite.h"
+#include "game/sandbox/CatalogueKinds.h"
+#include "game/sandbox/EffectPooling.h"
+#include "game/sandbox/GameConfig.h"
+#include "game/sandbox/GameController.h"
+#include "game/sandbox/ObjectorPooling.h"
+#include "game/sandbox/ProjectilePooling.h"
+
+using Orvan::Kel::Monet::GameConfig;
+
+namespace {
+
+// Every item title of the catalogue that ships, in bar order; its template and icon share it.
+constexpr const char* ITEM_TITLES[] = {
+    "Zombie", "Skeleton", "Goblin", "Brute", "Mummy", "Robot", "Soldier", "Medic", "Knight",
+    "Grinner", "Screamer", "Smiler", "Starer", "Crate", "Barrel", "Ball", "Cone",
+    "Wall", "Ramp", "Block", "Platform",
+};
+
+const GameConfig* Config() { return eng::AssetDatabase::Shared().Find<GameConfig>("GameConfig"); }
+
+void BuildGameController(eng::GameObject& root) {
+    auto& game = root.AddComponent<GameController>();
+    game.config = Config();
+    const eng::LayerMask world = eng::LayerMask::GetMask({0, sandbox_layers::PROP});
+    game.spawnLayers = world;
+    game.projectileHitLayer = world | eng::LayerMask::GetMask({sandbox_layers::CHARACTER});
+    game.enemyProjectileHitLayer = game.projectileHitLayer;
+    game.dragableLayer = eng::LayerMask::GetMask({sandbox_layers::PROP, sandbox_layers::CHARACTER});
+    game.botTargetLayer = eng::LayerMask::GetMask({sandbox_layers::CHARACTER});
+}
+
+// The spawn pool's templates follow the catalogue, so the bar and the pool name items alike.
+void BuildPools(eng::GameObject& root) {
+    auto& objects = root.AddComponent<ObjectorPooling>();
+    if (const GameConfig* config = Config())
+        for (const auto& [type, items] : config->itemDatas)
+            for (const auto& item : items)
+                if (item) objects.temps[type].push_back({item->title, eng::Template::Find(item->title)});
+    root.AddComponent<ProjectilePooling>();
+    root.AddComponent<EffectPooling>();
+}
+
+}  // namespace
+
+void RegisterSandboxContent(const ContentSettings& settings) {
+    RegisterCatalogueKinds();
+    eng::NamedResolver<eng::Sprite>::find = [](std::string_view name) { return eng::Sprite::Find(name).get(); };
+    eng::NamedResolver<eng::Sprite>::kind = "sprite";
+    for (const char* title : ITEM_TITLES) IconStudio::RegisterIcon(title);
+    // Every record kind and icon is known now; the templates below read the records.
+    eng::AssetDatabase::Shared().LoadDirectory(settings.dataDirectory);
+
+    RegisterCharacterTemplates();
+    RegisterNextBotTemplates();
+    RegisterPropTemplates();
+    RegisterItemBarTemplates();
+    eng::Template::Register("GameController", BuildGameController);
+    eng::Template::Register("Pools", BuildPools);
+    RegisterSandboxCommands();
+    eng::SceneManager::AddScene("Map Harbor", BuildMapHarbor);
+}
+
+void AddSandboxToPlayScene(eng::Scene&) {
+    eng::Template::Find("GameController")->Instantiate();
+    eng::Template::Find("Pools")->Instantiate();
+    BuildItemBar();
+    if (!IconStudio::rendered()) eng::GameObject::Create("Icon Studio").AddComponent<IconStudio>();
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Color.h"
+#include "engine/render/MeshRenderer.h"
+
+// The few layers the sandbox's own objects use. Spawned characters are what bots target.
+namespace sandbox_layers {
+inline constexpr int CHARACTER = 9;
+inline constexpr int PROP = 10;
+inline constexpr int ICON = 31;  // the icon studio's subjects, seen by its cameras alone
+}  // namespace sandbox_layers
+
+// One visible primitive of a template, placed in its parent's space.
+inline eng::MeshRenderer& Part(eng::Transform& parent, eng::PrimitiveType type, eng::Color color, const char* name,
+                               eng::Vector3 position, eng::Vector3 scale, eng::Vector3 euler = {}) {
+    eng::MeshRenderer& part = eng::CreatePrimitive(type, color, name, &parent);
+    part.transform().SetLocalPositionAndRotation(position, eng::Quaternion::Euler(euler));
+    part.transform().SetLocalScale(scale);
+    return part;
+}
+
+// An empty pivot a rig bends at.
+inline eng::Transform& Joint(eng::Transform& parent, const char* name, eng::Vector3 position, eng::Vector3 euler = {}) {
+    eng::Transform& joint = eng::GameObject::Create(name, &parent).transform();
+    joint.SetLocalPositionAndRotation(position, eng::Quaternion::Euler(euler));
+    return joint;
+}
+
+inline void SetLayerRecursively(eng::GameObject& object, int layer) {
+    object.SetLayer(layer);
+    for (eng::Transform* child : object.transform().children()) SetLayerRecursively(child->gameObject(), layer);
+}
+
+// Templates of the spawnable items, registered under the item titles of the catalogue.
+void RegisterCharacterTemplates();
+void RegisterNextBotTemplates();
+void RegisterPropTemplates();
