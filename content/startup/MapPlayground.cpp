@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "content/sandbox/SandboxContent.h"
 #include "content/startup/StartupContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -105,7 +106,7 @@ void AddProps(eng::Transform& parent) {
 
 }  // namespace
 
-void BuildMapPlayground(eng::Scene&) {
+void BuildMapPlayground(eng::Scene& scene) {
     // Before anything that registers with it wakes.
     eng::GameObject::Create("BatchUpdateController").AddComponent<BatchUpdateController>();
 
@@ -134,4 +135,5 @@ void BuildMapPlayground(eng::Scene&) {
     cameraObject.transform().LookAt(eng::Vector3{-4, 1.2f, 6});
     cameraObject.AddComponent<eng::Camera>();
     eng::GameObject::Create("PostProcess").AddComponent<eng::PostProcessVolume>().profile->vignette.intensity = 0.25f;
+    AddSandboxToPlayScene(scene);
 }
