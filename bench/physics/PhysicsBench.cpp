@@ -19,8 +19,8 @@ using namespace eng;
 constexpr float STEP = 0.02f;
 constexpr int BODIES = 1000;
 
-// A 100 m plane with 50 scattered boxes and a 1,000-capsule grid above it.
-std::vector<Rigidbody*> BuildField() {
+// A 100 m plane with 50 scattered boxes.
+void BuildLevel() {
     GameObject& ground = GameObject::Create("Ground");
     ground.transform().SetPosition({0, -0.5f, 0});
     ground.AddComponent<BoxCollider>().SetSize({100, 1, 100});
@@ -29,10 +29,15 @@ std::vector<Rigidbody*> BuildField() {
         box.transform().SetPosition({float(i % 10) * 9 - 40, 0.5f, float(i / 10) * 18 - 36});
         box.AddComponent<BoxCollider>().SetSize({2, 1, 2});
     }
+}
+
+// The level with 1,000 capsules spread over it in a 3 m grid, each pushed off in its own direction.
+std::vector<Rigidbody*> BuildField() {
+    BuildLevel();
     std::vector<Rigidbody*> bodies;
     for (int i = 0; i < BODIES; ++i) {
         GameObject& capsule = GameObject::Create("Capsule");
-        capsule.transform().SetPosition({float(i % 32) * 2.5f - 40, 1.5f + float(i / 320) * 2.5f, float((i / 32) % 10) * 7 - 35});
+        capsule.transform().SetPosition({float(i % 32) * 3 - 46.5f, 2.5f, float(i / 32) * 3 - 46.5f});
         capsule.AddComponent<CapsuleCollider>().SetHeight(1.5f);
         capsule.GetComponent<CapsuleCollider>()->SetRadius(0.3f);
         Rigidbody& body = capsule.AddComponent<Rigidbody>();
@@ -40,6 +45,18 @@ std::vector<Rigidbody*> BuildField() {
         bodies.push_back(&body);
     }
     return bodies;
+}
+
+// The level with 1,000 dynamic crates resting on the ground (asleep), as bodies usually are.
+void BuildRestingCrates(Engine& engine) {
+    BuildLevel();
+    for (int i = 0; i < BODIES; ++i) {
+        GameObject& crate = GameObject::Create("Crate");
+        crate.transform().SetPosition({float(i % 40) * 2.2f - 44, 0.26f, float(i / 40) * 3.1f - 38.5f});
+        crate.AddComponent<BoxCollider>().SetSize(Vector3::one * 0.5f);
+        crate.AddComponent<Rigidbody>();
+    }
+    engine.RunFrames(200, STEP);
 }
 
 // Milliseconds per fixed step while every capsule keeps moving.
@@ -60,11 +77,11 @@ void BM_StepThousandCapsules(benchmark::State& state) {
 }
 BENCHMARK(BM_StepThousandCapsules)->Unit(benchmark::kMillisecond);
 
-// Microseconds per Move of a controller walking in circles on the field.
+// Microseconds per Move of a controller walking in circles through the level.
 void BM_CharacterMove(benchmark::State& state) {
     Engine engine;
     engine.AddSystem<PhysicsWorld>();
-    BuildField();
+    BuildLevel();
     GameObject& player = GameObject::Create("Player");
     player.transform().SetPosition({0, 1.1f, 0});
     auto& controller = player.AddComponent<CharacterController>();
@@ -77,32 +94,31 @@ void BM_CharacterMove(benchmark::State& state) {
 }
 BENCHMARK(BM_CharacterMove)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Microseconds per 60 m ray across the field of 1,000 bodies.
+// Microseconds per 30 m ray over the 1,000 crates, slanting down to the ground.
 void BM_Raycast(benchmark::State& state) {
     Engine engine;
     engine.AddSystem<PhysicsWorld>();
-    BuildField();
-    engine.RunFrames(200, STEP);
+    BuildRestingCrates(engine);
     int i = 0;
     RaycastHit hit;
     for (auto _ : state) {
         const float a = float(i++) * 0.37f;
-        benchmark::DoNotOptimize(Physics::Raycast({std::sin(a) * 30, 1, std::cos(a) * 30}, {-std::sin(a), -0.02f, -std::cos(a)}, hit, 60));
+        const Vector3 origin{std::sin(a) * 40, 1.5f, std::cos(a * 1.3f) * 40};
+        benchmark::DoNotOptimize(Physics::Raycast(origin, Vector3(-origin.x, -1.5f * 4, -origin.z).normalized(), hit, 30));
     }
 }
 BENCHMARK(BM_Raycast)->Unit(benchmark::kMicrosecond);
 
-// Microseconds per 3 m sphere overlap among the 1,000 bodies.
+// Microseconds per 3 m sphere overlap among the 1,000 crates.
 void BM_OverlapSphere(benchmark::State& state) {
     Engine engine;
     engine.AddSystem<PhysicsWorld>();
-    BuildField();
-    engine.RunFrames(200, STEP);
+    BuildRestingCrates(engine);
     std::vector<Collider*> found;
     int i = 0;
     for (auto _ : state) {
         const float a = float(i++) * 0.37f;
-        Physics::OverlapSphere({std::sin(a) * 30, 1, std::cos(a) * 30}, 3, found);
+        Physics::OverlapSphere({std::sin(a) * 40, 1, std::cos(a * 1.3f) * 40}, 3, found);
         benchmark::DoNotOptimize(found.data());
     }
 }

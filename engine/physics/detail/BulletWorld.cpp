@@ -552,13 +552,17 @@ void BulletWorld::SyncBody(BodyState& body) {
 
 void BulletWorld::SyncCollider(ColliderState& state, bool full) {
     Transform& t = *state.transform;
+    const bool flagged = t.hasChanged;
     t.hasChanged = false;
+    const Pose pose{t.position(), t.rotation()};
+    const bool moved = !(pose == state.transformPose);
+    if (!flagged && !moved) return;
+    // Reparenting and rescaling flag the transform too; only then can the binding or shape change.
     if ((full && FindBody(*state.collider) != state.body) || Abs(t.lossyScale()) != state.scale) {
         RefreshCollider(*state.collider);
         return;
     }
-    const Pose pose{t.position(), t.rotation()};
-    if (pose == state.transformPose) return;
+    if (!moved) return;
     state.lastMovedStep = stepCount_;
     MarkHot(state.hot);
     if (!state.inCompound) {
