@@ -35,7 +35,9 @@ eng::Task<> Loader::LoadSceneTask(std::string name) {
     std::shared_ptr<eng::AsyncOperation> operation = eng::SceneManager::LoadSceneAsync(name);
     operation->allowSceneActivation = false;
     Show();
-    co_await eng::Async::WaitWhile([operation] { return operation->progress() < 0.9f; }, alive);
+    // A plain loop rather than WaitWhile: GCC 12 releases a lambda's captured shared_ptr twice
+    // when the lambda is a temporary inside a co_await expression.
+    while (operation->progress() < 0.9f) co_await eng::Async::NextFrame(alive);
     co_await eng::Async::Delay(ACTIVATION_DELAY_MILLISECONDS, false, alive);
     operation->allowSceneActivation = true;
     co_await eng::Async::Delay(HIDE_DELAY_MILLISECONDS, false, alive);
