@@ -12,6 +12,15 @@
 
 namespace eng {
 
+namespace {
+
+bool Contains(const UIElement& element, Vector2 screenPoint) {
+    Affine2D toLocal;
+    return element.localToScreen.Invert(toLocal) && element.rect.Contains(toLocal.Apply(screenPoint));
+}
+
+}  // namespace
+
 EventSystem* EventSystem::current() {
     UISystem* ui = UISystem::current();
     return ui ? &ui->eventSystem() : nullptr;
@@ -20,9 +29,8 @@ EventSystem* EventSystem::current() {
 RaycastResult EventSystem::TopHit(Vector2 point) const {
     const auto& elements = ui_.elements();
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-        if (!it->raycastable || !it->graphic->raycastTarget) continue;
-        const RectTransform* rt = it->graphic->rectTransform();
-        if (rt && rt->ContainsScreenPoint(point)) return {it->graphic, &it->graphic->gameObject()};
+        if (it->raycastable && it->graphic->raycastTarget && Contains(*it, point))
+            return {it->graphic, &it->graphic->gameObject()};
     }
     return {};
 }
@@ -31,9 +39,8 @@ void EventSystem::RaycastAll(Vector2 point, std::vector<RaycastResult>& results)
     results.clear();
     const auto& elements = ui_.Refresh();
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-        if (!it->raycastable || !it->graphic->raycastTarget) continue;
-        const RectTransform* rt = it->graphic->rectTransform();
-        if (rt && rt->ContainsScreenPoint(point)) results.push_back({it->graphic, &it->graphic->gameObject()});
+        if (it->raycastable && it->graphic->raycastTarget && Contains(*it, point))
+            results.push_back({it->graphic, &it->graphic->gameObject()});
     }
 }
 

@@ -55,6 +55,13 @@ Font::Font(std::vector<uint8_t> data, std::unique_ptr<Face> face) : data_(std::m
     face_->info.data = data_.data();
     unitsPerEm_ = 1 / stbtt_ScaleForMappingEmToPixels(&face_->info, 1);
     stbtt_GetFontVMetrics(&face_->info, &ascent_, &descent_, &lineGap_);
+    for (uint32_t cp = 0; cp < CACHED_CODEPOINTS; ++cp) {
+        const int glyph = stbtt_FindGlyphIndex(&face_->info, static_cast<int>(cp));
+        int advance = 0, bearing = 0;
+        stbtt_GetGlyphHMetrics(&face_->info, glyph, &advance, &bearing);
+        latinGlyphs_.push_back(glyph);
+        latinAdvances_.push_back(advance);
+    }
     atlasPixels_.assign(static_cast<size_t>(ATLAS_SIZE * ATLAS_SIZE * 4), 0);
     for (size_t i = 0; i < atlasPixels_.size(); i += 4) atlasPixels_[i] = atlasPixels_[i + 1] = atlasPixels_[i + 2] = 255;
     atlasTexture_ = Texture::Create(ATLAS_SIZE, ATLAS_SIZE, atlasPixels_.data(), TextureFilter::Linear);
@@ -68,16 +75,24 @@ float Font::lineHeight(float size) const {
     return static_cast<float>(ascent_ - descent_ + lineGap_) * size / unitsPerEm_;
 }
 
+int Font::GlyphIndex(uint32_t codepoint) const {
+    return codepoint < CACHED_CODEPOINTS ? latinGlyphs_[codepoint] : stbtt_FindGlyphIndex(&face_->info, static_cast<int>(codepoint));
+}
+
 float Font::Advance(uint32_t codepoint, float size) const {
     int advance = 0, bearing = 0;
-    stbtt_GetCodepointHMetrics(&face_->info, static_cast<int>(codepoint), &advance, &bearing);
+    if (codepoint < CACHED_CODEPOINTS) advance = latinAdvances_[codepoint];
+    else stbtt_GetGlyphHMetrics(&face_->info, GlyphIndex(codepoint), &advance, &bearing);
     return static_cast<float>(advance) * size / unitsPerEm_;
 }
 
 float Font::Kerning(uint32_t previous, uint32_t next, float size) const {
     if (previous == 0) return 0;
-    return static_cast<float>(stbtt_GetCodepointKernAdvance(&face_->info, static_cast<int>(previous), static_cast<int>(next))) *
-           size / unitsPerEm_;
+    const uint64_t pair = static_cast<uint64_t>(previous) << 32 | next;
+    auto found = kerning_.find(pair);
+    if (found == kerning_.end())
+        found = kerning_.emplace(pair, stbtt_GetGlyphKernAdvance(&face_->info, GlyphIndex(previous), GlyphIndex(next))).first;
+    return static_cast<float>(found->second) * size / unitsPerEm_;
 }
 
 uint32_t Font::NextCodepoint(std::string_view text, size_t& index) {

@@ -68,11 +68,17 @@ private:
     void ClearAtlas();
 
     static constexpr int ATLAS_SIZE = 1024;
+    static constexpr uint32_t CACHED_CODEPOINTS = 256;
+
+    int GlyphIndex(uint32_t codepoint) const;
 
     std::vector<uint8_t> data_;
     std::unique_ptr<Face> face_;
     float unitsPerEm_ = 1;
     int ascent_ = 0, descent_ = 0, lineGap_ = 0;
+    // Font-unit metrics of Latin-1, and kerning pairs as met: text is measured every frame.
+    std::vector<int> latinGlyphs_, latinAdvances_;
+    mutable std::unordered_map<uint64_t, int> kerning_;
 
     std::vector<uint8_t> atlasPixels_;
     std::shared_ptr<Texture> atlasTexture_;

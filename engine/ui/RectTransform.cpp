@@ -50,6 +50,17 @@ Affine2D RectTransform::ParentToScreen() const {
     return p ? p->localToScreen() : ScreenCanvasMap();
 }
 
+void RectTransform::Layout(Rect parent, const Affine2D& parentToScreen, Rect& local, Affine2D& map) const {
+    const Vector2 span = (anchorMax - anchorMin) * parent.size() + sizeDelta;
+    local = {-pivot * span, span};
+    const Vector2 anchorReference = parent.min() + parent.size() * (anchorMin + (anchorMax - anchorMin) * pivot);
+    const Vector3 scale = transform().localScale();
+    const float rotation = transform().localEulerAngles().z;
+    map = parentToScreen * Affine2D::Translation(anchorReference + anchoredPosition);
+    if (rotation != 0) map = map * Affine2D::Rotation(rotation);
+    map = map * Affine2D::Scale({scale.x, scale.y});
+}
+
 Vector2 RectTransform::size() const {
     if (IsScreenRoot()) return Canvas::canvasSize();
     return (anchorMax - anchorMin) * ParentLocalRect().size() + sizeDelta;
@@ -63,14 +74,10 @@ Rect RectTransform::rect() const {
 
 Affine2D RectTransform::localToScreen() const {
     if (IsScreenRoot()) return ScreenCanvasMap();
-    const Rect parent = ParentLocalRect();
-    const Affine2D parentToScreen = ParentToScreen();
-    const Vector2 anchorReference = parent.min() + parent.size() * (anchorMin + (anchorMax - anchorMin) * pivot);
-    const Vector3 scale = transform().localScale();
-    const float rotation = transform().localEulerAngles().z;
-    Affine2D local = Affine2D::Translation(anchorReference + anchoredPosition);
-    if (rotation != 0) local = local * Affine2D::Rotation(rotation);
-    return parentToScreen * local * Affine2D::Scale({scale.x, scale.y});
+    Rect local;
+    Affine2D map;
+    Layout(ParentLocalRect(), ParentToScreen(), local, map);
+    return map;
 }
 
 std::array<Vector2, 4> RectTransform::screenCorners() const {

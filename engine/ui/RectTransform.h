@@ -44,6 +44,10 @@ public:
     bool ScreenToLocal(Vector2 screenPoint, Vector2& local) const;
     bool ContainsScreenPoint(Vector2 screenPoint) const;
 
+    // This rectangle and its map to the screen, given its parent's: how the UI lays out a
+    // whole tree in one walk.
+    void Layout(Rect parentRect, const Affine2D& parentToScreen, Rect& rect, Affine2D& localToScreen) const;
+
     RectTransform* parentRect() const;
     Canvas* rootCanvas() const;
 

@@ -1,5 +1,7 @@
 #include "engine/ui/UISystem.h"
 
+#include <typeinfo>
+
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -40,39 +42,49 @@ void UISystem::RoutePointers(const InputState& state) { events_.Route(state); }
 
 const std::vector<UIElement>& UISystem::Refresh() {
     elements_.clear();
-    for (Canvas* canvas : Canvas::ordered()) Walk(canvas->gameObject(), *canvas, 1, true, true);
+    const Space screen{{Vector2::zero, Canvas::canvasSize()}, Affine2D::Scale(Vector2::one * Canvas::scaleFactor()), 1, true, true};
+    for (Canvas* canvas : Canvas::ordered()) Walk(canvas->gameObject(), *canvas, screen, true);
     return elements_;
 }
 
-void UISystem::Walk(GameObject& object, Canvas& canvas, float alpha, bool raycast, bool interactable) {
+// One walk lays out the tree top-down and collects what is shown in drawing order. Exact type
+// checks first: a failed dynamic_cast per component per frame is what this would cost otherwise.
+void UISystem::Walk(GameObject& object, Canvas& canvas, Space space, bool root) {
     if (!object.activeInHierarchy()) return;
     for (const auto& component : object.components()) {
-        auto* group = dynamic_cast<CanvasGroup*>(component.get());
-        if (!group || !group->enabled()) continue;
-        if (group->ignoreParentGroups) {
-            alpha = group->alpha;
-            raycast = group->blocksRaycasts;
-            interactable = group->interactable;
-        } else {
-            alpha *= group->alpha;
-            raycast = raycast && group->blocksRaycasts;
-            interactable = interactable && group->interactable;
+        const std::type_info& type = typeid(*component);
+        if (type == typeid(RectTransform)) {
+            if (!root) static_cast<const RectTransform&>(*component).Layout(space.rect, space.map, space.rect, space.map);
+        } else if (type == typeid(CanvasGroup)) {
+            const auto& group = static_cast<const CanvasGroup&>(*component);
+            if (!group.enabled()) continue;
+            if (group.ignoreParentGroups) {
+                space.alpha = group.alpha;
+                space.raycast = group.blocksRaycasts;
+                space.interactable = group.interactable;
+            } else {
+                space.alpha *= group.alpha;
+                space.raycast = space.raycast && group.blocksRaycasts;
+                space.interactable = space.interactable && group.interactable;
+            }
         }
     }
-    for (const auto& component : object.components())
+    for (const auto& component : object.components()) {
+        const std::type_info& type = typeid(*component);
+        if (type == typeid(Transform) || type == typeid(RectTransform) || type == typeid(CanvasGroup)) continue;
         if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->enabled())
-            elements_.push_back({graphic, &canvas, alpha, raycast && alpha > 0, interactable});
-    for (Transform* child : object.transform().children()) Walk(child->gameObject(), canvas, alpha, raycast, interactable);
+            elements_.push_back({graphic, &canvas, space.alpha, space.raycast && space.alpha > 0, space.interactable,
+                                 space.rect, space.map});
+    }
+    for (Transform* child : object.transform().children()) Walk(child->gameObject(), canvas, space, false);
 }
 
 const DrawList2D& UISystem::BuildDrawList() {
     Refresh();
     drawList_.Clear();
     UIDraw draw(drawList_, static_cast<float>(Screen::height()));
-    for (const UIElement& e : elements_) {
-        const RectTransform* rt = e.graphic->rectTransform();
-        if (rt && e.alpha > 0) e.graphic->Populate(draw, rt->localToScreen(), rt->rect(), e.alpha);
-    }
+    for (const UIElement& e : elements_)
+        if (e.alpha > 0) e.graphic->Populate(draw, e.localToScreen, e.rect, e.alpha);
     for (bool bold : {false, true})
         if (Font* font = Font::Default(bold)) font->FlushAtlas();
     return drawList_;

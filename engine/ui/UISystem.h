@@ -3,7 +3,9 @@
 
 #include "engine/core/EngineSystem.h"
 #include "engine/input/InputSystem.h"
+#include "engine/math/Rect.h"
 #include "engine/render/DrawList2D.h"
+#include "engine/ui/Affine2D.h"
 #include "engine/ui/EventSystem.h"
 
 namespace eng {
@@ -19,6 +21,8 @@ struct UIElement {
     float alpha;        // product of the canvas groups above it
     bool raycastable;   // no group above blocks ray casts or hides it
     bool interactable;
+    Rect rect;          // the graphic's local rectangle, and its map to the screen, as laid out
+    Affine2D localToScreen;
 };
 
 // The UI's place in the frame loop: routes pointers (called by the input system between its
@@ -45,7 +49,14 @@ public:
     EventSystem& eventSystem() { return events_; }
 
 private:
-    void Walk(GameObject& object, Canvas& canvas, float alpha, bool raycast, bool interactable);
+    struct Space {
+        Rect rect;
+        Affine2D map;
+        float alpha;
+        bool raycast;
+        bool interactable;
+    };
+    void Walk(GameObject& object, Canvas& canvas, Space parent, bool root);
 
     EventSystem events_{*this};
     std::vector<UIElement> elements_;
