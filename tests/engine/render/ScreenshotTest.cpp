@@ -316,3 +316,29 @@ TEST_F(Screenshot, MirroredObjectsKeepTheirOutsideFaces) {
     for (auto [before, after] : {std::pair{left, At(0.45f, 0.5f)}, {right, At(0.55f, 0.5f)}, {top, At(0.5f, 0.4f)}})
         EXPECT_NEAR(before.brightness(), after.brightness(), 9);
 }
+
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+
+TEST_F(Screenshot, ParticlesAndLinesFaceTheCamera) {
+    Camera& camera = PlainCamera({0, 0, -3}, Color::black);
+    camera.transform().SetRotation(Quaternion::Euler(0, 30, 0)); // at an angle, to show they turn
+    camera.transform().SetPosition(Quaternion::Euler(0, 30, 0) * Vector3{0, 0, -3});
+    GameObject& fx = GameObject::Create("Fx");
+    ParticleSystem& sparks = fx.AddComponent<ParticleSystem>();
+    sparks.main.startSpeed = 0.0f;
+    sparks.main.startSize = 1.0f;
+    sparks.main.startColor = Color::red;
+    sparks.shape.shape = ParticleShape::Point;
+    sparks.emission.rateOverTime = 0.0f;
+    sparks.emission.bursts = {{0.0f, 1}};
+    LineRenderer& line = GameObject::Create("Line").AddComponent<LineRenderer>();
+    const Vector3 points[] = {{-3, 1, 0}, {3, 1, 0}};
+    line.SetPositions(points);
+    line.SetWidth(0.2f);
+    line.SetColors(Color::green, Color::green);
+    Draw();
+    EXPECT_GT(At(0.5f, 0.5f).r, 150);
+    const Vector3 onLine = camera.WorldToViewportPoint({0, 1, 0});
+    EXPECT_GT(At(onLine.x, 1 - onLine.y).g, 200);
+}
