@@ -94,6 +94,7 @@ uint32_t CharacterController::Move(Vector3 motion) {
         return collisionFlags_ = COLLISION_FLAGS_NONE;
     }
     BulletWorld& world = *BulletWorld::Active();
+    world.SyncTransforms(false);  // the sweeps see what moved this frame
     const detail::Pose current{t.position(), t.rotation()};
     if (!(current == state->transformPose)) world.MoveStandalone(*state, current);  // picks up a teleport
     const Vector3 startPosition = t.position();

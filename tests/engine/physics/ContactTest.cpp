@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "PhysicsFixture.h"
+#include "engine/physics/CharacterController.h"
 
 namespace eng::test {
 
@@ -67,7 +68,7 @@ TEST_F(ContactTest, TriggerEnterAndExitOncePerPassAndStaticPairsStaySilent) {
     zone.SetIsTrigger(true);
     auto& zoneLog = zone.gameObject().AddComponent<Listener>();
     auto& still = Box({0.7f, 0.7f, 5.5f}, Vector3::one * 0.4f, "StaticInside");  // no body on either side: silent
-    still.gameObject().AddComponent<Listener>();
+    auto& stillLog = still.gameObject().AddComponent<Listener>();
     auto& mover = Sphere({0, 0, 0}, 0.25f, "Mover");
     Rigidbody& body = WithBody(mover);
     body.SetUseGravity(false);
@@ -81,6 +82,32 @@ TEST_F(ContactTest, TriggerEnterAndExitOncePerPassAndStaticPairsStaySilent) {
     ASSERT_EQ(moverLog.log.size(), 2u);
     EXPECT_EQ(moverLog.log[0].other, "Zone");
     EXPECT_GT(mover.transform().position().z, 7);  // triggers do not stop bodies
+    EXPECT_TRUE(stillLog.log.empty());
+}
+
+TEST_F(ContactTest, KinematicBodiesAndControllersRaiseTriggers) {
+    auto& zone = Box({0, 1, 0}, {2, 2, 2}, "Zone");
+    zone.SetIsTrigger(true);
+    auto& zoneLog = zone.gameObject().AddComponent<Listener>();
+    auto& platform = Box({-5, 1, 0}, {0.5f, 0.5f, 0.5f}, "Platform");
+    WithBody(platform).SetIsKinematic(true);
+    GameObject& player = GameObject::Create("Player");
+    player.transform().SetPosition({5, 1, 0});
+    auto& controller = player.AddComponent<CharacterController>();
+    auto& playerLog = player.AddComponent<Listener>();
+    Step();
+    platform.transform().SetPosition({0, 1, 0});
+    controller.Move({-4.5f, 0, 0});
+    Step();
+    ASSERT_EQ(zoneLog.log.size(), 2u);
+    EXPECT_EQ(zoneLog.log[0].what, "enter");
+    EXPECT_EQ(zoneLog.log[1].what, "enter");
+    ASSERT_EQ(playerLog.log.size(), 1u);
+    EXPECT_EQ(playerLog.log[0].other, "Zone");
+    controller.Move({5, 0, 0});
+    Step();
+    ASSERT_EQ(playerLog.log.size(), 2u);
+    EXPECT_EQ(playerLog.log[1].what, "exit");
 }
 
 TEST_F(ContactTest, DeactivatingInsideATriggerRaisesNoExitAndReactivatingEntersAgain) {
