@@ -97,6 +97,10 @@ GlRenderer::GlRenderer(const RenderOptions& options) : state_(std::make_unique<S
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(s.window, &w, &h);
     Screen::SetSize(w, h);
+    // Where the platform knows it (not under the offscreen driver), the UI sizes by it.
+    float dpi = 0.0f;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(s.window), &dpi, nullptr, nullptr) == 0 && dpi > 0.0f)
+        Screen::SetDpi(dpi);
 }
 
 GlRenderer::~GlRenderer() {
