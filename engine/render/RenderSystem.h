@@ -35,10 +35,11 @@ struct RenderStats {
 // context; headless it draws nothing but still drives virtual cameras, particles, trails and
 // visibility queries so the game behaves the same.
 //
-// AfterUpdate: particles and trails advance. Render: the virtual-camera rig settles (after every
-// LateUpdate), visibility queries update, then cameras draw (render-texture cameras first, then
-// by depth) with the vignette on top. DrawOverlay adds 2D on top right away. EndFrame: a pending
-// screenshot is read back and the frame is presented.
+// AfterUpdate: particles advance. Render (after every LateUpdate): the virtual-camera rig
+// settles, trails and skinned meshes take up their transforms' poses, visibility queries update,
+// then cameras draw (render-texture cameras first, then by depth) with the vignette on top.
+// DrawOverlay adds 2D on top right away. EndFrame: a pending screenshot is read back and the
+// frame is presented.
 class RenderSystem final : public EngineSystem {
 public:
     // Windowed start without a display throws std::runtime_error naming --headless.
