@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/services/RealtimeDelay.h"
 
@@ -184,6 +185,8 @@ void AdNetwork::Present(const std::string& adUnitId, AdInfo info) {
     AdCallbacks& events = callbacks(info.format);
     events.displayed.Invoke(adUnitId, info);
     events.revenuePaid.Invoke(adUnitId, info);
+    const bool pauses = simulation_.pausesApplication && Engine::HasCurrent();
+    if (pauses) Engine::Current().SetApplicationPaused(true);
 
     const CancellationToken alive = lifetime_.Token();
     AdPresentation presentation;
@@ -194,10 +197,11 @@ void AdNetwork::Present(const std::string& adUnitId, AdInfo info) {
         if (!alive.IsCancellationRequested()) callbacks(info.format).clicked.Invoke(adUnitId, info);
     };
     auto closedOnce = std::make_shared<bool>(false);
-    presentation.closed = [this, alive, adUnitId, info, closedOnce](bool watchedToEnd) {
+    presentation.closed = [this, alive, adUnitId, info, closedOnce, pauses](bool watchedToEnd) {
         if (alive.IsCancellationRequested() || *closedOnce) return;
         *closedOnce = true;
         showing_ = false;
+        if (pauses && Engine::HasCurrent()) Engine::Current().SetApplicationPaused(false);
         AdCallbacks& closing = callbacks(info.format);
         if (info.format == AdFormat::Rewarded && watchedToEnd) closing.rewardReceived.Invoke(adUnitId, AdReward{}, info);
         closing.hidden.Invoke(adUnitId, info);

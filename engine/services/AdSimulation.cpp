@@ -47,6 +47,7 @@ bool AdSimulation::Load(const std::filesystem::path& file, AdSimulation& simulat
         Read(document, "revenue", loaded.revenue);
         Read(document, "network", loaded.networkName);
         Read(document, "seed", loaded.seed);
+        Read(document, "pauses_application", loaded.pausesApplication);
         if (document.contains("countdown_seconds")) {
             for (const auto& [name, seconds] : document.at("countdown_seconds").items()) {
                 const float value = seconds.get<float>();

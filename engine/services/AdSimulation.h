@@ -22,6 +22,8 @@ struct AdSimulation {
     float rewardedSeconds = 15;
     float appOpenSeconds = 5;
     uint32_t seed = 1;
+    // A full-screen ad covers the app as on a phone: the application pauses while it shows.
+    bool pausesApplication = true;
     // Scripted outcomes, used up one per load or show before the fill rate applies.
     std::map<AdFormat, std::deque<bool>> loadFills;        // true: filled, false: no fill
     std::map<AdFormat, std::deque<bool>> displayFailures;  // true: the show fails
@@ -29,7 +31,7 @@ struct AdSimulation {
     float CountdownSeconds(AdFormat format) const;
 
     // Reads {"fill": 0.9, "init_latency_seconds": 0.2, "latency_seconds": 0.5, "no_network": false,
-    // "revenue": 0.002, "network": "...", "seed": 1,
+    // "revenue": 0.002, "network": "...", "seed": 1, "pauses_application": true,
     // "countdown_seconds": {"interstitial": 5, "rewarded": 15, "app_open": 5},
     // "load_sequence": {"rewarded": ["fail", "fill"]}, "display_failures": {"interstitial": [true]}};
     // every field optional. On failure `error` says where and `simulation` is unchanged.

@@ -156,8 +156,10 @@ TEST_F(AdNetworkTest, ARewardedAdGrantsItsRewardOnlyWhenWatchedToTheEnd) {
         EXPECT_EQ(lastRevenue.networkName, simulation.networkName);
         EXPECT_DOUBLE_EQ(lastRevenue.revenue, simulation.revenue);
 
+        EXPECT_TRUE(Application::isPaused());  // the ad covers the app
         shown.clicked();
         shown.closed(watched);
+        EXPECT_FALSE(Application::isPaused());
         shown.closed(watched);  // a second close is ignored
         Events expected = {"rewarded displayed", "rewarded revenue Reload", "rewarded clicked"};
         if (watched) expected.push_back("rewarded reward");
@@ -306,12 +308,14 @@ TEST(AdSimulationTest, ReadsEveryFieldAndNamesWhatIsWrong) {
     std::string error;
     ASSERT_TRUE(AdSimulation::Load(dir.Write("ads.json", R"({"fill": 0.5, "latency_seconds": 2, "no_network": true,
         "countdown_seconds": {"rewarded": 30}, "load_sequence": {"rewarded": ["fail", "fill"]},
-        "display_failures": {"interstitial": [true]}, "network": "Test", "revenue": 0.01, "seed": 7})"),
+        "display_failures": {"interstitial": [true]}, "network": "Test", "revenue": 0.01, "seed": 7,
+        "pauses_application": false})"),
                                    simulation, error))
         << error;
     EXPECT_DOUBLE_EQ(simulation.fill, 0.5);
     EXPECT_FLOAT_EQ(simulation.loadLatencySeconds, 2);
     EXPECT_TRUE(simulation.noNetwork);
+    EXPECT_FALSE(simulation.pausesApplication);
     EXPECT_FLOAT_EQ(simulation.CountdownSeconds(AdFormat::Rewarded), 30);
     EXPECT_EQ(simulation.loadFills[AdFormat::Rewarded], (std::deque<bool>{false, true}));
     EXPECT_EQ(simulation.displayFailures[AdFormat::Interstitial], (std::deque<bool>{true}));
