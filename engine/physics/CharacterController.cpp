@@ -32,7 +32,7 @@ uint32_t CharacterController::Classify(Vector3 centre, Vector3 point, Vector3 no
         const Vector3 into = Vector3(-normal.x, 0, -normal.z).normalized() * 0.01f;
         RaycastHit probe;
         if (landing && normal.y > 0 &&
-            BulletWorld::Active()->Raycast(point + into + Vector3(0, 0.05f, 0), Vector3::down, 0.1f,
+            state.owner->Raycast(point + into + Vector3(0, 0.05f, 0), Vector3::down, 0.1f,
                                            LayerMask::Everything(), false, probe, nullptr, &state) &&
             probe.normal.y >= walkable)
             return COLLISION_FLAGS_BELOW;
@@ -50,8 +50,8 @@ void CharacterController::Record(Pass& pass, Collider* collider, Vector3 point, 
 
 // Collide and slide: sweep, stop a skin width short, then carry on along the surface.
 void CharacterController::Slide(Pass& pass, Vector3 motion, bool vertical) {
-    BulletWorld& world = *BulletWorld::Active();
     detail::ColliderState& state = *BulletWorld::StateOf(*this);
+    BulletWorld& world = *state.owner;
     const Vector3 intended = motion.normalized();
     Vector3 remaining = motion;
     for (int iteration = 0; iteration < SLIDE_ITERATIONS && remaining.sqrMagnitude() > EPSILON * EPSILON; ++iteration) {
@@ -93,7 +93,7 @@ uint32_t CharacterController::Move(Vector3 motion) {
         t.SetPosition(t.position() + motion);
         return collisionFlags_ = COLLISION_FLAGS_NONE;
     }
-    BulletWorld& world = *BulletWorld::Active();
+    BulletWorld& world = *state->owner;
     world.SyncTransforms(false);  // the sweeps see what moved this frame
     const detail::Pose current{t.position(), t.rotation()};
     if (!(current == state->transformPose)) world.MoveStandalone(*state, current);  // picks up a teleport

@@ -14,10 +14,10 @@ uint32_t Collider::NextId() {
 }
 
 Collider::~Collider() {
-    if (BulletWorld* world = BulletWorld::Active()) {
-        if (state_) world->RemoveCollider(*this);
-        world->ForgetCollider(id_);
-    }
+    BulletWorld* world = state_ ? state_->owner : BulletWorld::Active();
+    if (!world) return;
+    if (state_) world->RemoveCollider(*this);
+    world->ForgetCollider(id_);
 }
 
 void Collider::OnEnable() {
@@ -25,13 +25,13 @@ void Collider::OnEnable() {
 }
 
 void Collider::OnDisable() {
-    if (state_) BulletWorld::Active()->RemoveCollider(*this);
+    if (state_) state_->owner->RemoveCollider(*this);
 }
 
 void Collider::OnLayerChanged() { ShapeChanged(); }
 
 void Collider::ShapeChanged() {
-    if (state_) BulletWorld::Active()->RefreshCollider(*this);
+    if (state_) state_->owner->RefreshCollider(*this);
 }
 
 void Collider::SetIsTrigger(bool trigger) {
@@ -49,19 +49,19 @@ Rigidbody* Collider::attachedRigidbody() const { return state_ ? BulletWorld::Bo
 
 Bounds Collider::bounds() const {
     if (!state_) return Bounds(transform().position(), Vector3::zero);
-    BulletWorld::Active()->SyncTransforms(false);
+    state_->owner->SyncTransforms(false);
     return detail::ShapeBounds(state_->world);
 }
 
 Vector3 Collider::ClosestPoint(Vector3 position) const {
     if (!state_) return transform().position();
-    BulletWorld::Active()->SyncTransforms(false);
+    state_->owner->SyncTransforms(false);
     return detail::ClosestPointOnShape(state_->world, position);
 }
 
 bool Collider::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) const {
     if (!state_) return false;
-    BulletWorld::Active()->SyncTransforms(false);
+    state_->owner->SyncTransforms(false);
     float distance = 0;
     Vector3 normal;
     if (!detail::RaycastShape(state_->world, ray.origin, ray.direction, maxDistance, distance, normal)) return false;

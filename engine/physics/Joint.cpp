@@ -15,7 +15,7 @@ using detail::FromBt;
 using detail::ToBt;
 
 Joint::~Joint() {
-    if (state_) BulletWorld::Active()->RemoveJoint(*this);
+    if (state_) state_->owner->RemoveJoint(*this);
 }
 
 void Joint::OnEnable() {
@@ -23,7 +23,7 @@ void Joint::OnEnable() {
 }
 
 void Joint::OnDisable() {
-    if (state_) BulletWorld::Active()->RemoveJoint(*this);
+    if (state_) state_->owner->RemoveJoint(*this);
 }
 
 void Joint::SetConnectedBody(Rigidbody* body) {

@@ -24,7 +24,7 @@ btMatrix3x3 WorldInertia(const btRigidBody& body) {
 }  // namespace
 
 Rigidbody::~Rigidbody() {
-    if (state_) BulletWorld::Active()->RemoveBody(*this);
+    if (state_) state_->owner->RemoveBody(*this);
 }
 
 void Rigidbody::OnEnable() {
@@ -33,28 +33,28 @@ void Rigidbody::OnEnable() {
 
 void Rigidbody::OnDisable() {
     velocity_ = angularVelocity_ = Vector3::zero;
-    if (state_) BulletWorld::Active()->RemoveBody(*this);
+    if (state_) state_->owner->RemoveBody(*this);
 }
 
 void Rigidbody::SetMass(float mass) {
     mass_ = std::max(mass, 1e-7f);
-    if (state_) BulletWorld::Active()->RefreshBody(*this, false);
+    if (state_) state_->owner->RefreshBody(*this, false);
 }
 
 void Rigidbody::SetUseGravity(bool use) {
     useGravity_ = use;
-    if (state_) BulletWorld::Active()->RefreshBody(*this, false);
+    if (state_) state_->owner->RefreshBody(*this, false);
 }
 
 void Rigidbody::SetIsKinematic(bool kinematic) {
     if (kinematic == isKinematic_) return;
     isKinematic_ = kinematic;
-    if (state_) BulletWorld::Active()->RefreshBody(*this, false);
+    if (state_) state_->owner->RefreshBody(*this, false);
 }
 
 void Rigidbody::SetConstraints(uint32_t constraints) {
     constraints_ = constraints & FREEZE_ALL;
-    if (state_) BulletWorld::Active()->RefreshBody(*this, false);
+    if (state_) state_->owner->RefreshBody(*this, false);
 }
 
 Vector3 Rigidbody::velocity() const { return state_ ? FromBt(state_->body->getLinearVelocity()) : velocity_; }
@@ -90,13 +90,13 @@ void Rigidbody::SetCenterOfMass(Vector3 local) {
         // Moving the centre keeps the inertia tensor.
         inertiaTensor_ = inertiaTensor();
         customInertia_ = true;
-        BulletWorld::Active()->RefreshBody(*this, true);
+        state_->owner->RefreshBody(*this, true);
     }
 }
 
 void Rigidbody::ResetCenterOfMass() {
     customCenterOfMass_ = false;
-    if (state_) BulletWorld::Active()->RefreshBody(*this, true);
+    if (state_) state_->owner->RefreshBody(*this, true);
 }
 
 Vector3 Rigidbody::worldCenterOfMass() const {
@@ -111,12 +111,12 @@ Vector3 Rigidbody::inertiaTensor() const {
 void Rigidbody::SetInertiaTensor(Vector3 diagonal) {
     customInertia_ = true;
     inertiaTensor_ = Vector3::Max(diagonal, Vector3::zero);
-    if (state_) BulletWorld::Active()->RefreshBody(*this, false);
+    if (state_) state_->owner->RefreshBody(*this, false);
 }
 
 void Rigidbody::ResetInertiaTensor() {
     customInertia_ = false;
-    if (state_) BulletWorld::Active()->RefreshBody(*this, true);
+    if (state_) state_->owner->RefreshBody(*this, true);
 }
 
 Vector3 Rigidbody::position() const { return transform().position(); }

@@ -36,7 +36,7 @@ WheelCollider::WheelCollider() {
 }
 
 WheelCollider::~WheelCollider() {
-    if (registered_) BulletWorld::Active()->RemoveWheel(*this);
+    if (world_) world_->RemoveWheel(*this);
 }
 
 void WheelCollider::OnEnable() {
@@ -44,7 +44,7 @@ void WheelCollider::OnEnable() {
 }
 
 void WheelCollider::OnDisable() {
-    if (registered_) BulletWorld::Active()->RemoveWheel(*this);
+    if (world_) world_->RemoveWheel(*this);
     grounded_ = false;
 }
 

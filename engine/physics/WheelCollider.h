@@ -100,7 +100,7 @@ private:
     WheelFrictionCurve forwardFriction_;
     WheelFrictionCurve sidewaysFriction_;
 
-    bool registered_ = false;
+    detail::BulletWorld* world_ = nullptr;  // the world it is registered with
     bool grounded_ = false;
     float extension_ = -1;      // suspension top to wheel centre; negative before the first step
     float angularVelocity_ = 0;  // rad/s about the axle

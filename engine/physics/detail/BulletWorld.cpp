@@ -78,7 +78,7 @@ BulletWorld::~BulletWorld() {
         body->rigidbody->state_ = nullptr;
         delete body;
     }
-    for (WheelCollider* wheel : wheels_) wheel->registered_ = false;
+    for (WheelCollider* wheel : wheels_) wheel->world_ = nullptr;
     if (activeWorld == this) activeWorld = previous_;
 }
 
@@ -94,6 +94,7 @@ Rigidbody* BulletWorld::BodyOf(const ColliderState& state) { return state.body ?
 void BulletWorld::AddCollider(Collider& collider) {
     if (collider.state_) return;
     auto* state = new ColliderState;
+    state->owner = this;
     state->collider = &collider;
     state->transform = &collider.transform();
     state->id = collider.id_;
@@ -273,6 +274,7 @@ void BulletWorld::AddBody(Rigidbody& rigidbody) {
             return;
         }
     auto* body = new BodyState;
+    body->owner = this;
     body->rigidbody = &rigidbody;
     body->transform = &rigidbody.transform();
     rigidbody.state_ = body;
@@ -457,6 +459,7 @@ void BulletWorld::ApplyBodyProperties(BodyState& body) {
 void BulletWorld::AddJoint(Joint& joint) {
     if (joint.state_) return;
     auto* state = new JointState;
+    state->owner = this;
     state->joint = &joint;
     joint.state_ = state;
     joints_.push_back(state);
@@ -494,14 +497,14 @@ void BulletWorld::UpdateJoints() {
 }
 
 void BulletWorld::AddWheel(WheelCollider& wheel) {
-    if (wheel.registered_) return;
-    wheel.registered_ = true;
+    if (wheel.world_) return;
+    wheel.world_ = this;
     wheels_.push_back(&wheel);
 }
 
 void BulletWorld::RemoveWheel(WheelCollider& wheel) {
-    if (!wheel.registered_) return;
-    wheel.registered_ = false;
+    if (wheel.world_ != this) return;
+    wheel.world_ = nullptr;
     wheels_.erase(std::find(wheels_.begin(), wheels_.end(), &wheel));
 }
 

@@ -31,7 +31,10 @@ struct BodyState;
 // Collision objects carry one of these in their user index, the state in their user pointer.
 enum ObjectTag : int { TAG_COLLIDER = 1, TAG_BODY = 2 };
 
+class BulletWorld;
+
 struct ColliderState {
+    BulletWorld* owner = nullptr;
     Collider* collider = nullptr;
     Transform* transform = nullptr;
     uint32_t id = 0;
@@ -55,6 +58,7 @@ struct ColliderState {
 };
 
 struct BodyState {
+    BulletWorld* owner = nullptr;
     Rigidbody* rigidbody = nullptr;
     Transform* transform = nullptr;
     uint32_t id = 0;
@@ -72,6 +76,7 @@ struct BodyState {
 };
 
 struct JointState {
+    BulletWorld* owner = nullptr;
     Joint* joint = nullptr;
     std::unique_ptr<btTypedConstraint> constraint;
     btRigidBody* bodyA = nullptr;
