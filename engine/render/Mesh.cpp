@@ -29,7 +29,21 @@ void Mesh::Assign(std::vector<T>& target, std::span<const T> source) {
     ++version_;
 }
 
-void Mesh::SetVertices(std::span<const Vector3> vertices) { Assign(vertices_, vertices); }
+void Mesh::SetVertices(std::span<const Vector3> vertices) {
+    const std::size_t before = vertices_.size();
+    Assign(vertices_, vertices);
+    if (vertices_.size() >= before) return;
+    // Fewer vertices: triangles reaching past them would read outside the arrays. Drop them, in
+    // place; a rebuild sets its new triangles next anyway.
+    const std::size_t count = vertices_.size();
+    for (auto& list : subMeshes_) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i + 2 < list.size(); i += 3)
+            if (list[i] < count && list[i + 1] < count && list[i + 2] < count)
+                for (std::size_t k = 0; k < 3; ++k) list[kept++] = list[i + k];
+        list.resize(kept);
+    }
+}
 void Mesh::SetNormals(std::span<const Vector3> normals) { Assign(normals_, normals); }
 void Mesh::SetTangents(std::span<const Vector4> tangents) { Assign(tangents_, tangents); }
 void Mesh::SetColors(std::span<const Color> colors) { Assign(colors_, colors); }

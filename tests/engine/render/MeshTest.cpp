@@ -37,6 +37,13 @@ TEST(Mesh, TrianglesReachingPastTheVerticesAreDropped) {
     mesh.SetTriangles(indices);
     EXPECT_EQ(mesh.triangles(), (std::vector<std::uint32_t>{0, 1, 2}));
     EXPECT_TRUE(mesh.triangles(3).empty());
+
+    // Shrinking the vertices drops the triangles that used the missing ones.
+    const Vector3 fewer[] = {{0, 0, 0}, {0, 1, 0}};
+    mesh.SetVertices(fewer);
+    EXPECT_TRUE(mesh.triangles().empty());
+    mesh.RecalculateNormals();
+    EXPECT_EQ(mesh.normals().size(), 2u);
 }
 
 TEST(Mesh, NormalsAreRecalculatedPerIndexNotWeldedByPosition) {
