@@ -36,7 +36,7 @@ public:
     }
 
 private:
-    static constexpr float DEGREES_PER_SECOND = 6, RADIUS = 14, HEIGHT = 5;
+    static constexpr float DEGREES_PER_SECOND = 6, RADIUS = 13, HEIGHT = 6.5f;
 };
 
 void AddDiorama() {
@@ -46,7 +46,7 @@ void AddDiorama() {
 
     eng::MeshRenderer& ground = eng::CreatePrimitive(eng::PrimitiveType::Cylinder, {0.55f, 0.72f, 0.43f}, "Island");
     ground.transform().SetPosition({0, -0.5f, 0});
-    ground.transform().SetLocalScale({22, 0.5f, 22});
+    ground.transform().SetLocalScale({44, 0.5f, 44});  // wide enough that its rim stays out of view
     struct Prop {
         eng::PrimitiveType type;
         eng::Color color;
@@ -98,8 +98,9 @@ void AddMenu() {
         else
             eng::SceneManager::LoadScene(FIRST_MAP);
     });
-    UIFactory::CreateText("MapName", root, {0.5f, 0}, {0, 300}, {900, 56}, FIRST_MAP, 40, eng::TextAnchor::MiddleCenter,
-                          TEXT);
+    eng::Image& tag = UIFactory::CreateImage("MapTag", root, {0.5f, 0}, {0, 310}, {420, 64}, PANEL, "Pill");
+    UIFactory::CreateText("MapName", tag.transform(), {0.5f, 0.5f}, {}, {420, 64}, FIRST_MAP, 36,
+                          eng::TextAnchor::MiddleCenter, TEXT);
 }
 
 }  // namespace
