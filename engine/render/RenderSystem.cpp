@@ -54,6 +54,13 @@ void RenderSystem::Render() {
     gl_->DrawPostEffects(stats_);
 }
 
+void RenderSystem::RenderNow(Camera& camera) {
+    if (!gl_) return;
+    for (Renderer* renderer : Renderer::all()) renderer->PrepareFrame();
+    Camera* one[] = {&camera};
+    gl_->RenderCameras(one, stats_);
+}
+
 void RenderSystem::DrawOverlay(const DrawList2D& list) {
     if (gl_) gl_->DrawOverlay(list, stats_);
 }

@@ -55,6 +55,10 @@ public:
     // Draws a screen-space list over everything drawn so far this frame.
     void DrawOverlay(const DrawList2D& list);
 
+    // Draws one camera right away into its target texture (or the screen), enabled or not:
+    // how icons are rendered from the objects themselves. Does nothing headless.
+    void RenderNow(Camera& camera);
+
     // Writes a PNG of this frame when it ends. Headless there is no image: an error is logged.
     void RequestScreenshot(std::string path);
     bool screenshotPending() const { return !screenshotPath_.empty(); }

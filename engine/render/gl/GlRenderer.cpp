@@ -138,7 +138,7 @@ void GlRenderer::BeginFrame(RenderStats& stats) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void GlRenderer::RenderCameras(const std::vector<Camera*>& cameras, RenderStats& stats) {
+void GlRenderer::RenderCameras(std::span<Camera* const> cameras, RenderStats& stats) {
     for (Camera* camera : cameras) state_->RenderCamera(*camera, stats);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, state_->frameWidth, state_->frameHeight);

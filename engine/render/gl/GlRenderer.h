@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     void BeginFrame(RenderStats& stats);
-    void RenderCameras(const std::vector<Camera*>& cameras, RenderStats& stats);
+    void RenderCameras(std::span<Camera* const> cameras, RenderStats& stats);
     void DrawPostEffects(RenderStats& stats);
     void DrawOverlay(const DrawList2D& list, RenderStats& stats);
     bool ReadScreen(std::vector<std::uint8_t>& rgba, int& width, int& height);

@@ -342,3 +342,19 @@ TEST_F(Screenshot, ParticlesAndLinesFaceTheCamera) {
     const Vector3 onLine = camera.WorldToViewportPoint({0, 1, 0});
     EXPECT_GT(At(onLine.x, 1 - onLine.y).g, 200);
 }
+
+TEST_F(Screenshot, RenderNowDrawsADisabledIconCamera) {
+    constexpr int ICON_LAYER = 12;
+    auto icon = Texture::CreateRenderTarget(32, 32);
+    Camera& camera = PlainCamera({50, 0, -2}, Color::clear, 1 << ICON_LAYER);
+    camera.targetTexture = icon;
+    camera.SetEnabled(false); // drawn once, on demand
+    MeshRenderer& item = CreatePrimitive(PrimitiveType::Sphere, Color::white);
+    item.SetSharedMaterial(Material::Create(ShaderKind::Unlit, Color::yellow));
+    item.transform().SetPosition({50, 0, 0});
+    item.gameObject().SetLayer(ICON_LAYER);
+    gl->RenderNow(camera);
+    ASSERT_TRUE(gl->ReadTexturePixels(*icon));
+    EXPECT_EQ(icon->GetPixel(16, 16) >> 24, 255u); // the item, opaque
+    EXPECT_EQ(icon->GetPixel(0, 0) >> 24, 0u);     // around it stays see-through
+}
