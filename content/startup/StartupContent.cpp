@@ -13,6 +13,7 @@ namespace {
 // The services' own settings are JSON but not data assets, so their extension keeps them out of
 // the asset loader.
 constexpr const char* AD_SETTINGS_FILE = "services/ad-settings.conf";
+constexpr const char* AD_SIMULATION_FILE = "services/ad-simulation.conf";
 constexpr const char* REMOTE_CONFIG_SERVER_FILE = "services/remote-config-server.conf";
 
 }  // namespace
@@ -21,6 +22,8 @@ void RegisterStartupContent(const ContentSettings& settings) {
     std::string error;
     if (!eng::AdSettings::Load(settings.dataDirectory / AD_SETTINGS_FILE, AdsManager::adSettings, error))
         eng::Log::Error(error, "; ads stay off");
+    if (!eng::AdSimulation::Load(settings.dataDirectory / AD_SIMULATION_FILE, AdsManager::adSimulation, error))
+        eng::Log::Error(error, "; the ad network keeps its default behaviour");
 
     const std::filesystem::path server = settings.remoteConfigFile.empty()
                                              ? settings.dataDirectory / REMOTE_CONFIG_SERVER_FILE

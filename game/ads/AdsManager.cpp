@@ -21,7 +21,7 @@ void AdsManager::Awake() {
     }
     network_ = eng::AdNetwork::Current();
     if (!network_) {
-        ownNetwork_ = std::make_unique<eng::AdNetwork>(adSettings);
+        ownNetwork_ = std::make_unique<eng::AdNetwork>(adSettings, adSimulation);
         ownNetwork_->SetPresenter(presenter);
         network_ = ownNetwork_.get();
     }

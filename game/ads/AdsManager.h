@@ -10,11 +10,13 @@
 // Owns the ad SDK for the whole run: starts it once, loads the app-open format with capped
 // exponential back-off, keeps app-open ads away from other full-screen ads, and reports paid
 // impressions to analytics. Uses the process's ad network when one exists, else makes its own
-// from `adSettings`.
+// from `adSettings` and `adSimulation`.
 class AdsManager : public SingletonBehaviour<AdsManager> {
 public:
     // The publishing account's SDK key and ad units, from the build's settings file.
     static inline eng::AdSettings adSettings;
+    // How the simulated network behaves when the manager makes its own.
+    static inline eng::AdSimulation adSimulation;
     // Set once the SDK start was requested in this process.
     static inline bool started = false;
 
