@@ -484,7 +484,11 @@ void BulletWorld::UpdateJoints() {
         state->bodyA = state->bodyB = nullptr;
         Rigidbody* own = state->joint->GetComponent<Rigidbody>();
         Rigidbody* other = state->joint->connectedBody();
-        if (!own || !own->state_ || (other && !other->state_)) continue;
+        if (!own) {
+            Log::Warning("Joint on '", state->joint->name(), "' needs a Rigidbody on its object; it holds nothing.");
+            continue;
+        }
+        if (!own->state_ || (other && !other->state_)) continue;
         state->bodyA = own->state_->body.get();
         state->bodyB = other ? other->state_->body.get() : nullptr;
         state->constraint = CreateConstraint(*state->joint, *state->bodyA, state->bodyB);
