@@ -77,6 +77,7 @@ void RegisterInputCommands() {
     });
     // The script runner holds its lines itself; registered so scripts that use it check out.
     AutomationCommands::Register("wait-frames", "i", [](const AutomationArgs&) { return std::string(); });
+    AutomationCommands::Register("wait", "f", [](const AutomationArgs&) { return std::string(); });
     AutomationCommands::Register("query", "s|*", [](const AutomationArgs& a) {
         AutomationJson out;
         const std::vector<std::string> rest(a.values.begin() + 1, a.values.end());

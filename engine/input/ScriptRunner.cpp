@@ -75,10 +75,14 @@ bool ScriptRunner::LoadText(std::string_view text, std::string_view source) {
 }
 
 void ScriptRunner::Step(double now, uint64_t frame) {
-    while (!finished() && frame >= resumeFrame_ && lines_[next_].time <= now) {
+    while (!finished() && frame >= resumeFrame_ && now >= resumeTime_ && lines_[next_].time <= now) {
         const Line& line = lines_[next_++];
         if (line.command == "wait-frames") {
             resumeFrame_ = frame + static_cast<uint64_t>(std::max(0, std::stoi(line.args[0])));
+            continue;
+        }
+        if (line.command == "wait") {
+            resumeTime_ = now + std::max(0.0, std::stod(line.args[0]));
             continue;
         }
         if (std::string problem = AutomationCommands::Run(line.command, line.args); !problem.empty()) {

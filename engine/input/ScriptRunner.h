@@ -9,7 +9,7 @@ namespace eng {
 // Plays an automation script: one command per line, "TIME COMMAND ARGS", TIME in seconds since
 // start. Lines run in file order, each once its time has come. Blank lines and lines starting
 // with '#' are skipped; an argument with spaces goes in double quotes. "wait-frames N" holds
-// the following lines for N frames.
+// the following lines for N frames, "wait SECONDS" for that long.
 //
 // Every line is checked when the script loads; a line that fails then or when it runs stops the
 // script: failed() turns true, error() names the file, the line and what was wrong, and the
@@ -44,6 +44,7 @@ private:
     std::vector<Line> lines_;
     size_t next_ = 0;
     uint64_t resumeFrame_ = 0;
+    double resumeTime_ = 0;
     bool failed_ = false;
     std::string error_;
 };

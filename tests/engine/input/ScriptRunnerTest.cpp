@@ -113,6 +113,16 @@ TEST_F(ScriptFixture, KeysActionsWaitsAndQueries) {
                           R"("position":[1.0,2.0,3.0],"components":["Transform"]}]})");
 }
 
+TEST_F(ScriptFixture, WaitHoldsTheFollowingLinesForItsSeconds) {
+    Run("0 wait 0.25\n0 key-down a\n");
+    Frame();  // t = 0.1: waiting until 0.35
+    Frame();
+    Frame();
+    EXPECT_FALSE(Input::GetKey(KeyCode::A));
+    Frame();  // t = 0.4
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::A));
+}
+
 TEST_F(ScriptFixture, GameCommandsAndRuntimeFailureStopTheRun) {
     std::vector<std::string> spawned;
     AutomationCommands::Register("spawn", "s|fff", [&](const AutomationArgs& a) {
