@@ -66,6 +66,7 @@ void Rigidbody::SetVelocity(Vector3 velocity) {
     }
     state_->body->setLinearVelocity(ToBt(velocity));
     state_->body->activate(true);
+    state_->owner->Touch(*state_);
 }
 
 Vector3 Rigidbody::angularVelocity() const {
@@ -79,6 +80,7 @@ void Rigidbody::SetAngularVelocity(Vector3 radiansPerSecond) {
     }
     state_->body->setAngularVelocity(ToBt(radiansPerSecond));
     state_->body->activate(true);
+    state_->owner->Touch(*state_);
 }
 
 Vector3 Rigidbody::centerOfMass() const { return state_ ? state_->centerOfMass : centerOfMass_; }
@@ -128,6 +130,7 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     if (!state_ || isKinematic_) return;
     btRigidBody& body = *state_->body;
     body.activate(true);
+    state_->owner->Touch(*state_);
     switch (mode) {
         case ForceMode::Force: body.applyCentralForce(ToBt(force)); break;
         case ForceMode::Acceleration: body.applyCentralForce(ToBt(force * mass_)); break;
@@ -144,6 +147,7 @@ void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 worldPoint, ForceMode 
     if (!state_ || isKinematic_) return;
     btRigidBody& body = *state_->body;
     body.activate(true);
+    state_->owner->Touch(*state_);
     const btVector3 arm = ToBt(worldPoint) - body.getCenterOfMassPosition();
     switch (mode) {
         case ForceMode::Force: body.applyForce(ToBt(force), arm); break;
@@ -157,6 +161,7 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
     if (!state_ || isKinematic_) return;
     btRigidBody& body = *state_->body;
     body.activate(true);
+    state_->owner->Touch(*state_);
     switch (mode) {
         case ForceMode::Force: body.applyTorque(ToBt(torque)); break;
         case ForceMode::Acceleration: body.applyTorque(WorldInertia(body) * ToBt(torque)); break;
@@ -185,7 +190,9 @@ void Rigidbody::Sleep() {
 }
 
 void Rigidbody::WakeUp() {
-    if (state_) state_->body->activate(true);
+    if (!state_) return;
+    state_->body->activate(true);
+    state_->owner->Touch(*state_);
 }
 
 }  // namespace eng

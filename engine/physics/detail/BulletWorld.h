@@ -130,6 +130,8 @@ public:
     void ForgetCollider(uint32_t id);  // destroyed: drop its ignore pairs
 
     void Step(float dt);
+    // A woken body is watched by queries from now on.
+    void Touch(BodyState& body) { MarkHot(body.hot); }
     // Picks up transforms written since the last sync. A full sync (every step and every frame
     // start) compares every pose; between them a query checks only what moves lately: awake and
     // kinematic bodies, controllers, and colliders moved within the last HOT_STEPS steps (a static

@@ -69,6 +69,21 @@ TEST_F(QueryTest, MasksExcludeLayersAndTriggersAreHitUnlessIgnored) {
     EXPECT_EQ(hit.collider, &wall);
 }
 
+TEST_F(QueryTest, MovedStaticColliderIsSeenFromTheNextFrameAndAtOnceOnceItMoves) {
+    auto& door = Box({0, 0, 5}, Vector3::one, "Door");
+    Step(100);  // long still: not watched between full syncs
+    door.transform().SetPosition({10, 0, 5});
+    Physics::SyncTransforms();
+    EXPECT_TRUE(Physics::Raycast({10, 0, 0}, Vector3::forward));
+    door.transform().SetPosition({20, 0, 5});  // moving lately: every query sees it
+    EXPECT_TRUE(Physics::Raycast({20, 0, 0}, Vector3::forward));
+    EXPECT_FALSE(Physics::Raycast({10, 0, 0}, Vector3::forward));
+    Step(100);
+    door.transform().SetPosition({30, 0, 5});
+    Step();
+    EXPECT_TRUE(Physics::Raycast({30, 0, 0}, Vector3::forward));
+}
+
 TEST_F(QueryTest, RayStartingInsideAColliderSkipsIt) {
     auto& inside = Box({0, 0, 0}, {4, 4, 4});
     auto& ahead = Sphere({0, 0, 5}, 0.5f);
