@@ -30,7 +30,8 @@ void GlRenderer::State::CollectQueue(const Camera& camera, Vector3 cameraPositio
         items.clear();
         renderer->CollectDraws(camera, items);
         const float distance = (box.center - cameraPosition).sqrMagnitude();
-        for (const DrawItem& item : items) queue.push_back({item, distance, inView, Mirrored(item.model)});
+        for (const DrawItem& item : items)
+            queue.push_back({item, distance, inView, Mirrored(item.model), false, box.center, radius});
     }
 }
 
@@ -75,6 +76,14 @@ void GlRenderer::State::RenderShadowMap(const Camera& camera, const Light& sun, 
     glDisable(GL_CULL_FACE); // thin planes and quads cast too
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
+    // Only what can throw a shadow into the box: beside it across the light, and not beyond it.
+    for (QueuedDraw& draw : queue) {
+        Vector3 offset = draw.center - center;
+        const float along = Vector3::Dot(offset, direction);
+        offset -= direction * along;
+        draw.inShadow = draw.item.castShadows && offset.magnitude() <= radius * Mathf::Sqrt(2.0f) + draw.radius &&
+                        along <= radius + draw.radius && along >= -(radius + casterReach + draw.radius);
+    }
     DrawQueue(viewProjection, nullptr, true, stats);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -144,7 +153,7 @@ void GlRenderer::State::DrawQueue(const Matrix4x4& viewProjection, const Camera*
     const auto started = std::chrono::steady_clock::now();
     instanceData.clear();
     for (const QueuedDraw& draw : queue) {
-        if (shadowPass ? !draw.item.castShadows : !draw.inView) continue;
+        if (shadowPass ? !draw.inShadow : !draw.inView) continue;
         instanceData.insert(instanceData.end(), draw.item.model.m, draw.item.model.m + 16);
         const Vector4 c = instanceColor(draw.item);
         instanceData.insert(instanceData.end(), {c.x, c.y, c.z, c.w});
@@ -163,25 +172,30 @@ void GlRenderer::State::DrawQueue(const Matrix4x4& viewProjection, const Camera*
         glUniformMatrix4fv(shadowProgram.viewProjection, 1, GL_FALSE, viewProjection.data());
     }
     const Program* bound = shadowPass ? &shadowProgram : nullptr;
+    auto drawn = [shadowPass](const QueuedDraw& draw) { return shadowPass ? draw.inShadow : draw.inView; };
+    auto opaque = [](const DrawItem& item) { return item.material->shader()->blend() == BlendMode::Opaque; };
     std::size_t instance = 0;
     for (std::size_t i = 0; i < queue.size();) {
         const QueuedDraw& first = queue[i];
-        if (shadowPass ? !first.item.castShadows : !first.inView) {
+        if (!drawn(first)) {
             ++i;
             continue;
         }
-        std::size_t count = 1;
+        // A run goes on past items this pass leaves out; their instances were never gathered.
+        std::size_t count = 1, end = i + 1;
         if (batchable(first.item))
-            while (i + count < queue.size()) {
-                const QueuedDraw& next = queue[i + count];
-                if ((shadowPass ? !next.item.castShadows : !next.inView) || next.item.mesh != first.item.mesh ||
-                    next.item.subMesh != first.item.subMesh || next.mirrored != first.mirrored ||
-                    (!shadowPass && next.item.material != first.item.material) || !batchable(next.item))
-                    break;
+            for (; end < queue.size(); ++end) {
+                const QueuedDraw& next = queue[end];
+                if (!drawn(next)) continue;
+                const bool same = next.item.mesh == first.item.mesh && next.item.subMesh == first.item.subMesh &&
+                                  batchable(next.item) &&
+                                  (shadowPass ? opaque(next.item) == opaque(first.item)
+                                              : next.item.material == first.item.material && next.mirrored == first.mirrored);
+                if (!same) break;
                 ++count;
             }
         // In the shadow pass transparent and additive things cast nothing.
-        const bool skip = shadowPass && first.item.material->shader()->blend() != BlendMode::Opaque;
+        const bool skip = shadowPass && !opaque(first.item);
 
         if (!skip) {
             GlMesh& mesh = Upload(*first.item.mesh);
@@ -241,7 +255,7 @@ void GlRenderer::State::DrawQueue(const Matrix4x4& viewProjection, const Camera*
             }
         }
         instance += count;
-        i += count;
+        i = end;
     }
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);

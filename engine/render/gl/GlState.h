@@ -83,6 +83,9 @@ struct QueuedDraw {
     float distance;
     bool inView;
     bool mirrored; // negative scale turns the winding over
+    bool inShadow; // casts into this frame's shadow map
+    Vector3 center; // of the renderer's bounds
+    float radius;
 };
 
 inline bool Mirrored(const Matrix4x4& m) {
