@@ -292,8 +292,6 @@ void SendToSide(Collider& self, Rigidbody* body, uint32_t bit, Call&& call) {
 }  // namespace
 
 void BulletWorld::Deliver() {
-    if (delivering_) return;
-    delivering_ = true;
     for (const PendingEvent& event : events_) {
         for (int side = 0; side < 2; ++side) {
             Collider* self = (side == 0 ? event.a : event.b).get();
@@ -324,7 +322,6 @@ void BulletWorld::Deliver() {
             }
         }
     }
-    delivering_ = false;
 }
 
 }  // namespace eng::detail

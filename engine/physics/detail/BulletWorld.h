@@ -235,7 +235,6 @@ private:
     std::vector<PairRecord> triggers_, triggersNext_;
     std::vector<PendingEvent> events_;
     std::vector<ContactPoint> contacts_;
-    std::vector<RaycastHit> scratchHits_;
     struct Candidate {
         float distance;
         uint32_t id;
@@ -245,7 +244,6 @@ private:
     std::vector<Watch> hot_;
     bool hotDirty_ = true;
     uint64_t stepCount_ = 0;
-    bool delivering_ = false;
     BulletWorld* previous_ = nullptr;  // active again when this one goes
 };
 
