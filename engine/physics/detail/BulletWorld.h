@@ -8,7 +8,10 @@
 #include <unordered_set>
 #include <vector>
 
+#include <cmath>
+
 #include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
 #include "engine/math/LayerMask.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/RaycastHit.h"
@@ -25,6 +28,13 @@ class CharacterController;
 namespace eng::detail {
 
 enum class BodyKind : uint8_t { Static, Kinematic, Dynamic, Controller };
+
+// Shared by the world's sources.
+inline Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
+inline Pose ShapePoseOf(const Transform& t, const ColliderShape& desc) {
+    return {t.TransformPoint(desc.center), t.rotation()};
+}
+
 
 struct BodyState;
 
