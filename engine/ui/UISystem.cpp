@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
@@ -94,6 +95,13 @@ void UISystem::Render() {
     // Headless nobody sees the geometry; layout is computed on demand and routing already ran.
     RenderSystem* render = Engine::Current().GetSystem<RenderSystem>();
     if (!render || render->headless()) return;
+    if (!orderChecked_) {
+        orderChecked_ = true;
+        for (const auto& system : Engine::Current().systems()) {
+            if (system.get() == render) break;
+            if (system.get() == this) Log::Warning("the UI system was added before the render system: cameras will draw over the UI");
+        }
+    }
     BuildDrawList();
     if (!drawList_.commands().empty()) render->DrawOverlay(drawList_);
 }

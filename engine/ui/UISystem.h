@@ -27,7 +27,8 @@ struct UIElement {
 
 // The UI's place in the frame loop: routes pointers (called by the input system between its
 // state and its actions), and in Render lays out every canvas, fills one 2D list and hands it
-// to the renderer. Headless it routes and lays out (on demand) but fills no list.
+// to the renderer. Headless it routes and lays out (on demand) but fills no list. Add it after
+// the RenderSystem, so its Render hook follows the cameras'.
 class UISystem final : public EngineSystem, public PointerRouter {
 public:
     UISystem();
@@ -62,6 +63,7 @@ private:
     std::vector<UIElement> elements_;
     DrawList2D drawList_;
     UISystem* previous_ = nullptr;
+    bool orderChecked_ = false;
 };
 
 }  // namespace eng
