@@ -187,7 +187,9 @@ GlMesh& GlRenderer::State::Upload(const Mesh& mesh) {
 
 GlTexture& GlRenderer::State::Upload(const Texture& texture) {
     auto* handle = static_cast<GlTexture*>(texture.gpu());
-    if (!handle || handle->generation != contextGeneration) {
+    // New to this context (perhaps uploaded into an earlier one): the pixels go up again.
+    const bool fresh = !handle || handle->generation != contextGeneration;
+    if (fresh) {
         auto created = std::make_unique<GlTexture>();
         handle = created.get();
         glGenTextures(1, &handle->texture);
@@ -207,7 +209,7 @@ GlTexture& GlRenderer::State::Upload(const Texture& texture) {
         }
         texture.SetGpu(std::move(created));
     }
-    if (!texture.gpuDirty()) return *handle;
+    if (!fresh && !texture.gpuDirty()) return *handle;
     texture.ClearGpuDirty();
     glBindTexture(GL_TEXTURE_2D, handle->texture);
     const bool linear = texture.filter() == TextureFilter::Linear;

@@ -358,3 +358,21 @@ TEST_F(Screenshot, RenderNowDrawsADisabledIconCamera) {
     EXPECT_EQ(icon->GetPixel(16, 16) >> 24, 255u); // the item, opaque
     EXPECT_EQ(icon->GetPixel(0, 0) >> 24, 0u);     // around it stays see-through
 }
+
+TEST_F(Screenshot, TexturesUploadAgainForALaterRenderer) {
+    // Texture outlives one renderer and is drawn by the next, as shared defaults are.
+    const std::uint8_t red[4] = {255, 0, 0, 255};
+    static const auto shared = Texture::Create(1, 1, red);
+    auto draw = [&] {
+        PlainCamera({0, 0, -1}, Color::black);
+        auto material = Material::Create(ShaderKind::Unlit);
+        material->SetMainTexture(shared);
+        CreatePrimitive(PrimitiveType::Quad, Color::white).SetSharedMaterial(material);
+        Draw();
+        EXPECT_GT(At(0.5f, 0.5f).r, 240);
+    };
+    draw();
+    TearDown();
+    SetUp();
+    draw();
+}
