@@ -1,7 +1,10 @@
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/services/KeyValueStore.h"
+#include "engine/ui/AdOverlay.h"
 #include "content/startup/StartupContent.h"
 #include "content/startup/StartupLook.h"
 #include "game/ads/AdsManager.h"
@@ -30,6 +33,10 @@ void BuildServices(eng::GameObject& root, const std::filesystem::path& remoteCon
 
 void BuildBootScene(eng::Scene&) {
     AddBackdropCamera();
-    eng::Template::Find("Services")->Instantiate();
+    // In a window ads are drawn over everything with a countdown and a close button; headless
+    // runs watch each one to its end. Made first, so it is awake before the ad manager hands it on.
+    const auto* renderer = eng::Engine::Current().GetSystem<eng::RenderSystem>();
+    eng::AdOverlay* overlay = renderer && !renderer->headless() ? &eng::AdOverlay::Create() : nullptr;
+    eng::Template::Find("Services")->Instantiate().GetComponent<AdsManager>()->presenter = overlay;
     eng::GameObject::Create("GameInitilizing").AddComponent<GameInitilizing>();
 }
