@@ -127,8 +127,8 @@ void BulletWorld::RebuildBody(BodyState& body) {
     float totalVolume = 0;
     Vector3 weighted;
     for (ColliderState* state : body.solids) {
-        const Pose shapePose = ShapePoseOf(state->collider->transform(), state->desc);
-        state->transformPose = {state->collider->transform().position(), state->collider->transform().rotation()};
+        const Pose shapePose = ShapePoseOf(*state->transform, state->desc);
+        state->transformPose = {state->transform->position(), state->transform->rotation()};
         state->local = inverseTransform * shapePose;
         const float volume = std::max(Volume(*state), 1e-9f);
         totalVolume += volume;

@@ -61,7 +61,7 @@ void FillHit(const ColliderState& state, Vector3 origin, Vector3 direction, floa
     hit.distance = distance;
     hit.collider = state.collider;
     hit.rigidbody = BulletWorld::BodyOf(state);
-    hit.transform = hit.rigidbody ? &hit.rigidbody->transform() : &state.collider->transform();
+    hit.transform = hit.rigidbody ? &hit.rigidbody->transform() : state.transform;
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ BodyState* BulletWorld::FindBody(const Collider& collider) const {
 }
 
 void BulletWorld::BuildShape(ColliderState& state) {
-    const Transform& t = state.collider->transform();
+    const Transform& t = *state.transform;
     state.desc = state.collider->shape();
     state.scale = Abs(t.lossyScale());
     const ColliderShape& d = state.desc;
@@ -232,7 +232,7 @@ void BulletWorld::AddStandalone(ColliderState& state) {
 
 void BulletWorld::MoveStandalone(ColliderState& state, const Pose& transformPose) {
     state.transformPose = transformPose;
-    const Pose shapePose = ShapePoseOf(state.collider->transform(), state.desc);
+    const Pose shapePose = ShapePoseOf(*state.transform, state.desc);
     UpdateWorldShape(state, shapePose);
     if (!state.object) return;
     const btTransform t = ToBt(shapePose);
@@ -391,23 +391,23 @@ void BulletWorld::WriteBack() {
     for (BodyState* body : bodies_) {
         btRigidBody& rigid = *body->body;
         if (rigid.isStaticOrKinematicObject()) {
-            body->transformPose = {body->rigidbody->transform().position(), body->rigidbody->transform().rotation()};
+            body->transformPose = {body->transform->position(), body->transform->rotation()};
             continue;
         }
         if (!rigid.isActive()) continue;
         const Pose bodyPose = FromBt(rigid.getCenterOfMassTransform());
-        Transform& t = body->rigidbody->transform();
+        Transform& t = *body->transform;
         t.SetPositionAndRotation(bodyPose.position - bodyPose.rotation * body->centerOfMass, bodyPose.rotation);
         t.hasChanged = false;
         body->transformPose = {t.position(), t.rotation()};
         for (ColliderState* state : body->solids) {
             UpdateWorldShape(*state, bodyPose * state->local);
-            Transform& child = state->collider->transform();
+            Transform& child = *state->transform;
             child.hasChanged = false;
             state->transformPose = {child.position(), child.rotation()};
         }
         for (ColliderState* state : body->triggers) {
-            Transform& child = state->collider->transform();
+            Transform& child = *state->transform;
             MoveStandalone(*state, {child.position(), child.rotation()});
             child.hasChanged = false;
         }
