@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include "PhysicsFixture.h"
 
@@ -171,6 +172,42 @@ TEST_F(RigidbodyTest, ChildCollidersFormOneBodyWithAVolumeWeightedCentreOfMass) 
     body.SetCenterOfMass({0.5f, 0, 0});
     EXPECT_EQ(body.inertiaTensor(), inertia);  // kept when the centre moves
     EXPECT_EQ(body.worldCenterOfMass(), Vector3(0.5f, 0, 0));
+}
+
+TEST_F(RigidbodyTest, EveryWriteWakesASleepingBody) {
+    Ground();
+    auto& box = Box({0, 0.5f, 0}, Vector3::one);
+    Rigidbody& body = WithBody(box);
+    const std::function<void()> writes[] = {
+        [&] { body.AddForce({0, 1, 0}); },
+        [&] { body.AddTorque({0, 1, 0}, ForceMode::Impulse); },
+        [&] { body.SetVelocity({0, 0.1f, 0}); },
+        [&] { body.SetAngularVelocity({0, 0.1f, 0}); },
+        [&] { body.SetConstraints(FREEZE_ROTATION_X); },
+        [&] {
+            body.SetIsKinematic(true);
+            body.SetIsKinematic(false);
+        },
+    };
+    int index = 0;
+    for (const auto& write : writes) {
+        Step(200);
+        ASSERT_TRUE(body.IsSleeping()) << index;
+        write();
+        EXPECT_FALSE(body.IsSleeping()) << index++;
+    }
+}
+
+TEST_F(RigidbodyTest, MovingAParentCarriesItsKinematicChildAtOnce) {
+    GameObject& carrier = GameObject::Create("Carrier");
+    GameObject& lift = GameObject::Create("Lift", &carrier.transform());
+    lift.AddComponent<BoxCollider>();
+    lift.AddComponent<Rigidbody>().SetIsKinematic(true);
+    Step();
+    carrier.transform().SetPosition({0, 10, 0});
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 20, 0}, Vector3::down, hit));
+    EXPECT_FLOAT_EQ(hit.point.y, 10.5f);
 }
 
 TEST_F(RigidbodyTest, SameInputsGiveTheSameResults) {
