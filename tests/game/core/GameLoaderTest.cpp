@@ -41,6 +41,17 @@ TEST_F(GameLoaderTest, FirstLaunchWaitsForTheAdSdkToStart) {
     EXPECT_NEAR(homeShownAt, 9.2f, 6 * STEP);
 }
 
+// An ad SDK that never finishes its start-up keeps the first launch waiting only so long.
+TEST_F(GameLoaderTest, FirstLaunchGoesOnWhenTheAdSdkNeverStarts) {
+    network.emplace(AdSettings{});  // no key: the SDK refuses to initialise
+    Launch(true);
+    RunUntil([&] { return HomeShown(); }, 40);
+    ASSERT_TRUE(HomeShown());
+    EXPECT_FALSE(AdsUtility::Initialized());
+    const float barFull = LoggedAt("start show app open ads") + 1;  // the last tenth takes a second
+    EXPECT_NEAR(homeShownAt - barFull, GameLoader::AD_INIT_WAIT_LIMIT_SECONDS + 0.2f, 6 * STEP);
+}
+
 TEST_F(GameLoaderTest, SecondLaunchWithoutAnAdWaitsOutTheSevenSecondWindow) {
     AdSimulation empty;
     empty.fill = 0;
