@@ -13,6 +13,8 @@ Material::Material(std::shared_ptr<Shader> shader) : shader_(shader ? std::move(
     properties_.SetColor(COLOR, Color::white);
     properties_.SetVector("_MainTex_ST", {1, 1, 0, 0});
     properties_.SetColor(EMISSION_COLOR, Color::black);
+    // Set on every material so one portal's screen-space switch never stays on for the next.
+    properties_.SetFloat(SCREEN_SPACE, 0.0f);
 }
 
 std::shared_ptr<Material> Material::Create(ShaderKind kind, Color color) {

@@ -24,7 +24,8 @@ inline constexpr int RENDER_QUEUE_TRANSPARENT = 3000;
 // uniform u_viewProjection; an empty vertex source uses the built-in one, which passes
 // v_worldPosition, v_normal, v_color (vertex colour times the instance colour) and v_uv.
 // Every material property is set as the uniform of the same name (_Color, _MainTex,
-// _MainTex_ST, ...), plus u_time, u_cameraPosition and u_viewportSize.
+// _MainTex_ST, ...), plus u_time, u_cameraPosition and u_viewportRect. Uniforms keep their
+// last value between draws, so give every material of a custom shader each uniform it reads.
 class Shader {
 public:
     static std::shared_ptr<Shader> Find(std::string_view name); // nullptr when unknown

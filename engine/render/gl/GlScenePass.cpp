@@ -116,6 +116,25 @@ void GlRenderer::State::BindProgram(Program& program, const Matrix4x4& viewProje
     if (program.time >= 0) glUniform1f(program.time, Time::time());
 }
 
+void GlRenderer::State::UndoOverrides(Program& program, const MaterialProperties& overrides,
+                                      const MaterialProperties& material) {
+    // Uniforms keep their values into the next draw with this program: one renderer's override
+    // must not reach the renderers drawn after it.
+    for (const auto& p : overrides.properties()) {
+        const GLint location = Location(program, p.id);
+        if (location < 0) continue;
+        const auto* own = material.Find(p.id);
+        const Vector4 v = own ? own->value : Vector4{};
+        switch (p.type) {
+        case MaterialProperties::Type::Float: glUniform1f(location, v.x); break;
+        case MaterialProperties::Type::Vector: glUniform4f(location, v.x, v.y, v.z, v.w); break;
+        case MaterialProperties::Type::Texture:
+            if (!own) glUniform1i(location, 0); // plain white
+            break;
+        }
+    }
+}
+
 void GlRenderer::State::ApplyProperties(Program& program, const MaterialProperties& properties, int& unit) {
     for (const auto& p : properties.properties()) {
         const GLint location = Location(program, p.id);
@@ -171,7 +190,7 @@ void GlRenderer::State::DrawQueue(const Matrix4x4& viewProjection, const Camera*
         glUseProgram(shadowProgram.id);
         glUniformMatrix4fv(shadowProgram.viewProjection, 1, GL_FALSE, viewProjection.data());
     }
-    const Program* bound = shadowPass ? &shadowProgram : nullptr;
+    Program* bound = shadowPass ? &shadowProgram : nullptr;
     auto drawn = [shadowPass](const QueuedDraw& draw) { return shadowPass ? draw.inShadow : draw.inView; };
     auto opaque = [](const DrawItem& item) { return item.material->shader()->blend() == BlendMode::Opaque; };
     std::size_t instance = 0;
@@ -253,6 +272,8 @@ void GlRenderer::State::DrawQueue(const Matrix4x4& viewProjection, const Camera*
                 if (count > 1) ++stats.instancedBatches;
                 stats.triangles += static_cast<int>(indexCount / 3 * count);
             }
+            if (!shadowPass && first.item.overrides)
+                UndoOverrides(*bound, *first.item.overrides, first.item.material->properties());
         }
         instance += count;
         i = end;

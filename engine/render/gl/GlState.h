@@ -143,6 +143,7 @@ struct GlRenderer::State {
     void DrawQueue(const Matrix4x4& viewProjection, const Camera* camera, bool shadowPass, RenderStats& stats);
     void BindProgram(gl::Program& program, const Matrix4x4& viewProjection, const Camera& camera);
     void ApplyProperties(gl::Program& program, const MaterialProperties& properties, int& unit);
+    void UndoOverrides(gl::Program& program, const MaterialProperties& overrides, const MaterialProperties& material);
     void DrawSky(const Camera& camera);
 };
 

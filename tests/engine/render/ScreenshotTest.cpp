@@ -376,3 +376,28 @@ TEST_F(Screenshot, TexturesUploadAgainForALaterRenderer) {
     SetUp();
     draw();
 }
+
+TEST_F(Screenshot, OneRenderersOverrideDoesNotReachTheNext) {
+    PlainCamera({0, 0, -4}, Color::black);
+    auto flash = Shader::Create("Test/Flash", "", R"(#version 300 es
+precision mediump float;
+uniform float _Flash;
+out vec4 fragColor;
+void main() { fragColor = vec4(_Flash, 0.0, 1.0 - _Flash, 1.0); }
+)", BlendMode::Opaque);
+    auto material = std::make_shared<Material>(flash);
+    MaterialPropertyBlock hit;
+    hit.SetFloat("_Flash", 1.0f);
+    for (float x : {-1.0f, 1.0f}) {
+        MeshRenderer& cube = CreatePrimitive(PrimitiveType::Cube, Color::white);
+        cube.SetSharedMaterial(material);
+        cube.transform().SetPosition({x, 0, 0});
+        if (x < 0) cube.SetPropertyBlock(hit); // drawn first: added first, same material and mesh
+    }
+    Draw();
+    const Vector3 left = Camera::allCameras().front()->WorldToViewportPoint({-1, 0, -0.5f});
+    const Vector3 right = Camera::allCameras().front()->WorldToViewportPoint({1, 0, -0.5f});
+    EXPECT_GT(At(left.x, 1 - left.y).r, 240);
+    EXPECT_GT(At(right.x, 1 - right.y).b, 240);
+    EXPECT_LT(At(right.x, 1 - right.y).r, 15);
+}
