@@ -43,7 +43,8 @@ public:
 // The capsule is a real collider: its object's layer and tag, hit by queries and bodies, raising
 // triggers; its own sweeps ignore triggers and honour the layer matrix and ignore pairs.
 // Hits go synchronously, once per touched collider per Move, to ControllerHitHandler
-// components of its object. Writing the transform teleports it.
+// components of its object. Writing the transform teleports it. While disabled (or without a
+// PhysicsWorld) it is no collider and Move shifts the transform unchecked.
 class CharacterController : public Collider {
 public:
     // Moves by `motion` (metres, world space) and returns the CollisionFlags it met.
