@@ -7,6 +7,7 @@
 #include "engine/core/Template.h"
 #include "game/ads/AdsManager.h"
 #include "game/core/GameUtility.h"
+#include "game/core/InputSetting.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ constexpr const char* REMOTE_CONFIG_SERVER_FILE = "services/remote-config-server
 }  // namespace
 
 void RegisterStartupContent(const ContentSettings& settings) {
+    RegisterCoreKinds();
     std::string error;
     if (!eng::AdSettings::Load(settings.dataDirectory / AD_SETTINGS_FILE, AdsManager::adSettings, error))
         eng::Log::Error(error, "; ads stay off");

@@ -9,7 +9,8 @@ class Scene;
 }  // namespace eng
 
 // The start-up share of the content: the ad and analytics services, the loading screen, the
-// loading overlay, the home scene and the first map. Adds its scenes first, the boot scene at 0.
+// loading overlay, the home scene and the first map. Registers its record kinds before the data
+// assets load, and adds its scenes first, the boot scene at 0.
 void RegisterStartupContent(const ContentSettings& settings);
 
 // Scene builders, in scene-list order.
