@@ -303,16 +303,18 @@ void BulletWorld::SyncCollider(ColliderState& state, bool full) {
         MoveStandalone(state, pose);
         return;
     }
-    // A child collider moved relative to its body: refit the compound.
     state.transformPose = pose;
     BodyState& body = *state.body;
     if (body.transform == &t) return;
+    // Moving with its body changes nothing; moving relative to it refits the compound.
+    const Pose bodyPose = FromBt(body.body->getCenterOfMassTransform());
+    const Pose local = bodyPose.Inverse() * ShapePoseOf(t, state.desc);
+    if ((local.position - state.local.position).sqrMagnitude() < 1e-10f && local.rotation == state.local.rotation) return;
     if (body.body->getCollisionShape() != body.shape.get()) {
         RebuildBody(body);  // a lone shape moved off the centre: it needs the compound now
         return;
     }
-    const Pose bodyPose = FromBt(body.body->getCenterOfMassTransform());
-    state.local = bodyPose.Inverse() * ShapePoseOf(t, state.desc);
+    state.local = local;
     auto& compound = static_cast<btCompoundShape&>(*body.shape);
     const auto index = std::find(body.solids.begin(), body.solids.end(), &state) - body.solids.begin();
     compound.updateChildTransform(static_cast<int>(index), ToBt(state.local), true);

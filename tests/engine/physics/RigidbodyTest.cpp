@@ -210,6 +210,30 @@ TEST_F(RigidbodyTest, MovingAParentCarriesItsKinematicChildAtOnce) {
     EXPECT_FLOAT_EQ(hit.point.y, 10.5f);
 }
 
+TEST_F(RigidbodyTest, ChildCollidersMovedRelativeToTheirBodyAreRefitted) {
+    for (int children : {1, 2}) {
+        GameObject& root = GameObject::Create("Root");
+        root.transform().SetPosition({float(children) * 10, 0, 0});
+        root.AddComponent<Rigidbody>().SetUseGravity(false);
+        std::vector<Transform*> parts;
+        for (int i = 0; i < children; ++i) {
+            GameObject& part = GameObject::Create("Part", &root.transform());
+            part.transform().SetLocalPosition({0, 0, float(i) * 3});
+            part.AddComponent<BoxCollider>();
+            parts.push_back(&part.transform());
+        }
+        Step();
+        parts[0]->SetLocalPosition({0, 4, 0});
+        Step();
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({float(children) * 10, 10, 0}, Vector3::down, hit)) << children;
+        EXPECT_NEAR(hit.point.y, 4.5f, 1e-4f) << children;
+        root.transform().SetPosition({float(children) * 10, 20, 0});  // carried along, not refitted
+        ASSERT_TRUE(Physics::Raycast({float(children) * 10, 30, 0}, Vector3::down, hit));
+        EXPECT_NEAR(hit.point.y, 24.5f, 1e-4f);
+    }
+}
+
 TEST_F(RigidbodyTest, SameInputsGiveTheSameResults) {
     auto run = [] {
         Engine engine;
