@@ -1,6 +1,7 @@
 #include "engine/nav/NavMesh.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/nav/NavMeshDetail.h"
@@ -40,23 +41,43 @@ void NavMesh::AddPenalty(NavNode node, uint32_t amount) {
 void NavMesh::ResetPenalties() { std::fill(detail_->penalties.begin(), detail_->penalties.end(), 0u); }
 
 bool NavMesh::SamplePosition(Vector3 position, float maxDistance, Vector3& nearest, NavNode* node) const {
+    NavNode found = 0;
+    if (!Nearest(position, {maxDistance, std::max(maxDistance, detail_->settings.agentHeight), maxDistance}, nearest,
+                 found))
+        return false;
+    if (node) *node = found;
+    return true;
+}
+
+bool NavMesh::Nearest(Vector3 position, Vector3 halfExtents, Vector3& nearest, NavNode& node) const {
     const Detail& d = *detail_;
     const float center[3] = {position.x, position.y, position.z};
-    const float extents[3] = {maxDistance, std::max(maxDistance, d.settings.agentHeight), maxDistance};
+    const float extents[3] = {halfExtents.x, halfExtents.y, halfExtents.z};
     dtPolyRef ref = 0;
     float point[3];
     if (dtStatusFailed(d.query->findNearestPoly(center, extents, &d.filter, &ref, point)) || !ref) return false;
     nearest = {point[0], point[1], point[2]};
-    if (node) *node = d.graph.NodeOf(*d.mesh, ref);
+    node = d.graph.NodeOf(*d.mesh, ref);
     return true;
+}
+
+// Walkers and targets mostly stand on the mesh: a small box finds their polygon cheaply, and
+// only points further off pay for the wide search.
+// The small box is low as well, so a point inside an obstacle never settles for the obstacle's
+// top just because it is nearer than the floor beside it; such points take the wide search.
+bool NavMesh::Snap(Vector3 position, float snapDistance, Vector3& snapped, NavNode& node) const {
+    const Vector3 near{0.5f, 1.0f, 0.5f};  // Detour's boxes are coarse in height: check the result too
+    return (snapDistance > near.x && Nearest(position, near, snapped, node) &&
+            std::fabs(snapped.y - position.y) <= near.y) ||
+           SamplePosition(position, snapDistance, snapped, &node);
 }
 
 void NavMesh::FindPath(Vector3 start, Vector3 end, NavPath& path, float snapDistance, bool allowPartial) {
     Detail& d = *detail_;
     NavNode startNode = 0, endNode = 0;
     Vector3 from, to;
-    if (!SamplePosition(start, snapDistance, from, &startNode)) return path.Fail("start is off the navigation mesh");
-    if (!SamplePosition(end, snapDistance, to, &endNode)) return path.Fail("destination is off the navigation mesh");
+    if (!Snap(start, snapDistance, from, startNode)) return path.Fail("start is off the navigation mesh");
+    if (!Snap(end, snapDistance, to, endNode)) return path.Fail("destination is off the navigation mesh");
 
     const float fromPos[3] = {from.x, from.y, from.z};
     float toPos[3] = {to.x, to.y, to.z};

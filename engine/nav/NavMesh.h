@@ -45,6 +45,9 @@ public:
     void GetTriangles(std::vector<Vector3>& vertices, std::vector<int>& indices) const;
 
 private:
+    bool Nearest(Vector3 position, Vector3 halfExtents, Vector3& nearest, NavNode& node) const;
+    bool Snap(Vector3 position, float snapDistance, Vector3& snapped, NavNode& node) const;
+
     std::unique_ptr<Detail> detail_;
 };
 

@@ -9,8 +9,9 @@ namespace eng {
 
 namespace {
 
+// Single precision is plenty for a step's length; costs add up in double.
 double Distance(const float* a, const float* b) {
-    const double dx = a[0] - b[0], dy = a[1] - b[1], dz = a[2] - b[2];
+    const float dx = a[0] - b[0], dy = a[1] - b[1], dz = a[2] - b[2];
     return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
