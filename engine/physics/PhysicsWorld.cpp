@@ -83,7 +83,7 @@ void AddMesh(const ColliderState& state, std::vector<Vector3>& vertices, std::ve
 }  // namespace
 
 void PhysicsWorld::GetStaticTriangles(std::vector<Vector3>& vertices, std::vector<int>& indices, LayerMask mask) const {
-    world_->SyncTransforms(false);
+    world_->SyncTransforms(true);  // level geometry is the cold kind: compare every pose
     for (const ColliderState* state : world_->colliders()) {
         if (state->kind != detail::BodyKind::Static || state->trigger || !mask.Contains(state->layer)) continue;
         switch (state->world.kind) {
