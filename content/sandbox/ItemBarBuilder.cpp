@@ -102,7 +102,7 @@ void BuildItemBar() {
     eng::GameObject& canvas = UIFactory::CreateCanvas("Item Bar Canvas", 20);
 
     // The bar's component stays active on the canvas; its panel is what shows and hides.
-    eng::RectTransform& panel = UIFactory::CreateRect("Item Bar", canvas.transform(), {0.5f, 0}, {0, 36}, {1560, 330});
+    eng::RectTransform& panel = UIFactory::CreateRect("Item Bar", canvas.transform(), {0.5f, 0}, {0, 64}, {1560, 330});
     eng::Image& backdrop = panel.gameObject().AddComponent<eng::Image>();
     backdrop.color = PANEL;
     backdrop.sprite = eng::Sprite::Find("RoundedRect");

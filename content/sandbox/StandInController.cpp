@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "game/characters/Entity.h"
 
 void StandInController::Awake() {
@@ -9,9 +10,15 @@ void StandInController::Awake() {
     trans = &transform();
 }
 
+// Up again, turned to whoever placed it.
 void StandInController::SetUp() {
     topple_.Kill();
     if (eng::Transform* body = rig.get()) body->SetLocalRotation(eng::Quaternion::identity);
+    const eng::Camera* camera = eng::Camera::main();
+    if (!camera) return;
+    eng::Vector3 toCamera = camera->transform().position() - transform().position();
+    toCamera.y = 0;
+    if (toCamera.sqrMagnitude() > 1e-4f) transform().SetRotation(eng::Quaternion::LookRotation(toCamera));
 }
 
 void StandInController::Dead() {
