@@ -8,7 +8,12 @@
 #include "app/Systems.h"
 #include "content/Content.h"
 #include "engine/core/Core.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptRunner.h"
+#include "engine/nav/NavDemo.h"
+#include "engine/render/RenderDemo.h"
 #include "engine/services/KeyValueStore.h"
+#include "engine/ui/UIDemo.h"
 
 namespace {
 
@@ -20,6 +25,10 @@ int Run(const Options& options) {
     eng::PlayerPrefs::Open(options.dataDir.empty() ? eng::KeyValueStore::DefaultDirectory()
                                                    : std::filesystem::path(options.dataDir));
     RegisterContent({KEL_CONTENT_DIR "/data", options.remoteConfig});
+    // The engine's demo scenes come after the game's, so scene 0 stays the boot scene.
+    eng::RegisterRenderDemoScene();
+    eng::RegisterUIDemoScene();
+    eng::RegisterNavDemoScene();
 
     if (!options.scene.empty()) {
         if (eng::SceneManager::GetBuildIndex(options.scene) < 0) {
@@ -34,6 +43,11 @@ int Run(const Options& options) {
     const FrameLoopResult result = RunFrameLoop(engine, options.frames, options.fixedDt);
     std::printf("kel-sandbox: %llu frames, %.3f s simulated, %.3f s real\n",
                 static_cast<unsigned long long>(result.frames), result.simulatedSeconds, result.realSeconds);
+    const eng::ScriptRunner* script = engine.GetSystem<eng::InputSystem>()->script();
+    if (script && script->failed()) {
+        std::fprintf(stderr, "kel-sandbox: script failed: %s\n", script->error().c_str());
+        return 1;
+    }
     return 0;
 }
 
