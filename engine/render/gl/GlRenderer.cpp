@@ -17,6 +17,13 @@ GlRenderer::GlRenderer(const RenderOptions& options) : state_(std::make_unique<S
         throw std::runtime_error(what + ": " + SDL_GetError() + " (no display? run with --headless)");
     };
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("Cannot start SDL video");
+    // With no display SDL quietly falls back to a window nobody sees; only a driver the user
+    // picked on purpose (SDL_VIDEODRIVER=offscreen for screenshots) may draw unseen.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_SetError("no display to open a window on");
+        fail("Cannot open a window");
+    }
     // SDL unloads the GL driver with the last GL window. Held once for the process (and video
     // never shut down here), it stays: a later renderer (each test builds one) starts quicker,
     // and sanitizer leak reports can still name the driver for its own allocations.
