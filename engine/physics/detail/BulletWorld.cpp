@@ -352,13 +352,17 @@ void BulletWorld::SyncTransforms(bool full) {
         hotDirty_ = false;
         return;
     }
-    if (hotDirty_) return SyncTransforms(true);
+    if (hotDirty_) SyncTransforms(true);
+    if (aabbsStale_) {
+        world_->updateAabbs();
+        aabbsStale_ = false;
+    }
     for (size_t i = 0; i < hot_.size(); ++i) {
         const Watch& watch = hot_[i];
         if (!watch.transform->hasChanged) continue;
         if (watch.body) SyncBody(*watch.body);
         else SyncCollider(*watch.collider, false);
-        if (hotDirty_) return SyncTransforms(true);
+        if (hotDirty_) return SyncTransforms(true);  // the list changed under us
     }
 }
 
@@ -383,7 +387,7 @@ void BulletWorld::Step(float dt) {
         body->preStepAngularVelocity = FromBt(rigid.getAngularVelocity());
     }
     world_->stepSimulation(dt, 0, dt);
-    world_->updateAabbs();
+    aabbsStale_ = true;  // bodies moved after Bullet's own update; queries refresh them on demand
     WriteBack();
     GatherContacts();
     Deliver();

@@ -253,6 +253,7 @@ private:
     std::vector<Candidate> scratchCandidates_;
     std::vector<Watch> hot_;
     bool hotDirty_ = true;
+    bool aabbsStale_ = false;
     uint64_t stepCount_ = 0;
     BulletWorld* previous_ = nullptr;  // active again when this one goes
 };
