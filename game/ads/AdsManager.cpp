@@ -3,11 +3,32 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "game/ads/AdsEventManager.h"
 #include "game/ads/AdsPosition.h"
 #include "game/ads/AnalyticsManager.h"
 #include "game/ads/RemoteConfigManager.h"
+
+namespace {
+
+void Unsubscribe(eng::AdCallbacks& callbacks, const void* owner) {
+    callbacks.loaded.Remove(owner);
+    callbacks.loadFailed.Remove(owner);
+    callbacks.displayed.Remove(owner);
+    callbacks.displayFailed.Remove(owner);
+    callbacks.hidden.Remove(owner);
+    callbacks.clicked.Remove(owner);
+    callbacks.revenuePaid.Remove(owner);
+    callbacks.rewardReceived.Remove(owner);
+}
+
+// Runs and clears a one-shot action; the action may set a new one.
+void RunOnce(std::function<void()>& action) {
+    if (std::function<void()> pending = std::exchange(action, nullptr)) pending();
+}
+
+}  // namespace
 
 void AdsManager::Awake() {
     if (!Claim()) return;
@@ -33,12 +54,9 @@ void AdsManager::Awake() {
 
 void AdsManager::OnDestroy() {
     if (!network_ || ownNetwork_) return;  // our own network goes with us
-    network_->appOpen().loaded.Remove(this);
-    network_->appOpen().loadFailed.Remove(this);
-    network_->appOpen().displayed.Remove(this);
-    network_->appOpen().displayFailed.Remove(this);
-    network_->appOpen().hidden.Remove(this);
-    network_->appOpen().revenuePaid.Remove(this);
+    for (eng::AdFormat format :
+         {eng::AdFormat::Banner, eng::AdFormat::Interstitial, eng::AdFormat::Rewarded, eng::AdFormat::AppOpen})
+        Unsubscribe(network_->callbacks(format), this);
 }
 
 eng::Routine AdsManager::StartDelay() {
@@ -51,14 +69,49 @@ void AdsManager::OnSdkInitialized() {
     eng::Log::Info("Ads SDK initialized at ", eng::Time::realtimeSinceStartup(), " s");
     isInitialized = true;
     SetUpAppOpen();
+    SetUpBanner();
+    SetUpInterstitial();
+    SetUpRewarded();
 }
+
+float AdsManager::BackOffSeconds(int attempt, float minimum, float maximum) {
+    const float exponential = std::pow(2.0f, static_cast<float>(std::min(attempt, 30)));
+    return std::clamp(exponential, minimum, std::max(minimum, maximum));
+}
+
+eng::Routine AdsManager::ReloadAfter(float seconds, std::string adUnit) {
+    co_await eng::WaitForSecondsRealtime{seconds};
+    network_->LoadAd(adUnit);
+}
+
+void AdsManager::SetAdsInterval(float interval) { StartCoroutine(Interval(interval)); }
+
+// Each closing starts its own wait; whichever ends first opens the gate.
+eng::Routine AdsManager::Interval(float seconds) {
+    doneAdsInterval = false;
+    co_await eng::WaitForSecondsRealtime{seconds};
+    doneAdsInterval = true;
+}
+
+void AdsManager::ImpressionSuccessEvent(const eng::AdInfo& adInfo, const std::string& format,
+                                        const std::string& position) {
+    AnalyticsManager* analytics = AnalyticsManager::instance.get();
+    if (!analytics) return;
+    analytics->LogEventAdsRevenue(position, adInfo.adUnitIdentifier, adInfo.networkName, format, adInfo.revenue, "usd");
+    analytics->LogEventAdsImpression(position, format, adInfo.revenue, "usd");
+}
+
+// --- App-open ads ---
 
 void AdsManager::SetUpAppOpen() {
     eng::AdCallbacks& appOpen = network_->appOpen();
     appOpen.revenuePaid.Add(this, [this](const std::string&, const eng::AdInfo& info) {
         ImpressionSuccessEvent(info, "app_open", AdsPosition::positionAppOpen);
     });
-    appOpen.displayed.Add(this, [this](const std::string&, const eng::AdInfo&) { isShowingAppOpenAds = true; });
+    appOpen.displayed.Add(this, [this](const std::string&, const eng::AdInfo&) {
+        isShowingAppOpenAds = true;
+        UpdateBanner();
+    });
     appOpen.displayFailed.Add(this, [this](const std::string& unit, const eng::AdError&, const eng::AdInfo&) {
         network_->LoadAd(unit);
         AdsEventManager::NotifyEventAppOpenAdClosed();
@@ -68,6 +121,7 @@ void AdsManager::SetUpAppOpen() {
         UnlockAppOpenAds();
         isShowingAppOpenAds = false;
         network_->LoadAd(unit);
+        UpdateBanner();
         AdsEventManager::NotifyEventAppOpenAdClosed();
     });
     appOpen.loaded.Add(this, [this](const std::string&, const eng::AdInfo&) {
@@ -82,16 +136,6 @@ void AdsManager::SetUpAppOpen() {
                                    unit));
     });
     network_->LoadAd(network_->settings().appOpenUnit);
-}
-
-float AdsManager::BackOffSeconds(int attempt, float minimum, float maximum) {
-    const float exponential = std::pow(2.0f, static_cast<float>(std::min(attempt, 30)));
-    return std::clamp(exponential, minimum, std::max(minimum, maximum));
-}
-
-eng::Routine AdsManager::ReloadAfter(float seconds, std::string adUnit) {
-    co_await eng::WaitForSecondsRealtime{seconds};
-    network_->LoadAd(adUnit);
 }
 
 bool AdsManager::IsAppOpenAdAvailable() const {
@@ -120,10 +164,180 @@ void AdsManager::OnApplicationPause(bool paused) {
         ShowAppOpenAd();
 }
 
-void AdsManager::ImpressionSuccessEvent(const eng::AdInfo& adInfo, const std::string& format,
-                                        const std::string& position) {
-    AnalyticsManager* analytics = AnalyticsManager::instance.get();
-    if (!analytics) return;
-    analytics->LogEventAdsRevenue(position, adInfo.adUnitIdentifier, adInfo.networkName, format, adInfo.revenue, "usd");
-    analytics->LogEventAdsImpression(position, format, adInfo.revenue, "usd");
+// --- Banner ---
+
+float AdsManager::Dp2Px(float dp) { return dp * eng::Screen::dpi() / 160; }
+
+void AdsManager::MeasureBanner() {
+    bannerHeight = Dp2Px(eng::AdNetwork::AdaptiveBannerHeightDp());
+    AdsEventManager::NotifyEventBannerResized(bannerHeight);
+}
+
+void AdsManager::SetUpBanner() {
+    network_->banner().revenuePaid.Add(this, [this](const std::string&, const eng::AdInfo& info) {
+        ImpressionSuccessEvent(info, "banner", AdsPosition::positionBanner);
+    });
+    if (removedAds) return;
+    StartCoroutine(CreateBannerSoon());
+    MeasureBanner();
+}
+
+eng::Routine AdsManager::CreateBannerSoon() {
+    co_await eng::WaitForSecondsRealtime{BANNER_CREATE_SECONDS};
+    const std::string& unit = network_->settings().bannerUnit;
+    network_->CreateBanner(unit, eng::BannerPosition::TopCenter);
+    network_->SetBannerExtraParameter(unit, "adaptive_banner", "true");
+    network_->SetBannerPosition(unit, eng::BannerPosition::TopCenter);
+    bannerCreated_ = true;
+    UpdateBanner();
+    network_->SetBannerBackgroundColor(unit, eng::Color::black);
+    MeasureBanner();
+    eng::Log::Info("banner height max: ", bannerHeight);
+}
+
+void AdsManager::SetBannerAdVisibility(bool flag) {
+    isShowingBanner = flag;
+    UpdateBanner();
+}
+
+// The HUD's banner placeholders follow once the HUD exists; until then only the SDK hears it.
+void AdsManager::UpdateBanner() {
+    if (!bannerCreated_) return;
+    if (!isShowingBanner || removedAds || isShowingAppOpenAds)
+        HideBanner();
+    else
+        network_->ShowBanner(network_->settings().bannerUnit);
+}
+
+void AdsManager::HideBanner() {
+    if (network_) network_->HideBanner(network_->settings().bannerUnit);
+}
+
+float AdsManager::GetBannerHeightInPixels(bool& bannerSizeReady) const {
+    bannerSizeReady = bannerHeight > 0;
+    return bannerHeight;
+}
+
+// --- Interstitials ---
+
+void AdsManager::SetUpInterstitial() {
+    eng::AdCallbacks& interstitial = network_->interstitial();
+    interstitial.loaded.Add(this, [this](const std::string&, const eng::AdInfo&) {
+        interstitialRetryAttempt = 0;
+        eng::Log::Warning("Interstitial ad loaded");
+    });
+    interstitial.loadFailed.Add(this, [this](const std::string& unit, const eng::AdError&) {
+        interstitialRetryAttempt += 1;
+        StartCoroutine(ReloadAfter(BackOffSeconds(interstitialRetryAttempt, RemoteConfigManager::interstitialAd_MinReloadFailedDelay,
+                                                  RemoteConfigManager::interstitialAd_MaxReloadFailedDelay),
+                                   unit));
+    });
+    interstitial.displayFailed.Add(this, [this](const std::string& unit, const eng::AdError&, const eng::AdInfo&) {
+        RunOnce(InterstitialAd_CloseAction);
+        SetAdsInterval(RemoteConfigManager::interstitialAd_Interval);
+        network_->LoadAd(unit);
+    });
+    interstitial.hidden.Add(this, [this](const std::string& unit, const eng::AdInfo&) {
+        RunOnce(InterstitialAd_CloseAction);
+        network_->LoadAd(unit);
+        SetAdsInterval(RemoteConfigManager::interstitialAd_Interval);
+        UnlockAppOpenAds();
+    });
+    interstitial.revenuePaid.Add(this, [this](const std::string&, const eng::AdInfo& info) {
+        ImpressionSuccessEvent(info, "interstitial", AdsPosition::positionInterstitial);
+        BlockAppOpenAds();
+        AdsEventManager::NotifyEventInterstitialAdRecordImpression();
+    });
+    StartCoroutine(ReloadAfter(INTERSTITIAL_FIRST_LOAD_SECONDS, network_->settings().interstitialUnit));
+}
+
+bool AdsManager::IsInterstitialLoaded() const {
+    return network_ && network_->IsAdReady(network_->settings().interstitialUnit);
+}
+
+void AdsManager::ShowInterstitialAd(const std::string& position, std::function<void()> ClosedEvent) {
+    if (removedAds || !doneAdsInterval || !IsInterstitialLoaded()) {
+        if (ClosedEvent) ClosedEvent();
+        return;
+    }
+    doneAdsInterval = false;
+    InterstitialAd_CloseAction = std::move(ClosedEvent);
+    network_->ShowAd(network_->settings().interstitialUnit, position);
+}
+
+// --- Rewarded ads ---
+
+void AdsManager::LoadRewarded() {
+    rewardedAdsRequestState = RewardedAdsRequestState::Requested;
+    network_->LoadAd(network_->settings().rewardedUnit);
+}
+
+void AdsManager::SetUpRewarded() {
+    eng::AdCallbacks& rewarded = network_->rewarded();
+    rewarded.loaded.Add(this, [this](const std::string&, const eng::AdInfo&) {
+        eng::Log::Warning("Rewarded ad loaded");
+        rewardedAdsRequestState = RewardedAdsRequestState::Succeeded;
+        rewardedRetryAttempt = 0;
+        AdsEventManager::NotifyEventRewardedAdStateChanged(true);
+    });
+    rewarded.loadFailed.Add(this, [this](const std::string&, const eng::AdError&) {
+        rewardedAdsRequestState = RewardedAdsRequestState::Failed;
+        rewardedRetryAttempt += 1;
+        loadRewardedAdsDelayCoroutine = StartCoroutine(ReloadRewardedAfter(BackOffSeconds(
+            rewardedRetryAttempt, RemoteConfigManager::rewardedAd_MinReloadFailedDelay,
+            RemoteConfigManager::rewardedAd_MaxReloadFailedDelay)));
+    });
+    rewarded.displayFailed.Add(this, [this](const std::string&, const eng::AdError&, const eng::AdInfo&) {
+        rewardedAdsRequestState = RewardedAdsRequestState::None;
+        LoadRewarded();
+    });
+    rewarded.hidden.Add(this, [this](const std::string&, const eng::AdInfo&) {
+        rewardedAdsRequestState = RewardedAdsRequestState::None;
+        LoadRewarded();
+        SetAdsInterval(RemoteConfigManager::interstitialAdRewarded_Interval);
+        UnlockAppOpenAds();
+    });
+    rewarded.rewardReceived.Add(this, [this](const std::string&, const eng::AdReward&, const eng::AdInfo&) {
+        StartCoroutine(GrantRewardSoon());
+    });
+    rewarded.revenuePaid.Add(this, [this](const std::string&, const eng::AdInfo& info) {
+        ImpressionSuccessEvent(info, "rewarded", AdsPosition::positionRewarded);
+        BlockAppOpenAds();
+        AdsEventManager::NotifyEventRewardedAdRecordImpression();
+    });
+    LoadRewarded();
+}
+
+eng::Routine AdsManager::ReloadRewardedAfter(float seconds) {
+    co_await eng::WaitForSecondsRealtime{seconds};
+    loadRewardedAdsDelayCoroutine = {};
+    LoadRewarded();
+}
+
+eng::Routine AdsManager::GrantRewardSoon() {
+    co_await eng::WaitForSecondsRealtime{REWARD_DELAY_SECONDS};
+    RunOnce(RewardedAd_SucceededAction);
+}
+
+bool AdsManager::IsRewardedReady() const {
+    return network_ && network_->IsAdReady(network_->settings().rewardedUnit);
+}
+
+void AdsManager::ShowRewardedAd(const std::string& position, std::function<void()> succeededEvent) {
+    if (IsRewardedReady()) {
+        RewardedAd_SucceededAction = std::move(succeededEvent);
+        network_->ShowAd(network_->settings().rewardedUnit, position);
+        AdsEventManager::NotifyEventRewardedAdStateChanged(false);
+        return;
+    }
+    if (eng::Application::internetReachability() == eng::NetworkReachability::NotReachable) {
+        AdsEventManager::NotifyEventRewardedAdsNotReadyCauseInternetNotReachable();
+        return;
+    }
+    if (loadRewardedAdsDelayCoroutine) {
+        StopCoroutine(loadRewardedAdsDelayCoroutine);
+        loadRewardedAdsDelayCoroutine = {};
+    }
+    if (network_ && rewardedAdsRequestState != RewardedAdsRequestState::Requested) LoadRewarded();
+    AdsEventManager::NotifyEventRewardedAdsNotReadyCauseLoading();
 }

@@ -128,3 +128,110 @@ TEST_F(AdsManagerTest, ReturningToTheAppShowsAnAppOpenAdUnlessBlocked) {
     engine->SetApplicationPaused(false);
     EXPECT_EQ(events, (std::vector<std::string>{"ready"}));
 }
+
+TEST_F(AdsManagerTest, InterstitialsWaitOutTheStartDelayAndTheIntervalAndBlockAppOpenAds) {
+    AdsManager& ads = StartAndLoad();
+    int closes = 0;
+    auto closed = [&] { ++closes; };
+    RunUntil([&] { return ads.IsInterstitialLoaded(); }, 5);
+    AdsUtility::ShowInterstitialAds("End", closed);  // within the first 10 s
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(network->isShowingAd());
+
+    RunUntil([&] { return ads.doneAdsInterval; }, 15);
+    EXPECT_NEAR(Time::unscaledTime(), AdsManager::START_DELAY_SECONDS, 2 * STEP);
+    AdsUtility::ShowInterstitialAds("End", closed);
+    EXPECT_EQ(closes, 1);  // runs when the ad closes
+    RunUntil([&] { return closes == 2; }, 10);
+    EXPECT_EQ(closes, 2);
+    EXPECT_EQ(ads.blockAppOpenAd, 1);
+    EXPECT_FALSE(ads.ShowAppOpenAd());  // just after an interstitial
+
+    RunUntil([&] { return ads.IsInterstitialLoaded(); }, 5);
+    AdsUtility::ShowInterstitialAds("End", closed);  // inside the 60 s interval
+    EXPECT_EQ(closes, 3);
+    const float wait = RunUntil([&] { return ads.doneAdsInterval; }, 70);
+    EXPECT_NEAR(wait, RemoteConfigManager::interstitialAd_Interval, 1);  // less the reload's half second
+    EXPECT_EQ(ads.blockAppOpenAd, 0);
+    EXPECT_TRUE(ads.ShowAppOpenAd());
+}
+
+TEST_F(AdsManagerTest, RewardIsGrantedAQuarterSecondAfterTheWatchedAdAndOnlyThen) {
+    AdsManager& ads = AdsManager::Instance();
+    RunUntil([&] { return ads.Initialized(); }, 5);
+    int rewards = 0;
+    std::vector<std::string> notReady;
+    AdsEventManager::OnRewardedAdsNotReadyCauseNoInternet.Add(this, [&] { notReady.push_back("no internet"); });
+    AdsEventManager::OnRewardedAdsNotReadyCauseLoading.Add(this, [&] { notReady.push_back("loading"); });
+
+    AdsUtility::ShowRewardedAds("Reload", [&] { ++rewards; });  // asked before any was loaded
+    EXPECT_EQ(notReady, (std::vector<std::string>{"loading"}));
+    RunUntil([&] { return ads.IsRewardedReady(); }, 5);
+    EXPECT_EQ(ads.rewardedAdsRequestState, RewardedAdsRequestState::Succeeded);
+
+    AdsUtility::ShowRewardedAds("Reload", [&] { ++rewards; });
+    RunUntil([&] { return !network->isShowingAd() && ads.rewardedAdsRequestState != RewardedAdsRequestState::Succeeded; },
+             30);
+    EXPECT_EQ(rewards, 0);
+    Run(AdsManager::REWARD_DELAY_SECONDS + 2 * STEP);
+    EXPECT_EQ(rewards, 1);  // the first request was dropped, not queued
+    EXPECT_EQ(AdsPosition::positionRewarded, "Reload");
+
+    Application::SetInternetReachability(NetworkReachability::NotReachable);
+    RunUntil([&] { return ads.rewardedAdsRequestState == RewardedAdsRequestState::Failed; }, 5);
+    AdsUtility::ShowRewardedAds("Item", [&] { ++rewards; });
+    EXPECT_EQ(notReady.back(), "no internet");
+
+    AdsUtility::isShowAds = false;
+    AdsUtility::ShowRewardedAds("Item", [&] { ++rewards; });
+    AdsUtility::isShowAds = true;
+    EXPECT_EQ(rewards, 2);
+    AdsEventManager::OnRewardedAdsNotReadyCauseNoInternet.Remove(this);
+    AdsEventManager::OnRewardedAdsNotReadyCauseLoading.Remove(this);
+}
+
+TEST_F(AdsManagerTest, RewardedBackOffIsCappedByTheRemoteMaximum) {
+    RemoteConfigManager::rewardedAd_MaxReloadFailedDelay = 4;
+    AdSimulation simulation;
+    simulation.loadFills[AdFormat::Rewarded] = {false, false, false, false};
+    network->SetSimulation(simulation);
+    std::vector<float> failures;
+    network->rewarded().loadFailed.Add(this, [&](const std::string&, const AdError&) {
+        failures.push_back(Time::unscaledTime());
+    });
+    AdsManager& ads = AdsManager::Instance();
+    RunUntil([&] { return failures.size() == 4; }, 30);
+    ASSERT_EQ(failures.size(), 4u);
+    const float latency = simulation.loadLatencySeconds;
+    EXPECT_NEAR(failures[1] - failures[0], 2 + latency, 2 * STEP);
+    EXPECT_NEAR(failures[2] - failures[1], 4 + latency, 2 * STEP);
+    EXPECT_NEAR(failures[3] - failures[2], 4 + latency, 2 * STEP);
+    EXPECT_EQ(ads.rewardedRetryAttempt, 4);
+    network->rewarded().loadFailed.Remove(this);
+}
+
+TEST_F(AdsManagerTest, BannerHidesUnderAnAppOpenAdAndComesBack) {
+    float resized = 0;
+    AdsEventManager::OnBannerResized.Add(this, [&](float height) { resized = height; });
+    AdsManager& ads = StartAndLoad();
+    AdsUtility::SetBannerVisibility(true);
+    Run(1);
+    const BannerState* banner = network->GetBanner(network->settings().bannerUnit);
+    ASSERT_NE(banner, nullptr);
+    EXPECT_TRUE(banner->visible);
+    EXPECT_EQ(banner->extraParameters.at("adaptive_banner"), "true");
+    bool ready = false;
+    EXPECT_GT(AdsUtility::GetBannerHeightInPixels(ready), 0);
+    EXPECT_TRUE(ready);
+    EXPECT_EQ(resized, AdsUtility::GetBannerHeightInPixels(ready));
+
+    ads.ShowAppOpenAd();
+    engine->Frame(STEP);
+    EXPECT_FALSE(banner->visible);
+    RunUntil([&] { return !ads.IsShowingAppOpenAds(); }, 10);
+    EXPECT_TRUE(banner->visible);
+    AdsUtility::SetRemovedAds(true);
+    AdsUtility::SetBannerVisibility(true);
+    EXPECT_FALSE(banner->visible);
+    AdsEventManager::OnBannerResized.Remove(this);
+}
