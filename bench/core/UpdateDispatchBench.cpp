@@ -1,7 +1,7 @@
 // The cost of the engine's per-frame dispatch, and proof that a steady frame allocates nothing.
 #include <benchmark/benchmark.h>
 
-#include "AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 #include "engine/core/Core.h"
 
 namespace {

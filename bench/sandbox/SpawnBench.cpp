@@ -5,14 +5,12 @@
 
 #include <chrono>
 
-#include "bench/core/AllocationCounter.h"
-#include "content/sandbox/SandboxParts.h"
+#include "tests/support/AllocationCounter.h"
+#include "content/Content.h"
 #include "engine/core/Core.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/services/AssetDatabase.h"
 #include "engine/services/TweenSystem.h"
 #include "game/core/BatchUpdateController.h"
-#include "game/sandbox/CatalogueKinds.h"
 #include "game/sandbox/GameController.h"
 #include "game/sandbox/ObjectorPooling.h"
 
@@ -28,9 +26,7 @@ struct SpawnScene {
     SpawnScene() {
         engine.AddSystem<eng::PhysicsWorld>();
         engine.AddSystem<eng::TweenSystem>();
-        RegisterCatalogueKinds();
-        eng::AssetDatabase::Shared().LoadDirectory(KEL_CONTENT_DIR "/data");
-        RegisterCharacterTemplates();
+        RegisterContent({KEL_CONTENT_DIR "/data", {}});  // the shipped catalogue and templates
         eng::GameObject::Create("Batch").AddComponent<BatchUpdateController>();
         game = eng::Template("Game", [](eng::GameObject& r) { r.AddComponent<GameController>(); })
                    .Instantiate()
@@ -45,8 +41,8 @@ struct SpawnScene {
     }
 
     // Spawns on a grid; returns the heap allocations made by the spawns alone.
-    size_t SpawnAll() {
-        const size_t before = allocationCount.load();
+    long SpawnAll() {
+        const long before = allocationCount.load();
         for (int i = 0; i < CHARACTERS; ++i)
             game->Spawn({static_cast<float>(i % 40) * 2, 0, static_cast<float>(i / 40) * 2});
         return allocationCount.load() - before;
@@ -77,7 +73,7 @@ void BM_SpawnReusingInstances(benchmark::State& state) {
         scene.SpawnAll();
         scene.ClearAll();
     }
-    size_t allocations = 0;
+    long allocations = 0;
     double seconds = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();

@@ -1,30 +1,11 @@
 // Counts heap allocations in steady frames: animators must not allocate per frame.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "tests/support/AllocationCounter.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/core/Core.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++allocations;
-    return std::malloc(size ? size : 1);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 using namespace eng;
 
@@ -56,7 +37,7 @@ TEST(AnimatorAllocations, SteadyFramesWithEventsAndCrossFadesDoNotAllocate) {
     auto& animator = go.AddComponent<Animator>(AnimatorController::Parse(WALKER, "walker.json"));
     engine.RunFrames(30, 0.02f);  // warm up: binding, capacities
 
-    const long before = allocations.load();
+    const long before = allocationCount.load();
     ASSERT_GT(before, 0) << "the counter sees the set-up allocating";
     for (int i = 0; i < 200; ++i) {
         if (i % 40 == 0) animator.SetTrigger("Jump");
@@ -64,6 +45,6 @@ TEST(AnimatorAllocations, SteadyFramesWithEventsAndCrossFadesDoNotAllocate) {
         animator.SetFloat("Speed", 1.0f, 0.2f, 0.02f);
         engine.Frame(0.02f);
     }
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(allocationCount.load() - before, 0);
     EXPECT_GT(counter.events, 5);
 }

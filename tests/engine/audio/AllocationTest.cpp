@@ -1,31 +1,12 @@
 // Counts heap allocations in steady frames: playing sounds must not allocate per frame.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "tests/support/AllocationCounter.h"
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Core.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++allocations;
-    return std::malloc(size ? size : 1);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 using namespace eng;
 
@@ -42,7 +23,7 @@ TEST(AudioAllocations, OneShotsAndMovingSourcesDoNotAllocate) {
     source.Play();
     engine.RunFrames(5, 0.02f);
 
-    const long before = allocations.load();
+    const long before = allocationCount.load();
     ASSERT_GT(before, 0) << "the counter sees the set-up allocating";
     for (int i = 0; i < 300; ++i) {
         if (i % 3 == 0) source.PlayOneShot(shot, 1.5f);
@@ -50,6 +31,6 @@ TEST(AudioAllocations, OneShotsAndMovingSourcesDoNotAllocate) {
         go.transform().SetPosition({0.05f * static_cast<float>(i), 0.0f, 4.0f});
         engine.Frame(0.02f);
     }
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(allocationCount.load() - before, 0);
     EXPECT_GT(audio.activeVoices(), 1);
 }

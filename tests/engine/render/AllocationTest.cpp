@@ -1,6 +1,4 @@
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "tests/support/AllocationCounter.h"
 
 #include "HeadlessFixture.h"
 #include "engine/render/Camera.h"
@@ -12,19 +10,6 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/VirtualCamera.h"
-
-// Every allocation in this program is counted, so a test can show a stretch made none.
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace eng;
 using namespace eng::test;
@@ -68,8 +53,8 @@ TEST_F(RenderAllocations, SteadyFramesAllocateNothingInTheRenderer) {
         render->EndFrame();
     };
     for (int i = 0; i < 60; ++i) frame(); // buffers grow to their steady size
-    const long before = allocations.load();
+    const long before = allocationCount.load();
     for (int i = 0; i < 60; ++i) frame();
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(allocationCount.load() - before, 0);
     EXPECT_GT(sparks.particleCount(), 0);
 }

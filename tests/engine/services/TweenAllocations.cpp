@@ -1,7 +1,7 @@
 // Its own executable: it replaces the global operator new to count allocations.
 #include <gtest/gtest.h>
 
-#include "bench/core/AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 #include "engine/core/Core.h"
 #include "engine/services/TweenSystem.h"
 

@@ -1,9 +1,7 @@
 // Counts heap allocations in steady frames: routing, layout and drawing must not allocate.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "tests/support/AllocationCounter.h"
 
 #include "engine/core/Core.h"
 #include "engine/input/InputSystem.h"
@@ -16,23 +14,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "engine/ui/UISystem.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++allocations;
-    return std::malloc(size ? size : 1);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 using namespace eng;
 
@@ -75,11 +56,11 @@ TEST(UIAllocations, TwoFingersDraggingWhileTheScreenRedrawsDoNotAllocate) {
     };
     for (int i = 0; i < 40; ++i) step(i);  // warm up: capacities, glyphs
 
-    const long before = allocations.load();
+    const long before = allocationCount.load();
     ASSERT_GT(before, 0) << "the counter sees the set-up allocating";
     const int performedBefore = performed;
     for (int i = 0; i < 100; ++i) step(i);
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(allocationCount.load() - before, 0);
     EXPECT_GT(performed, performedBefore);
     EXPECT_NE(looked, 0);
 }
