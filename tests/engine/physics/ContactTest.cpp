@@ -28,6 +28,16 @@ public:
     std::vector<Entry> log;
 };
 
+// Deactivates the object it touches, as a pickup does.
+class Collector : public Component {
+public:
+    void OnTriggerEnter(Collider& other) override {
+        other.gameObject().SetActive(false);
+        ++collected;
+    }
+    int collected = 0;
+};
+
 using ContactTest = PhysicsTest;
 
 TEST_F(ContactTest, CollisionEnterReachesBothSidesOnceWithPointsNormalsAndRelativeVelocity) {
@@ -125,6 +135,23 @@ TEST_F(ContactTest, DeactivatingInsideATriggerRaisesNoExitAndReactivatingEntersA
     Step(3);
     ASSERT_EQ(zoneLog.log.size(), 2u);
     EXPECT_EQ(zoneLog.log[1].what, "enter");
+}
+
+TEST_F(ContactTest, CallbacksMayDeactivateWhatTheyTouch) {
+    auto& zone = Box({0, 0, 0}, {6, 2, 2}, "Zone");
+    zone.SetIsTrigger(true);
+    auto& collector = zone.gameObject().AddComponent<Collector>();
+    std::vector<Listener*> coins;
+    for (int i = 0; i < 3; ++i) {
+        auto& coin = Sphere({float(i) - 1, 0, 0}, 0.2f, "Coin");
+        WithBody(coin).SetUseGravity(false);
+        coins.push_back(&coin.gameObject().AddComponent<Listener>());
+    }
+    Step(3);
+    EXPECT_EQ(collector.collected, 3);
+    for (Listener* coin : coins) EXPECT_TRUE(coin->log.empty());  // deactivated before its turn
+    Destroy(&zone.gameObject());
+    Step(3);
 }
 
 TEST_F(ContactTest, IgnoredPairsPassThroughAndStayIgnoredAcrossDeactivation) {
