@@ -1,10 +1,11 @@
-# Runs the real program twice on one fresh data directory (a first launch, then a second) and
-# prints both outputs for the test's pass expression. -D PROGRAM=... SCRIPT=... WORK=...
+# Runs the real program headless on one fresh data directory, once per entry of LAUNCHES (a
+# first launch, then later ones), and prints every output for the test's pass expression.
+# -D PROGRAM=... SCRIPT=... WORK=... LAUNCHES="first;second" [EXTRA="--remote-config;FILE"]
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-foreach(launch first second)
+foreach(launch ${LAUNCHES})
   execute_process(
-    COMMAND ${PROGRAM} --headless --fixed-dt 0.02 --frames 800 --data-dir ${WORK}/data --script ${SCRIPT}
+    COMMAND ${PROGRAM} --headless --fixed-dt 0.02 --frames 800 --data-dir ${WORK}/data --script ${SCRIPT} ${EXTRA}
     WORKING_DIRECTORY ${WORK}
     OUTPUT_VARIABLE output
     ERROR_VARIABLE log
