@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
@@ -87,6 +88,11 @@ void CharacterController::Slide(Pass& pass, Vector3 motion, bool vertical) {
 }
 
 uint32_t CharacterController::Move(Vector3 motion) {
+    if (!std::isfinite(motion.x) || !std::isfinite(motion.y) || !std::isfinite(motion.z)) {
+        Log::Warning("CharacterController '", name(), "': Move(", motion.x, ", ", motion.y, ", ", motion.z,
+                     ") is not a finite motion; ignored.");
+        motion = Vector3::zero;
+    }
     detail::ColliderState* state = BulletWorld::StateOf(*this);
     Transform& t = transform();
     if (!state) {

@@ -54,6 +54,8 @@ void ForColliders(const btCollisionObject& object, Each&& each) {
 // Rays longer than this are cut: past it float precision makes distances meaningless.
 constexpr float MAX_RAY_LENGTH = 1.0e6f;
 
+bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
 void FillHit(const ColliderState& state, Vector3 origin, Vector3 direction, float distance, Vector3 normal,
              RaycastHit& hit) {
     hit.point = origin + direction * distance;
@@ -88,7 +90,7 @@ bool BulletWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, 
                           RaycastHit& hit, const BodyState* ignore, const ColliderState* ignoreCollider) {
     SyncTransforms(false);
     direction = direction.normalized();
-    if (direction == Vector3::zero || !(maxDistance > 0)) return false;
+    if (!Finite(origin) || !Finite(direction) || direction == Vector3::zero || !(maxDistance > 0)) return false;
     maxDistance = std::min(maxDistance, MAX_RAY_LENGTH);
     float best = maxDistance;
     const ColliderState* bestState = nullptr;
@@ -113,7 +115,8 @@ int BulletWorld::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance
                             std::span<RaycastHit> results) {
     SyncTransforms(false);
     direction = direction.normalized();
-    if (results.empty() || direction == Vector3::zero || !(maxDistance > 0)) return 0;
+    if (results.empty() || !Finite(origin) || !Finite(direction) || direction == Vector3::zero || !(maxDistance > 0))
+        return 0;
     maxDistance = std::min(maxDistance, MAX_RAY_LENGTH);
     // Keep the nearest `results.size()` hits, sorted, in the caller's buffer.
     size_t count = 0;
@@ -144,6 +147,8 @@ void BulletWorld::OverlapSphere(Vector3 centre, float radius, LayerMask mask, bo
                                 std::vector<Collider*>& results) {
     SyncTransforms(false);
     scratchCandidates_.clear();
+    results.clear();
+    if (!Finite(centre) || std::isnan(radius)) return;
     const Vector3 reach = Vector3::one * std::max(radius, 0.0f);
     VisitBox(centre - reach, centre + reach, [&](ColliderState& state) {
         if (!Accepts(state, mask, hitTriggers, nullptr)) return;
@@ -152,7 +157,6 @@ void BulletWorld::OverlapSphere(Vector3 centre, float radius, LayerMask mask, bo
     });
     std::sort(scratchCandidates_.begin(), scratchCandidates_.end(),
               [](const Candidate& a, const Candidate& b) { return a.distance != b.distance ? a.distance < b.distance : a.id < b.id; });
-    results.clear();
     for (const Candidate& c : scratchCandidates_) results.push_back(c.collider);
 }
 
@@ -167,6 +171,7 @@ int BulletWorld::OverlapSphere(Vector3 centre, float radius, LayerMask mask, boo
 
 bool BulletWorld::CheckSphere(Vector3 centre, float radius, LayerMask mask, bool hitTriggers) {
     SyncTransforms(false);
+    if (!Finite(centre) || std::isnan(radius)) return false;
     bool found = false;
     const Vector3 reach = Vector3::one * std::max(radius, 0.0f);
     VisitBox(centre - reach, centre + reach, [&](ColliderState& state) {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "PhysicsFixture.h"
@@ -163,6 +164,11 @@ TEST_F(CharacterControllerTest, CapsuleIsARealColliderAndPicksUpTeleports) {
     c.Move({0, -0.1f, 0});
     EXPECT_NEAR(c.transform().position().x, 10, 1e-4f);
     EXPECT_TRUE(c.isGrounded());
+
+    LogCapture log;
+    c.Move({std::numeric_limits<float>::infinity(), 0, 0});
+    EXPECT_TRUE(log.Contains("not a finite motion"));
+    EXPECT_NEAR(c.transform().position().x, 10, 1e-4f);
 
     c.SetHeight(1);  // crouch: the capsule shrinks at once
     c.SetCenter({0, -0.5f, 0});

@@ -1,4 +1,5 @@
 #include <array>
+#include <limits>
 
 #include "PhysicsFixture.h"
 #include "engine/physics/MeshCollider.h"
@@ -82,6 +83,16 @@ TEST_F(QueryTest, MovedStaticColliderIsSeenFromTheNextFrameAndAtOnceOnceItMoves)
     door.transform().SetPosition({30, 0, 5});
     Step();
     EXPECT_TRUE(Physics::Raycast({30, 0, 0}, Vector3::forward));
+}
+
+TEST_F(QueryTest, NonFiniteQueriesFindNothing) {
+    Box({0, 0, 0}, {100, 100, 100});
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_FALSE(Physics::Raycast({nan, 0, 0}, Vector3::forward));
+    EXPECT_FALSE(Physics::Raycast({0, 0, -90}, {0, nan, 1}));
+    EXPECT_TRUE(Physics::OverlapSphere({0, nan, 0}, 1).empty());
+    EXPECT_FALSE(Physics::CheckSphere({0, 0, 0}, nan));
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, Physics::INFINITE).size(), 1u);
 }
 
 TEST_F(QueryTest, RayStartingInsideAColliderSkipsIt) {
