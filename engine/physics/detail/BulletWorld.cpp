@@ -393,30 +393,42 @@ void BulletWorld::Step(float dt) {
     Deliver();
 }
 
+void BulletWorld::WriteBody(BodyState& body) {
+    const Pose bodyPose = FromBt(body.body->getCenterOfMassTransform());
+    Transform& t = *body.transform;
+    t.SetPositionAndRotation(bodyPose.position - bodyPose.rotation * body.centerOfMass, bodyPose.rotation);
+    t.hasChanged = false;
+    body.transformPose = {t.position(), t.rotation()};
+    for (ColliderState* state : body.solids) {
+        UpdateWorldShape(*state, bodyPose * state->local);
+        Transform& child = *state->transform;
+        child.hasChanged = false;
+        state->transformPose = {child.position(), child.rotation()};
+    }
+    for (ColliderState* state : body.triggers) {
+        Transform& child = *state->transform;
+        MoveStandalone(*state, {child.position(), child.rotation()});
+        child.hasChanged = false;
+    }
+}
+
 void BulletWorld::WriteBack() {
-    for (BodyState* body : bodies_) {
-        btRigidBody& rigid = *body->body;
-        if (rigid.isStaticOrKinematicObject()) {
-            body->transformPose = {body->transform->position(), body->transform->rotation()};
-            continue;
+    // Kinematic bodies follow their transforms; the next sync drives them (also when a parent body
+    // carried them).
+    for (BodyState* body : bodies_)
+        if (!body->body->isStaticOrKinematicObject() && body->body->isActive()) WriteBody(*body);
+    // A body under another body was carried off its simulated pose if its parent was written after
+    // it: write it again, deepest nesting needing one pass per level.
+    for (int pass = 0; pass < 4; ++pass) {
+        bool rewrote = false;
+        for (BodyState* body : bodies_) {
+            if (body->body->isStaticOrKinematicObject() || !body->transform->hasChanged) continue;
+            const Pose now{body->transform->position(), body->transform->rotation()};
+            if (now == body->transformPose) continue;
+            WriteBody(*body);
+            rewrote = true;
         }
-        if (!rigid.isActive()) continue;
-        const Pose bodyPose = FromBt(rigid.getCenterOfMassTransform());
-        Transform& t = *body->transform;
-        t.SetPositionAndRotation(bodyPose.position - bodyPose.rotation * body->centerOfMass, bodyPose.rotation);
-        t.hasChanged = false;
-        body->transformPose = {t.position(), t.rotation()};
-        for (ColliderState* state : body->solids) {
-            UpdateWorldShape(*state, bodyPose * state->local);
-            Transform& child = *state->transform;
-            child.hasChanged = false;
-            state->transformPose = {child.position(), child.rotation()};
-        }
-        for (ColliderState* state : body->triggers) {
-            Transform& child = *state->transform;
-            MoveStandalone(*state, {child.position(), child.rotation()});
-            child.hasChanged = false;
-        }
+        if (!rewrote) break;
     }
 }
 

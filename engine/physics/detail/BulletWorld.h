@@ -212,6 +212,7 @@ private:
     void AddStandalone(ColliderState& state);
     void UpdateWorldShape(ColliderState& state, const Pose& shapePose);
     void WriteBack();
+    void WriteBody(BodyState& body);
     void UpdateJoints();
     void UpdateWheels(float dt);
     void GatherContacts();

@@ -234,6 +234,25 @@ TEST_F(RigidbodyTest, ChildCollidersMovedRelativeToTheirBodyAreRefitted) {
     }
 }
 
+TEST_F(RigidbodyTest, ABodyUnderAMovingBodyKeepsItsOwnMotion) {
+    // The wheel registers before its hull, so the hull's write-back drags it each step unless the
+    // wheel is written again.
+    GameObject& hull = GameObject::Create("Hull");
+    GameObject& wheel = GameObject::Create("Wheel", &hull.transform());
+    wheel.transform().SetLocalPosition({0, -2, 0});
+    wheel.AddComponent<SphereCollider>();
+    Rigidbody& wheelBody = wheel.AddComponent<Rigidbody>();
+    wheelBody.SetUseGravity(false);
+    hull.AddComponent<BoxCollider>();
+    Rigidbody& hullBody = hull.AddComponent<Rigidbody>();
+    hullBody.SetUseGravity(false);
+    hullBody.SetVelocity({5, 0, 0});
+    Step(50);
+    EXPECT_NEAR(hull.transform().position().x, 5, 1e-3f);
+    EXPECT_NEAR(wheel.transform().position().x, 0, 1e-3f);
+    EXPECT_NEAR(wheelBody.worldCenterOfMass().x, 0, 1e-3f);
+}
+
 TEST_F(RigidbodyTest, SameInputsGiveTheSameResults) {
     auto run = [] {
         Engine engine;
