@@ -23,8 +23,8 @@ struct SpawnScene {
     GameController* game = nullptr;
     ObjectorPooling* pool = nullptr;
 
-    SpawnScene() {
-        engine.AddSystem<eng::PhysicsWorld>();
+    explicit SpawnScene(bool physics = true) {
+        if (physics) engine.AddSystem<eng::PhysicsWorld>();
         engine.AddSystem<eng::TweenSystem>();
         RegisterContent({KEL_CONTENT_DIR "/data", {}});  // the shipped catalogue and templates
         eng::GameObject::Create("Batch").AddComponent<BatchUpdateController>();
@@ -67,8 +67,10 @@ void BM_SpawnCreatingInstances(benchmark::State& state) {
 }
 BENCHMARK(BM_SpawnCreatingInstances)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_SpawnReusingInstances(benchmark::State& state) {
-    SpawnScene scene;
+// Without a physics world the bodies and colliders have nowhere to enter, which leaves what the
+// sandbox itself does per spawn.
+void SpawnReusingInstances(benchmark::State& state, bool physics) {
+    SpawnScene scene(physics);
     for (int warmUp = 0; warmUp < 2; ++warmUp) {
         scene.SpawnAll();
         scene.ClearAll();
@@ -88,7 +90,10 @@ void BM_SpawnReusingInstances(benchmark::State& state) {
     state.counters["allocs_per_spawn"] = static_cast<double>(allocations) / spawns;
     state.SetItemsProcessed(state.iterations() * CHARACTERS);
 }
+void BM_SpawnReusingInstances(benchmark::State& state) { SpawnReusingInstances(state, true); }
+void BM_SpawnReusingInstancesWithoutPhysics(benchmark::State& state) { SpawnReusingInstances(state, false); }
 BENCHMARK(BM_SpawnReusingInstances)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpawnReusingInstancesWithoutPhysics)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
