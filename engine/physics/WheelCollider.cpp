@@ -95,7 +95,10 @@ void WheelCollider::Simulate(BulletWorld& world, float dt) {
     Vector3 forward = Quaternion::AngleAxis(steerAngle, up) * t.forward();
     forward = (forward - normal * Vector3::Dot(forward, normal)).normalized();
     const Vector3 sideways = Vector3::Cross(normal, forward);
-    const Vector3 velocity = body->GetPointVelocity(ray.point);
+    // Slip is measured against the ground, which may itself be a moving body.
+    Rigidbody* ground = ray.rigidbody && !ray.rigidbody->isKinematic() ? ray.rigidbody : nullptr;
+    const Vector3 velocity =
+        body->GetPointVelocity(ray.point) - (ray.rigidbody ? ray.rigidbody->GetPointVelocity(ray.point) : Vector3::zero);
     const float forwardSpeed = Vector3::Dot(velocity, forward);
     const float sidewaysSpeed = Vector3::Dot(velocity, sideways);
     // The mass this wheel carries, for the no-overshoot limits.
@@ -113,7 +116,9 @@ void WheelCollider::Simulate(BulletWorld& world, float dt) {
     const float sidewaysForce = -Sign(sidewaysSpeed) * std::min(gripSideways, std::fabs(sidewaysSpeed) * carried / dt);
 
     const Vector3 applyAt = ray.point + up * forceAppPointDistance_;
-    body->AddForceAtPosition(up * load + forward * forwardForce + sideways * sidewaysForce, applyAt);
+    const Vector3 force = up * load + forward * forwardForce + sideways * sidewaysForce;
+    body->AddForceAtPosition(force, applyAt);
+    if (ground) ground->AddForceAtPosition(-force, ray.point);  // what the tyre pushes, the ground feels
 
     hit_.point = ray.point;
     hit_.normal = normal;

@@ -45,6 +45,7 @@ struct WheelHit {
 // transform's -up over suspensionDistance + radius, and pushes the body with the spring and
 // damper, and the tyre forces from its friction curves, at the force application point:
 // `forceAppPointDistance` above the base of the resting wheel (0 = at the ground contact).
+// A dynamic body under the wheel takes the opposite forces and its motion counts in the slips.
 // Motor and brake torque spin the wheel (inertia 0.5 mass radius^2); the tyre couples the
 // spin to the ground without overshooting, so a locked or spinning wheel stays stable.
 // Friction defaults: forward (0.4, 1; 0.8, 0.5; 1), sideways (0.2, 1; 0.5, 0.75; 1).

@@ -92,6 +92,27 @@ TEST_F(WheelColliderTest, ReportsForwardSlipWhenTheWheelSpins) {
     EXPECT_EQ(hit.forwardDir, Vector3::forward);
 }
 
+TEST_F(WheelColliderTest, ADynamicGroundFeelsTheTyreForces) {
+    // A slab on ice under the rig: driving forward pushes it back.
+    GameObject& slab = GameObject::Create("Slab");
+    slab.transform().SetPosition({0, 0.5f, 20});
+    auto& slabCollider = slab.AddComponent<BoxCollider>();
+    slabCollider.SetSize({4, 1, 8});
+    PhysicMaterial ice;
+    ice.dynamicFriction = ice.staticFriction = 0;
+    ice.frictionCombine = PhysicMaterialCombine::Minimum;
+    slabCollider.SetMaterial(ice);
+    Rigidbody& slabBody = slab.AddComponent<Rigidbody>();
+    slabBody.SetMass(200);
+    slabBody.SetConstraints(FREEZE_ROTATION | FREEZE_POSITION_X);
+    body->transform().SetPosition({0, 1.8f, 20});
+    body->SetVelocity(Vector3::zero);
+    Step(50);
+    Drive(60, 0, 50);
+    EXPECT_GT(body->velocity().z, 0.5f);
+    EXPECT_LT(slabBody.velocity().z, -0.2f);
+}
+
 TEST_F(WheelColliderTest, SteeringTurnsTheWheelPose) {
     wheels[1]->steerAngle = 30;
     Step();
