@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/sandbox/IconStudio.h"
 #include "content/sandbox/SandboxParts.h"
 #include "content/sandbox/StandInController.h"
 #include "engine/core/Template.h"
@@ -175,6 +176,8 @@ void BuildCharacter(eng::GameObject& root, const Look& look) {
 }  // namespace
 
 void RegisterCharacterTemplates() {
-    for (const Look& look : LOOKS)
+    for (const Look& look : LOOKS) {
         eng::Template::Register(look.title, [&look](eng::GameObject& root) { BuildCharacter(root, look); });
+        IconStudio::RegisterIcon(look.title);
+    }
 }

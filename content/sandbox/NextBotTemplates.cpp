@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/sandbox/FaceCamera.h"
+#include "content/sandbox/IconStudio.h"
 #include "content/sandbox/SandboxParts.h"
 #include "content/sandbox/StandInController.h"
 #include "engine/core/Template.h"
@@ -166,6 +167,8 @@ void BuildNextBot(eng::GameObject& root, const NextBot& bot) {
 }  // namespace
 
 void RegisterNextBotTemplates() {
-    for (const NextBot& bot : NEXT_BOTS)
+    for (const NextBot& bot : NEXT_BOTS) {
         eng::Template::Register(bot.title, [&bot](eng::GameObject& root) { BuildNextBot(root, bot); });
+        IconStudio::RegisterIcon(bot.title);
+    }
 }

@@ -1,3 +1,4 @@
+#include "content/sandbox/IconStudio.h"
 #include "content/sandbox/SandboxParts.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
@@ -127,9 +128,11 @@ const Prop PROPS[] = {
 }  // namespace
 
 void RegisterPropTemplates() {
-    for (const Prop& prop : PROPS)
+    for (const Prop& prop : PROPS) {
         eng::Template::Register(prop.title, [&prop](eng::GameObject& root) {
             prop.build(root);
             SetLayerRecursively(root, sandbox_layers::PROP);
         });
+        IconStudio::RegisterIcon(prop.title);
+    }
 }

@@ -22,13 +22,6 @@ using Orvan::Kel::Monet::GameConfig;
 
 namespace {
 
-// Every item title of the catalogue that ships, in bar order; its template and icon share it.
-constexpr const char* ITEM_TITLES[] = {
-    "Zombie", "Skeleton", "Goblin", "Brute", "Mummy", "Robot", "Soldier", "Medic", "Knight",
-    "Grinner", "Screamer", "Smiler", "Starer", "Crate", "Barrel", "Ball", "Cone",
-    "Wall", "Ramp", "Block", "Platform",
-};
-
 const GameConfig* Config() { return eng::AssetDatabase::Shared().Find<GameConfig>("GameConfig"); }
 
 void BuildGameController(eng::GameObject& root) {
@@ -59,13 +52,12 @@ void RegisterSandboxContent(const ContentSettings& settings) {
     RegisterCatalogueKinds();
     eng::NamedResolver<eng::Sprite>::find = [](std::string_view name) { return eng::Sprite::Find(name).get(); };
     eng::NamedResolver<eng::Sprite>::kind = "sprite";
-    for (const char* title : ITEM_TITLES) IconStudio::RegisterIcon(title);
-    // Every record kind and icon is known now; the templates below read the records.
-    eng::AssetDatabase::Shared().LoadDirectory(settings.dataDirectory);
-
+    // Each template registers its item's icon with it.
     RegisterCharacterTemplates();
     RegisterNextBotTemplates();
     RegisterPropTemplates();
+    // Every record kind and icon is known now.
+    eng::AssetDatabase::Shared().LoadDirectory(settings.dataDirectory);
     RegisterItemBarTemplates();
     eng::Template::Register("GameController", BuildGameController);
     eng::Template::Register("Pools", BuildPools);

@@ -32,7 +32,8 @@ inline void SetLayerRecursively(eng::GameObject& object, int layer) {
     for (eng::Transform* child : object.transform().children()) SetLayerRecursively(child->gameObject(), layer);
 }
 
-// Templates of the spawnable items, registered under the item titles of the catalogue.
+// Templates of the spawnable items, registered under the item titles of the catalogue, each with
+// its icon.
 void RegisterCharacterTemplates();
 void RegisterNextBotTemplates();
 void RegisterPropTemplates();
