@@ -78,8 +78,6 @@ public:
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const { return live_; }
     bool started() const { return started_; }
-    // Started, and neither it nor its object is waiting to be destroyed.
-    bool runnable() const;
 
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;

@@ -18,7 +18,7 @@ Engine::Engine()
     : lifecycle_(std::make_unique<Lifecycle>()),
       scheduler_(std::make_unique<Scheduler>(clock_)),
       previous_(current) {
-    current = this;
+    MakeCurrent(this);
     scenes_ = std::make_unique<SceneRuntime>(*this);
 }
 
@@ -27,7 +27,7 @@ Engine::~Engine() {
     scheduler_->Shutdown();
     systems_.clear();
     scenes_.reset();
-    current = previous_;
+    MakeCurrent(previous_);
 }
 
 Engine& Engine::Current() {
@@ -36,6 +36,11 @@ Engine& Engine::Current() {
 }
 
 bool Engine::HasCurrent() { return current != nullptr; }
+
+void Engine::MakeCurrent(Engine* engine) {
+    current = engine;
+    Time::current_ = engine ? &engine->clock_ : nullptr;
+}
 
 void Engine::AdvanceClocks(float elapsedSeconds) {
     Clock& c = clock_;
@@ -55,9 +60,7 @@ void Engine::RunFixedSteps() {
         c.fixedAccumulator -= c.fixedDeltaTime;
         c.fixedTime += c.fixedDeltaTime;
         c.inFixedStep = true;
-        lifecycle_->fixedUpdate.ForEach([](Component& comp) {
-            if (comp.runnable()) comp.FixedUpdate();
-        });
+        lifecycle_->fixedUpdate.ForEach([](Component& comp) { comp.FixedUpdate(); });
         for (auto& s : systems_) s->FixedStep();
         scheduler_->Tick(Scheduler::Phase::FixedStep);
         c.inFixedStep = false;
@@ -65,7 +68,8 @@ void Engine::RunFixedSteps() {
 }
 
 void Engine::Frame(float elapsedSeconds) {
-    Engine* outer = std::exchange(current, this);
+    Engine* outer = current;
+    MakeCurrent(this);
     AdvanceClocks(elapsedSeconds);
     clock_.inFrame = true;
 
@@ -73,19 +77,13 @@ void Engine::Frame(float elapsedSeconds) {
     lifecycle_->RunStarts();
     RunFixedSteps();
 
-    lifecycle_->update.ForEach([](Component& comp) {
-        if (comp.runnable()) comp.Update();
-    });
+    lifecycle_->update.ForEach([](Component& comp) { comp.Update(); });
     scheduler_->Tick(Scheduler::Phase::Update);
     for (auto& s : systems_) s->AfterUpdate();
-    lifecycle_->lateUpdate.ForEach([](Component& comp) {
-        if (comp.runnable()) comp.LateUpdate();
-    });
+    lifecycle_->lateUpdate.ForEach([](Component& comp) { comp.LateUpdate(); });
 
     for (auto& s : systems_) s->Render();
-    lifecycle_->onGUI.ForEach([](Component& comp) {
-        if (comp.runnable()) comp.OnGUI();
-    });
+    lifecycle_->onGUI.ForEach([](Component& comp) { comp.OnGUI(); });
 
     scheduler_->Tick(Scheduler::Phase::EndOfFrame);
     for (auto& s : systems_) s->EndFrame();
@@ -93,7 +91,7 @@ void Engine::Frame(float elapsedSeconds) {
     scenes_->EndFrame(clock_.unscaledDeltaTime, clock_.frameCount);
     ++clock_.frameCount;
     clock_.inFrame = false;
-    current = outer;
+    MakeCurrent(outer);
 }
 
 void Engine::SetApplicationPaused(bool paused) {

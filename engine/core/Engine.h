@@ -66,6 +66,7 @@ public:
     const std::vector<std::unique_ptr<EngineSystem>>& systems() const { return systems_; }
 
 private:
+    static void MakeCurrent(Engine* engine);
     void AdvanceClocks(float elapsedSeconds);
     void RunFixedSteps();
 

@@ -117,8 +117,6 @@ template <class T> T* GameObject::GetComponentInParent(bool includeInactive) con
     }));
 }
 
-inline bool Component::runnable() const { return started_ && !destroyPending_ && !gameObject_->destroyPending_; }
-
 template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject_->GetComponentInChildren<T>(includeInactive);

@@ -55,7 +55,7 @@ void Lifecycle::SetComponentEnabled(Component& component, bool enabled) {
     component.enabled_ = enabled;
     GameObject& go = component.gameObject();
     if (!go.lifecycleStarted_ || !go.activeInHierarchy_ || !component.awoken_) return;
-    if (enabled && !component.live_ && !component.destroyPending_)
+    if (enabled && !component.live_ && !Doomed(component))
         Enable(component);
     else if (!enabled && component.live_)
         Disable(component);
@@ -100,25 +100,39 @@ void Lifecycle::Propagate(GameObject& object, bool parentActive) {
     for (size_t i = 0; i < children.size(); ++i) Propagate(children[i]->gameObject(), object.activeInHierarchy_);
 }
 
+bool Lifecycle::Doomed(const Component& c) { return c.destroyPending_ || c.gameObject_->destroyPending_; }
+
+// The per-frame lists hold only started, live components that are not about to be destroyed,
+// so the passes call them without a check.
+void Lifecycle::List(Component& c) {
+    if (c.callbacks_ & CALLBACK_FIXED_UPDATE) fixedUpdate.Add(c);
+    if (c.callbacks_ & CALLBACK_UPDATE) update.Add(c);
+    if (c.callbacks_ & CALLBACK_LATE_UPDATE) lateUpdate.Add(c);
+    if (c.callbacks_ & CALLBACK_ON_GUI) onGUI.Add(c);
+}
+
+void Lifecycle::Unlist(Component& c) {
+    if (c.callbacks_ & CALLBACK_FIXED_UPDATE) fixedUpdate.Remove(c);
+    if (c.callbacks_ & CALLBACK_UPDATE) update.Remove(c);
+    if (c.callbacks_ & CALLBACK_LATE_UPDATE) lateUpdate.Remove(c);
+    if (c.callbacks_ & CALLBACK_ON_GUI) onGUI.Remove(c);
+}
+
 void Lifecycle::Enable(Component& c) {
     c.live_ = true;
     c.enableSequence_ = ++nextSequence_;
     if (c.callbacks_ & CALLBACK_ON_ENABLE) c.OnEnable();
     if (!c.live_) return;  // disabled itself in OnEnable
-    if (c.callbacks_ & CALLBACK_FIXED_UPDATE) fixedUpdate.Add(c);
-    if (c.callbacks_ & CALLBACK_UPDATE) update.Add(c);
-    if (c.callbacks_ & CALLBACK_LATE_UPDATE) lateUpdate.Add(c);
-    if (c.callbacks_ & CALLBACK_ON_GUI) onGUI.Add(c);
     if (c.callbacks_ & CALLBACK_ON_APPLICATION_PAUSE) applicationPause.Add(c);
-    if (!c.started_) startQueue_.push_back(c);
+    if (c.started_)
+        List(c);
+    else
+        startQueue_.push_back(c);
 }
 
 void Lifecycle::Disable(Component& c) {
     c.live_ = false;
-    if (c.callbacks_ & CALLBACK_FIXED_UPDATE) fixedUpdate.Remove(c);
-    if (c.callbacks_ & CALLBACK_UPDATE) update.Remove(c);
-    if (c.callbacks_ & CALLBACK_LATE_UPDATE) lateUpdate.Remove(c);
-    if (c.callbacks_ & CALLBACK_ON_GUI) onGUI.Remove(c);
+    Unlist(c);
     if (c.callbacks_ & CALLBACK_ON_APPLICATION_PAUSE) applicationPause.Remove(c);
     if (c.callbacks_ & CALLBACK_ON_DISABLE) c.OnDisable();
 }
@@ -129,9 +143,10 @@ void Lifecycle::RunStarts() {
         starting_.swap(startQueue_);
         for (auto& ref : starting_) {
             Component* c = ref.get();
-            if (!c || c->started_ || !c->live_ || c->destroyPending_ || c->gameObject_->destroyPending_) continue;
+            if (!c || c->started_ || !c->live_ || Doomed(*c)) continue;
             c->started_ = true;
             if (c->callbacks_ & CALLBACK_START) c->Start();
+            if (c->live_ && !Doomed(*c)) List(*c);
         }
         starting_.clear();
     }
@@ -139,6 +154,8 @@ void Lifecycle::RunStarts() {
 
 void Lifecycle::MarkDestroyPending(GameObject& object) {
     object.destroyPending_ = true;
+    for (auto& c : object.components_)
+        if (c->live_) Unlist(*c);
     for (Transform* child : object.transform().children_) MarkDestroyPending(child->gameObject());
 }
 
@@ -157,6 +174,7 @@ void Lifecycle::Destroy(Object& object, float delaySeconds) {
             return;
         }
         c->destroyPending_ = true;
+        if (c->live_) Unlist(*c);
     }
     destroyQueue_.push_back(object);
 }

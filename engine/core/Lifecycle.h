@@ -38,6 +38,9 @@ public:
 
 private:
     void Propagate(GameObject& object, bool parentActive);
+    static bool Doomed(const Component& component);
+    void List(Component& component);
+    void Unlist(Component& component);
     void Enable(Component& component);
     void Disable(Component& component);
     // Teardown: OnDisable through the whole tree, then OnDestroy through it.
@@ -46,7 +49,7 @@ private:
     void DestroyCallbacks(GameObject& object);
     void DestroyComponentNow(Component& component);
     void DestroyObjectNow(GameObject& object);
-    static void MarkDestroyPending(GameObject& object);
+    void MarkDestroyPending(GameObject& object);
 
     struct DelayedDestroy {
         Ref<Object> target;

@@ -3,29 +3,6 @@
 
 namespace eng {
 
-// Clocks of the running engine, read through static accessors as the game expects.
-// - deltaTime is the frame's scaled step, capped at maximumDeltaTime; read inside a fixed step
-//   it equals fixedDeltaTime.
-// - time counts game seconds from start-up and never resets on a scene load.
-// - at time scale 0 no fixed steps run and scaled clocks stand still; unscaled clocks go on.
-class Time {
-public:
-    static constexpr float MAXIMUM_DELTA_TIME = 0.333f;
-
-    static float time();
-    static float deltaTime();
-    static float unscaledTime();
-    static float unscaledDeltaTime();
-    static float fixedDeltaTime();
-    static void SetFixedDeltaTime(float seconds);
-    static float fixedTime();
-    static float timeScale();
-    static void SetTimeScale(float scale);
-    static uint64_t frameCount();
-    static float realtimeSinceStartup();
-    static bool inFixedTimeStep();
-};
-
 // The clock state behind Time, owned by the engine and advanced once per frame.
 struct Clock {
     double time = 0;
@@ -41,5 +18,35 @@ struct Clock {
     bool inFrame = false;
     double fixedAccumulator = 0;
 };
+
+// Clocks of the running engine, read through static accessors as the game expects.
+// - deltaTime is the frame's scaled step, capped at maximumDeltaTime; read inside a fixed step
+//   it equals fixedDeltaTime.
+// - time counts game seconds from start-up and never resets on a scene load.
+// - at time scale 0 no fixed steps run and scaled clocks stand still; unscaled clocks go on.
+class Time {
+public:
+    static constexpr float MAXIMUM_DELTA_TIME = 0.333f;
+
+    // Read every frame by much of the game, so inline.
+    static float time() { return static_cast<float>(clock().inFixedStep ? clock().fixedTime : clock().time); }
+    static float deltaTime() { return clock().inFixedStep ? clock().fixedDeltaTime : clock().deltaTime; }
+    static float unscaledTime() { return static_cast<float>(clock().unscaledTime); }
+    static float unscaledDeltaTime() { return clock().unscaledDeltaTime; }
+    static float fixedDeltaTime() { return clock().fixedDeltaTime; }
+    static void SetFixedDeltaTime(float seconds);
+    static float fixedTime() { return static_cast<float>(clock().fixedTime); }
+    static float timeScale() { return clock().timeScale; }
+    static void SetTimeScale(float scale);
+    static uint64_t frameCount() { return clock().frameCount; }
+    static float realtimeSinceStartup() { return static_cast<float>(clock().realtime); }
+    static bool inFixedTimeStep() { return clock().inFixedStep; }
+
+private:
+    friend class Engine;
+    static inline Clock* current_ = nullptr;  // the current engine's clock
+    static Clock& clock() { return *current_; }
+};
+
 
 }  // namespace eng

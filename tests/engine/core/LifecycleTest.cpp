@@ -236,3 +236,21 @@ TEST(Lifecycle, LongFramesAreCapped) {
     EXPECT_FLOAT_EQ(Time::deltaTime(), Time::MAXIMUM_DELTA_TIME);
     EXPECT_EQ(journal.Count("r.FixedUpdate"), 16u);  // floor(0.333 / 0.02)
 }
+
+TEST(Lifecycle, ObjectDestroyedDuringAPassGetsNoFurtherCalls) {
+    struct Killer : Component {
+        GameObject* victim = nullptr;
+        void Update() override { Destroy(victim); }
+    };
+    Journal journal;
+    Engine engine;
+    auto& killer = GameObject::Create("killer").AddComponent<Killer>();
+    GameObject& victim = GameObject::Create("victim");
+    victim.AddComponent<Recorder>(journal, "v");
+    killer.victim = &victim;
+    engine.Frame(0.02f);
+    EXPECT_TRUE(journal.Has("v.FixedUpdate"));  // before the killer's Update
+    EXPECT_FALSE(journal.Has("v.Update"));
+    EXPECT_FALSE(journal.Has("v.LateUpdate"));
+    EXPECT_TRUE(journal.Has("v.OnDestroy"));
+}
