@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "app/Screenshot.h"
@@ -18,12 +19,7 @@
 #include "engine/ui/UISystem.h"
 
 void AddEngineSystems(eng::Engine& engine, const Options& options) {
-    auto& input = engine.AddSystem<eng::InputSystem>(eng::InputOptions{options.headless});
-    if (!options.script.empty()) {
-        auto script = std::make_unique<eng::ScriptRunner>();
-        if (!script->LoadFile(options.script)) throw std::runtime_error(script->error());
-        input.RunScript(std::move(script));
-    }
+    engine.AddSystem<eng::InputSystem>(eng::InputOptions{options.headless});
     auto& physics = engine.AddSystem<eng::PhysicsWorld>();
     // Bots walk on everything static that physics knows of.
     engine.AddSystem<eng::NavSystem>(eng::NavMeshSettings{}, [&physics](auto& vertices, auto& indices) {
@@ -36,4 +32,10 @@ void AddEngineSystems(eng::Engine& engine, const Options& options) {
         eng::RenderOptions{options.headless, options.width, options.height, "Kel Sandbox"});
     engine.AddSystem<eng::UISystem>();
     if (!options.screenshot.empty()) engine.AddSystem<ScreenshotOnCue>(renderer, options.screenshot, options.frames);
+}
+
+void StartScript(eng::Engine& engine, const std::string& path) {
+    auto script = std::make_unique<eng::ScriptRunner>();
+    if (!script->LoadFile(path)) throw std::runtime_error(script->error());
+    engine.GetSystem<eng::InputSystem>()->RunScript(std::move(script));
 }

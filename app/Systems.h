@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 struct Options;
 namespace eng {
@@ -9,3 +10,7 @@ class Engine;
 // first, then physics, animation and tweens, the renderer, and the UI drawn over it.
 // A windowed start without a display throws, naming --headless.
 void AddEngineSystems(eng::Engine& engine, const Options& options);
+
+// Feeds the script's timed input and queries from the next frame on. Its lines are checked
+// against the commands registered so far, so this comes after the content registered its own.
+void StartScript(eng::Engine& engine, const std::string& path);

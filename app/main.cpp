@@ -29,6 +29,7 @@ int Run(const Options& options) {
     eng::RegisterRenderDemoScene();
     eng::RegisterUIDemoScene();
     eng::RegisterNavDemoScene();
+    if (!options.script.empty()) StartScript(engine, options.script);
 
     if (!options.scene.empty()) {
         if (eng::SceneManager::GetBuildIndex(options.scene) < 0) {

@@ -24,6 +24,8 @@ struct TaskWaitAwaiter {
 };
 
 // Awaitables for tasks, by game time unless ignoreTimeScale.
+// GCC 12 destroys some temporaries of a co_await expression twice: build a condition that
+// captures anything with a destructor (a shared_ptr, a string) before the co_await, not inside.
 struct Async {
     static TaskWaitAwaiter Delay(int milliseconds, bool ignoreTimeScale = false, CancellationToken token = {});
     static TaskWaitAwaiter DelayFrame(int frames, CancellationToken token = {});

@@ -16,7 +16,8 @@ struct WaitSpec {
     uint64_t routine = 0;      // Routine: the id of the routine being awaited
 };
 
-// Yield instructions for routines and tasks.
+// Yield instructions for routines and tasks. (GCC 12: build a WaitUntil/WaitWhile whose condition
+// captures objects with destructors before the co_await expression, not inside it.)
 struct WaitForSeconds { float seconds; };          // game time: scaled, frozen at time scale 0
 struct WaitForSecondsRealtime { float seconds; };  // unscaled
 struct WaitUntil { std::function<bool()> condition; };
