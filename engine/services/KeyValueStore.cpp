@@ -119,12 +119,12 @@ void KeyValueStore::DeleteKey(std::string_view key) {
     const auto it = values_.find(key);
     if (it == values_.end()) return;
     values_.erase(it);
-    Save();
+    SaveOrDefer();
 }
 
 void KeyValueStore::DeleteAll() {
     values_.clear();
-    Save();
+    SaveOrDefer();
 }
 
 void KeyValueStore::Put(std::string_view key, Value value) {
@@ -132,6 +132,19 @@ void KeyValueStore::Put(std::string_view key, Value value) {
     if (it != values_.end() && it->second == value) return;
     if (it != values_.end()) it->second = std::move(value);
     else values_.emplace(std::string(key), std::move(value));
+    SaveOrDefer();
+}
+
+void KeyValueStore::SaveOrDefer() {
+    if (batchDepth_ > 0)
+        savePending_ = true;
+    else
+        Save();
+}
+
+void KeyValueStore::EndBatch() {
+    if (--batchDepth_ > 0 || !savePending_) return;
+    savePending_ = false;
     Save();
 }
 

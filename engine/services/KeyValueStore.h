@@ -35,6 +35,19 @@ public:
     // Empty for an in-memory store.
     const std::filesystem::path& filePath() const { return file_; }
 
+    // While a batch lives, writes wait and go to disk together when the last batch ends, so
+    // storing many values costs one durable write, not one each.
+    class [[nodiscard]] Batch {
+    public:
+        explicit Batch(KeyValueStore& store) : store_(store) { ++store_.batchDepth_; }
+        ~Batch() { store_.EndBatch(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        KeyValueStore& store_;
+    };
+
     // $XDG_DATA_HOME/kel-sandbox when that is an absolute path, else ~/.local/share/kel-sandbox.
     static std::filesystem::path DefaultDirectory();
 
@@ -46,10 +59,14 @@ private:
     void Put(std::string_view key, Value value);
     void Load();
     void Save() const;
+    void SaveOrDefer();
+    void EndBatch();
 
     std::map<std::string, Value, std::less<>> values_;
     std::filesystem::path file_;
     mutable bool saveFailing_ = false;
+    int batchDepth_ = 0;
+    bool savePending_ = false;
 };
 
 // The process-wide store the game reads its settings from. The app opens it at start-up with

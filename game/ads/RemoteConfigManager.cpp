@@ -203,6 +203,7 @@ void RemoteConfigManager::GetShowRateLevels() {
 }
 
 void RemoteConfigManager::SaveData() {
+    const eng::KeyValueStore::Batch batch(PlayerPrefs::store());
     for (const FloatValue& entry : FLOAT_VALUES) PlayerPrefs::SetFloat(entry.key, *entry.value);
     for (const IntValue& entry : INT_VALUES) PlayerPrefs::SetInt(entry.key, *entry.value);
     PlayerPrefs::SetString(SHOW_RATE_LEVEL_DATA, showRateLevelData);

@@ -60,6 +60,23 @@ TEST_F(KeyValueStoreTest, ValuesSurviveARestart) {
     EXPECT_FALSE(KeyValueStore(directory).HasKey("SoundOn"));
 }
 
+TEST_F(KeyValueStoreTest, ABatchWritesOnceWhenTheLastBatchEnds) {
+    KeyValueStore store(directory);
+    {
+        const KeyValueStore::Batch outer(store);
+        store.SetInt("a", 1);
+        {
+            const KeyValueStore::Batch inner(store);
+            store.SetInt("b", 2);
+        }
+        EXPECT_FALSE(fs::exists(file()));  // the outer batch still holds the write
+        EXPECT_EQ(store.GetInt("b"), 2);    // while values read back at once
+    }
+    KeyValueStore reopened(directory);
+    EXPECT_EQ(reopened.GetInt("a"), 1);
+    EXPECT_EQ(reopened.GetInt("b"), 2);
+}
+
 TEST_F(KeyValueStoreTest, ReadingAsAnotherTypeGivesTheDefault) {
     KeyValueStore store(directory);
     store.SetString("HD", "yes");
