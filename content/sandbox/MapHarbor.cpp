@@ -26,7 +26,7 @@ void Solid(Transform& parent, const char* name, Color color, Vector3 position, V
 }
 
 void AddQuay(Transform& level) {
-    Solid(level, "Quay", {0.58f, 0.58f, 0.60f}, {0, -0.5f, -20}, {120, 1, 64});
+    Solid(level, "Quay", {0.50f, 0.50f, 0.53f}, {0, -0.5f, -20}, {120, 1, 64});
     Part(level, PrimitiveType::Cube, {0.20f, 0.42f, 0.58f}, "Water", {0, -1.6f, 60}, {220, 0.2f, 96});
     Solid(level, "Seabed", {0.16f, 0.30f, 0.40f}, {0, -3, 60}, {220, 1, 96});
     // A kerb with bollards along the edge, and yellow safety lines.
@@ -96,7 +96,7 @@ void AddLighthouse(Transform& level) {
 
 void AddClutter(Transform& level) {
     const Color wood{0.78f, 0.55f, 0.32f};
-    const Vector3 crates[] = {{-6, 0.5f, -12}, {-7.1f, 0.5f, -11.2f}, {-6.5f, 1.5f, -11.7f}, {8, 0.5f, -16}, {30, 0.5f, 2}};
+    const Vector3 crates[] = {{-6, 0.5f, -12}, {-7.1f, 0.5f, -11.2f}, {-6.5f, 1.5f, -11.7f}, {12, 0.5f, -4}, {30, 0.5f, 2}};
     for (const Vector3& at : crates) Solid(level, "Crate", wood, at, {1, 1, 1}, at.x * 7);
     Solid(level, "Warehouse", {0.70f, 0.66f, 0.58f}, {0, 4, -46}, {40, 8, 10});
     Part(level, PrimitiveType::Cube, {0.45f, 0.30f, 0.25f}, "Roof", {0, 8.3f, -46}, {41, 0.6f, 11});
@@ -133,8 +133,8 @@ void BuildMapHarbor(eng::Scene& scene) {
     eng::GameObject::Create("SpawnPoint").transform().SetPosition({0, 1, -14});
     eng::GameObject& cameraObject = eng::GameObject::Create("Main Camera");
     cameraObject.tag = "MainCamera";
-    cameraObject.transform().SetPosition({-4, 2.4f, -20});
-    cameraObject.transform().LookAt(Vector3{4, 1.5f, 6});
+    cameraObject.transform().SetPosition({6, 4, -22});
+    cameraObject.transform().LookAt(Vector3{-10, 2, 16});
     cameraObject.AddComponent<eng::Camera>();
     eng::GameObject::Create("PostProcess").AddComponent<eng::PostProcessVolume>().profile->vignette.intensity = 0.25f;
 
