@@ -71,6 +71,16 @@ TEST_F(PoolTest, UnknownItemCreatesNothing) {
     EXPECT_EQ(pool.transform().childCount(), 0);
 }
 
+TEST_F(PoolTest, TwoItemsWithOneTitleShareTheFirstTemplateAndOneList) {
+    ObjectorPooling& pool = MakeObjectPool();
+    pool.temps[TypeObject::Allies] = {{"Twin", &crate}, {"Twin", &zombie}};
+    GameObject* first = pool.Get(TypeObject::Allies, "Twin");
+    GameObject* second = pool.Get(TypeObject::Allies, "Twin");
+    EXPECT_EQ(first->GetComponent<Entity>(), nullptr) << "the first template wins";
+    EXPECT_EQ(second->GetComponent<Entity>(), nullptr);
+    EXPECT_EQ(pool.pools[TypeObject::Allies].size(), 1u);
+}
+
 TEST_F(PoolTest, ClearAllHidesEntitiesOnlyAndToleratesAnEmptyPool) {
     ObjectorPooling& pool = MakeObjectPool();
     pool.ClearAll();
