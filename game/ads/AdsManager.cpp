@@ -49,7 +49,7 @@ void AdsManager::Awake() {
     eng::Log::Info("Ads SDK starting at ", eng::Time::realtimeSinceStartup(), " s");
     started = true;
     network_->Initialize([this] { OnSdkInitialized(); });
-    StartCoroutine(StartDelay());
+    SetAdsInterval(START_DELAY_SECONDS);
 }
 
 void AdsManager::OnDestroy() {
@@ -57,12 +57,6 @@ void AdsManager::OnDestroy() {
     for (eng::AdFormat format :
          {eng::AdFormat::Banner, eng::AdFormat::Interstitial, eng::AdFormat::Rewarded, eng::AdFormat::AppOpen})
         Unsubscribe(network_->callbacks(format), this);
-}
-
-eng::Routine AdsManager::StartDelay() {
-    doneAdsInterval = false;
-    co_await eng::WaitForSecondsRealtime{START_DELAY_SECONDS};
-    doneAdsInterval = true;
 }
 
 void AdsManager::OnSdkInitialized() {

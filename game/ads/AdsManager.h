@@ -90,12 +90,10 @@ private:
     void UpdateBanner();
     void MeasureBanner();
     void LoadRewarded();
-    void RunInterstitialCloseAction();
     // Seconds before the next try after a failed load: 2^n clamped to [minimum, maximum].
     static float BackOffSeconds(int attempt, float minimum, float maximum);
     void ImpressionSuccessEvent(const eng::AdInfo& adInfo, const std::string& format, const std::string& position);
 
-    eng::Routine StartDelay();
     eng::Routine Interval(float seconds);
     eng::Routine ReloadAfter(float seconds, std::string adUnit);
     eng::Routine ReloadRewardedAfter(float seconds);
