@@ -4,8 +4,6 @@
 #include "engine/core/Find.h"
 #include "engine/core/Template.h"
 #include "engine/math/Mathf.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -17,14 +15,13 @@ constexpr float STUDIO_DEPTH = -600;  // far below every map, out of the fog's r
 constexpr float SPACING = 40;
 constexpr float FIELD_OF_VIEW = 28;
 
-// Pictures only: nothing moves, collides or aims while it poses.
+// Pictures only: nothing but the renderers runs while the subject poses, so it neither falls,
+// collides, aims nor turns to the player's camera.
 void Freeze(eng::GameObject& subject) {
-    std::vector<eng::Rigidbody*> bodies;
-    subject.GetComponentsInChildren(bodies, true);
-    for (eng::Rigidbody* body : bodies) body->SetIsKinematic(true);
-    std::vector<eng::Collider*> colliders;
-    subject.GetComponentsInChildren(colliders, true);
-    for (eng::Collider* collider : colliders) collider->SetEnabled(false);
+    std::vector<eng::Component*> components;
+    subject.GetComponentsInChildren(components, true);
+    for (eng::Component* component : components)
+        if (!dynamic_cast<eng::Transform*>(component) && !dynamic_cast<eng::Renderer*>(component)) component->SetEnabled(false);
 }
 
 eng::Bounds RenderedBounds(eng::GameObject& subject) {

@@ -88,13 +88,13 @@ void BuildWall(eng::GameObject& root) {
 
 void BuildRamp(eng::GameObject& root) {
     Transform& t = root.transform();
-    // A slab tilted on a pivot at its low end, rising toward +z onto a support; each part is
+    // A slab tilted on a pivot at its low end, rising toward -z onto a support; each part is
     // solid where it is drawn.
-    Transform& tilt = Joint(t, "Tilt", {0, 0, -2.2f}, {-20, 0, 0});
-    Part(tilt, PrimitiveType::Cube, {0.98f, 0.72f, 0.30f}, "Slab", {0, 0.1f, 2.3f}, {3, 0.2f, 4.6f})
+    Transform& tilt = Joint(t, "Tilt", {0, 0, 2.2f}, {20, 0, 0});
+    Part(tilt, PrimitiveType::Cube, {0.98f, 0.72f, 0.30f}, "Slab", {0, 0.1f, -2.3f}, {3, 0.2f, 4.6f})
         .gameObject().AddComponent<eng::BoxCollider>();
-    for (float x : {-1.2f, 0.0f, 1.2f}) Part(tilt, PrimitiveType::Cube, {0.9f, 0.62f, 0.22f}, "Stripe", {x, 0.21f, 2.3f}, {0.12f, 0.02f, 4.6f});
-    Part(t, PrimitiveType::Cube, {0.45f, 0.45f, 0.5f}, "Support", {0, 0.78f, 2.0f}, {2.8f, 1.56f, 0.3f})
+    for (float x : {-1.2f, 0.0f, 1.2f}) Part(tilt, PrimitiveType::Cube, {0.9f, 0.62f, 0.22f}, "Stripe", {x, 0.21f, -2.3f}, {0.12f, 0.02f, 4.6f});
+    Part(t, PrimitiveType::Cube, {0.45f, 0.45f, 0.5f}, "Support", {0, 0.78f, -2.0f}, {2.8f, 1.56f, 0.3f})
         .gameObject().AddComponent<eng::BoxCollider>();
 }
 
