@@ -14,9 +14,8 @@ std::string GameUtility::ToLevel(int level) {
 float GameUtility::GetSpeedWithAngle(eng::Vector3 point, float angle, eng::Vector3 firePosition, float gravity) {
     const eng::Vector3 d = point - firePosition;
     const float h = d.y;
-    const eng::Vector3 up{0, 1, 0};
-    const float s = (d - up * eng::Vector3::Dot(d, up)).magnitude();
-    const float theta = angle * 0.017453292f;
+    const float s = eng::Vector3::ProjectOnPlane(d, eng::Vector3::up).magnitude();
+    const float theta = angle * eng::Mathf::Deg2Rad;
     return s * std::sqrt(gravity) * std::sqrt(1 / std::cos(theta)) /
            std::sqrt(2 * s * std::sin(theta) - 2 * h * std::cos(theta));
 }
