@@ -33,6 +33,7 @@ const char* Usage() {
            "  --screenshot FILE   write a PNG of the last frame (with --frames) or the first shown\n"
            "  --script FILE       feed timed input and state queries from FILE\n"
            "  --remote-config F   fetch remote configuration from file F\n"
+           "  --ad-simulation F   simulate the ad network as file F says (fill, latency, outcomes)\n"
            "  --help              show this help\n";
 }
 
@@ -71,6 +72,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             ok = value(o.script) && !o.script.empty();
         } else if (arg == "--remote-config") {
             ok = value(o.remoteConfig) && !o.remoteConfig.empty();
+        } else if (arg == "--ad-simulation") {
+            ok = value(o.adSimulation) && !o.adSimulation.empty();
         } else {
             result.error = "unknown option '" + arg + "'";
             return result;

@@ -18,6 +18,7 @@ struct Options {
     std::string screenshot;        // write a PNG of frame `frames` (or the first shown) here
     std::string script;            // timed input and state queries
     std::string remoteConfig;      // the remote-configuration "server" file to fetch from
+    std::string adSimulation;      // how the simulated ad network fills, fails and lags
     bool help = false;
 };
 

@@ -24,7 +24,7 @@ int Run(const Options& options) {
     if (options.seedGiven) eng::Random::InitState(options.seed);
     eng::PlayerPrefs::Open(options.dataDir.empty() ? eng::KeyValueStore::DefaultDirectory()
                                                    : std::filesystem::path(options.dataDir));
-    RegisterContent({KEL_CONTENT_DIR "/data", options.remoteConfig});
+    RegisterContent({KEL_CONTENT_DIR "/data", options.remoteConfig, options.adSimulation});
     // The engine's demo scenes come after the game's, so scene 0 stays the boot scene.
     eng::RegisterRenderDemoScene();
     eng::RegisterUIDemoScene();

@@ -5,6 +5,7 @@
 struct ContentSettings {
     std::filesystem::path dataDirectory;     // content/data: the JSON data assets
     std::filesystem::path remoteConfigFile;  // empty: the bundled default "server" file
+    std::filesystem::path adSimulationFile;  // empty: the bundled ad-network simulation
 };
 
 // Registers every data asset, template and scene, the boot scene first, so that loading scene 0

@@ -24,7 +24,10 @@ void RegisterStartupContent(const ContentSettings& settings) {
     std::string error;
     if (!eng::AdSettings::Load(settings.dataDirectory / AD_SETTINGS_FILE, AdsManager::adSettings, error))
         eng::Log::Error(error, "; ads stay off");
-    if (!eng::AdSimulation::Load(settings.dataDirectory / AD_SIMULATION_FILE, AdsManager::adSimulation, error))
+    const std::filesystem::path simulation = settings.adSimulationFile.empty()
+                                                 ? settings.dataDirectory / AD_SIMULATION_FILE
+                                                 : settings.adSimulationFile;
+    if (!eng::AdSimulation::Load(simulation, AdsManager::adSimulation, error))
         eng::Log::Error(error, "; the ad network keeps its default behaviour");
 
     const std::filesystem::path server = settings.remoteConfigFile.empty()

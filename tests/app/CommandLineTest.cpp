@@ -5,7 +5,7 @@
 TEST(CommandLine, ParsesEveryOption) {
     const ParseResult r = ParseCommandLine({"--headless", "--frames", "60", "--fixed-dt", "0.02", "--data-dir", "/tmp/d",
                                             "--scene", "HomeScene", "--seed", "7", "--size", "800x600", "--screenshot",
-                                            "a.png", "--script", "s.txt", "--remote-config", "r.json"});
+                                            "a.png", "--script", "s.txt", "--remote-config", "r.json", "--ad-simulation", "ads.conf"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 60);
@@ -19,6 +19,7 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_EQ(r.options.screenshot, "a.png");
     EXPECT_EQ(r.options.script, "s.txt");
     EXPECT_EQ(r.options.remoteConfig, "r.json");
+    EXPECT_EQ(r.options.adSimulation, "ads.conf");
 }
 
 TEST(CommandLine, RejectsBadInputWithAMessage) {
