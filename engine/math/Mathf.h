@@ -120,6 +120,27 @@ inline float SmoothDamp(float current, float target, float& velocity, float smoo
     return output;
 }
 
+// SmoothDamp's spring for a vector type V, with the speed limit on the vector's length.
+template <class V>
+V SmoothDampVector(V current, V target, V& velocity, float smoothTime, float maxSpeed, float deltaTime) {
+    if (!(deltaTime > 0.0f)) return current;
+    smoothTime = Max(0.0001f, smoothTime);
+    const float omega = 2.0f / smoothTime;
+    const float x = omega * deltaTime;
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+    const V originalTarget = target;
+    const V change = V::ClampMagnitude(current - target, maxSpeed * smoothTime);
+    target = current - change;
+    const V temp = (velocity + change * omega) * deltaTime;
+    velocity = (velocity - temp * omega) * decay;
+    V output = target + (change + temp) * decay;
+    if (V::Dot(originalTarget - current, output - originalTarget) > 0.0f) {
+        output = originalTarget;
+        velocity = V{};
+    }
+    return output;
+}
+
 inline float SmoothDampAngle(float current, float target, float& velocity, float smoothTime,
                              float maxSpeed, float deltaTime) {
     target = current + DeltaAngle(current, target);

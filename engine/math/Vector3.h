@@ -120,8 +120,10 @@ struct Vector3 {
     // maxMagnitudeDelta.
     static Vector3 RotateTowards(Vector3 current, Vector3 target, float maxRadiansDelta, float maxMagnitudeDelta);
 
-    static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
-                              float maxSpeed, float deltaTime);
+    static Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float maxSpeed,
+                              float deltaTime) {
+        return Mathf::SmoothDampVector(current, target, velocity, smoothTime, maxSpeed, deltaTime);
+    }
 
 private:
     // Unit vector perpendicular to the unit vector v, for turns between opposite directions.
@@ -177,27 +179,6 @@ inline Vector3 Vector3::RotateTowards(Vector3 current, Vector3 target, float max
     const float length = Mathf::MoveTowards(lengthCurrent, lengthTarget, maxMagnitudeDelta);
     if (angle <= maxRadiansDelta) return dirTarget * length;
     return TurnTowards(dirCurrent, dirTarget, maxRadiansDelta) * length;
-}
-
-// Same spring as Mathf::SmoothDamp, with the speed limit on the vector's length.
-inline Vector3 Vector3::SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime,
-                                   float maxSpeed, float deltaTime) {
-    if (!(deltaTime > 0.0f)) return current;
-    smoothTime = Mathf::Max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const Vector3 originalTarget = target;
-    const Vector3 change = ClampMagnitude(current - target, maxSpeed * smoothTime);
-    target = current - change;
-    const Vector3 temp = (velocity + change * omega) * deltaTime;
-    velocity = (velocity - temp * omega) * decay;
-    Vector3 output = target + (change + temp) * decay;
-    if (Dot(originalTarget - current, output - originalTarget) > 0.0f) {
-        output = originalTarget;
-        velocity = zero;
-    }
-    return output;
 }
 
 } // namespace eng
