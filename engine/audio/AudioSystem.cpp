@@ -20,6 +20,9 @@ namespace {
 // Summed float frame steps land a hair short of a delay; this still counts as reached.
 constexpr float DELAY_EPSILON = 1e-5f;
 constexpr float MAXIMUM_GAIN = 16.0f;  // OpenAL Soft's mixing limit; one-shots may exceed 1
+
+// The rate the device plays at; a voice's clock runs at the same rate, so it ends with the sound.
+float PlaybackRate(const AudioSource& source) { return std::clamp(source.pitch, 0.01f, 10.0f); }
 }  // namespace
 
 AudioSystem::AudioSystem(AudioOptions options) : device_(std::make_unique<AudioDevice>()) {
@@ -108,7 +111,7 @@ void AudioSystem::BeginFrame() {
     const float dt = eng::Time::unscaledDeltaTime();
     for (Voice& voice : voices_) {
         if (!voice.active || voice.paused) continue;
-        const float rate = std::max(0.0f, voice.owner->pitch);
+        const float rate = PlaybackRate(*voice.owner);
         if (!voice.started) {
             voice.delay -= dt;
             if (voice.delay > DELAY_EPSILON) continue;
@@ -175,7 +178,7 @@ void AudioSystem::Sync(Voice& voice) {
     alSourcef(voice.source, AL_GAIN, std::clamp(gain, 0.0f, MAXIMUM_GAIN));
     alSource3f(voice.source, AL_POSITION, local.x, local.y, -local.z);
     alSource3f(voice.source, AL_VELOCITY, velocity.x, velocity.y, -velocity.z);
-    alSourcef(voice.source, AL_PITCH, std::clamp(owner.pitch, 0.01f, 10.0f));
+    alSourcef(voice.source, AL_PITCH, PlaybackRate(owner));
     alSourcei(voice.source, AL_LOOPING, voice.main && owner.loop ? AL_TRUE : AL_FALSE);
     AudioHighPassFilter* filter = owner.filter_.get();
     if (filter && device_->hasEfx()) {

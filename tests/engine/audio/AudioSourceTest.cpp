@@ -78,6 +78,15 @@ TEST_F(AudioSourceTest, LoopWrapsAndPitchSetsTheRate) {
     EXPECT_NEAR(source->time(), 0.2f, 1e-4f);
 }
 
+// The device plays between 0.01x and 10x; the source's clock must run at the rate it hears.
+TEST_F(AudioSourceTest, PitchBeyondTheDevicesRangeRunsTheClockAtTheRatePlayed) {
+    source->pitch = 20.0f;
+    source->Play();
+    engine.RunFrames(1, 0.05f);
+    EXPECT_TRUE(source->isPlaying()) << "at 10x a one-second clip lasts 0.1 s";
+    EXPECT_NEAR(source->time(), 0.5f, 1e-4f);
+}
+
 TEST_F(AudioSourceTest, TimeSetWhileStoppedIsWherePlayStarts) {
     source->SetTime(0.4f);
     EXPECT_FLOAT_EQ(source->time(), 0.4f);
