@@ -22,6 +22,11 @@ bool Crossed(double from, double to, double mark, bool inclusive) {
     return (inclusive ? shifted >= from - 2 * TIME_EPSILON : shifted > from) && shifted <= to;
 }
 
+// Where a state's tracks and curves are sampled: looping states wrap, the others hold their ends.
+float TrackTime(const AnimatorState& state, double time) {
+    return static_cast<float>(state.loop ? time - std::floor(time) : std::clamp(time, 0.0, 1.0));
+}
+
 // Active animators in the order they were enabled; holes are left while AdvanceAll runs.
 struct ActiveAnimators {
     std::vector<Animator*> items;
@@ -353,9 +358,6 @@ void Animator::WriteCurves() {
         any = true;
     }
     if (!any) return;
-    auto sampleTime = [](const AnimatorState& state, double time) {
-        return static_cast<float>(state.loop ? time - std::floor(time) : std::clamp(time, 0.0, 1.0));
-    };
     auto curveOf = [](const AnimatorState& state, int parameter) -> const ParameterCurve* {
         for (const ParameterCurve& curve : state.curves)
             if (curve.parameter == parameter) return &curve;
@@ -373,16 +375,16 @@ void Animator::WriteCurves() {
             target = Mathf::LerpUnclamped(target, value, weight);
         };
         for (const ParameterCurve& curve : state.curves) {
-            const float value = curve.curve.Evaluate(sampleTime(state, layer.time));
+            const float value = curve.curve.Evaluate(TrackTime(state, layer.time));
             const ParameterCurve* other = fading ? curveOf(*fading, curve.parameter) : nullptr;
-            const float below = other ? other->curve.Evaluate(sampleTime(*fading, layer.fromTime))
+            const float below = other ? other->curve.Evaluate(TrackTime(*fading, layer.fromTime))
                                       : controller_->parameters[static_cast<size_t>(curve.parameter)].defaultFloat;
             blend(curve.parameter, Mathf::LerpUnclamped(below, value, fade));
         }
         if (!fading) continue;
         for (const ParameterCurve& curve : fading->curves) {
             if (curveOf(state, curve.parameter)) continue;
-            const float value = curve.curve.Evaluate(sampleTime(*fading, layer.fromTime));
+            const float value = curve.curve.Evaluate(TrackTime(*fading, layer.fromTime));
             const float neutral = controller_->parameters[static_cast<size_t>(curve.parameter)].defaultFloat;
             blend(curve.parameter, Mathf::LerpUnclamped(value, neutral, fade));
         }
@@ -459,10 +461,6 @@ PoseT Keyed(const PoseTrack& track, float time, PoseT pose) {
     if (!track.rotationKeys.empty()) pose.rotation = PoseTrack::Sample(track.rotationKeys, time);
     if (!track.scaleKeys.empty()) pose.scale = PoseTrack::Sample(track.scaleKeys, time);
     return pose;
-}
-
-float TrackTime(const AnimatorState& state, double time) {
-    return static_cast<float>(state.loop ? time - std::floor(time) : std::clamp(time, 0.0, 1.0));
 }
 
 }  // namespace
