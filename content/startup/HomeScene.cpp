@@ -21,8 +21,6 @@ using namespace startup_look;
 
 namespace {
 
-constexpr const char* FIRST_MAP = "Map Playground";
-
 // Circles the camera slowly round the little diorama behind the menu.
 class HomeOrbit final : public eng::Component {
 public:

@@ -14,6 +14,9 @@ class Scene;
 void RegisterStartupContent(const ContentSettings& settings);
 
 // Scene builders, in scene-list order.
+// The map the home screen's play button opens.
+inline constexpr const char* FIRST_MAP = "Map Playground";
+
 void BuildBootScene(eng::Scene& scene);
 void BuildLoadingScene(eng::Scene& scene);
 void BuildHomeScene(eng::Scene& scene);
