@@ -12,10 +12,14 @@
 #include "game/ads/RemoteConfigManager.h"
 #include "game/core/GameInitilizing.h"
 
-void AddBackdropCamera() {
+eng::Camera& AddMainCamera() {
     eng::GameObject& object = eng::GameObject::Create("Main Camera");
     object.tag = "MainCamera";
-    eng::Camera& camera = object.AddComponent<eng::Camera>();
+    return object.AddComponent<eng::Camera>();
+}
+
+void AddBackdropCamera() {
+    eng::Camera& camera = AddMainCamera();
     camera.clearFlags = eng::CameraClearFlags::SolidColor;
     camera.backgroundColor = startup_look::NIGHT;
 }

@@ -66,10 +66,7 @@ void AddDiorama() {
         r.transform().SetLocalScale(p.scale);
     }
 
-    eng::GameObject& cameraObject = eng::GameObject::Create("Main Camera");
-    cameraObject.tag = "MainCamera";
-    cameraObject.AddComponent<eng::Camera>();
-    cameraObject.AddComponent<HomeOrbit>().Place();
+    AddMainCamera().gameObject().AddComponent<HomeOrbit>().Place();
 }
 
 void AddMenu() {

@@ -129,11 +129,9 @@ void BuildMapPlayground(eng::Scene& scene) {
     spawn.transform().SetPositionAndRotation({0, 1, -20}, eng::Quaternion::identity);
 
     // Where the player will stand; until then the map is seen from here.
-    eng::GameObject& cameraObject = eng::GameObject::Create("Main Camera");
-    cameraObject.tag = "MainCamera";
-    cameraObject.transform().SetPosition({0, 2.2f, -24});
-    cameraObject.transform().LookAt(eng::Vector3{-4, 1.2f, 6});
-    cameraObject.AddComponent<eng::Camera>();
+    eng::Transform& view = AddMainCamera().transform();
+    view.SetPosition({0, 2.2f, -24});
+    view.LookAt(eng::Vector3{-4, 1.2f, 6});
     eng::GameObject::Create("PostProcess").AddComponent<eng::PostProcessVolume>().profile->vignette.intensity = 0.25f;
     AddSandboxToPlayScene(scene);
 }

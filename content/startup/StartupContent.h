@@ -4,6 +4,7 @@
 #include "content/Content.h"
 
 namespace eng {
+class Camera;
 class GameObject;
 class Scene;
 }  // namespace eng
@@ -13,10 +14,10 @@ class Scene;
 // assets load, and adds its scenes first, the boot scene at 0.
 void RegisterStartupContent(const ContentSettings& settings);
 
-// Scene builders, in scene-list order.
 // The map the home screen's play button opens.
 inline constexpr const char* FIRST_MAP = "Map Playground";
 
+// Scene builders, in scene-list order.
 void BuildBootScene(eng::Scene& scene);
 void BuildLoadingScene(eng::Scene& scene);
 void BuildHomeScene(eng::Scene& scene);
@@ -26,5 +27,7 @@ void BuildMapPlayground(eng::Scene& scene);
 void BuildServices(eng::GameObject& root, const std::filesystem::path& remoteConfigServer);
 void BuildLoaderOverlay(eng::GameObject& root);
 
-// A camera that clears to the night colour, for scenes that are all UI.
+// The scene's main camera, on an object of its own named and tagged as the engine looks for it.
+eng::Camera& AddMainCamera();
+// A main camera that clears to the night colour, for scenes that are all UI.
 void AddBackdropCamera();
