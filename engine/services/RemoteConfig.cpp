@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <climits>
+#include <cmath>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -32,14 +34,18 @@ long ConfigValue::LongValue() const {
     long value = 0;
     const char* end = text.data() + text.size();
     if (auto [next, error] = std::from_chars(text.data(), end, value); error == std::errc() && next == end) return value;
-    return static_cast<long>(DoubleValue());
+    // Converting a double outside long's range is undefined, so the range is held first.
+    const double real = DoubleValue();
+    if (real >= static_cast<double>(LONG_MAX)) return LONG_MAX;
+    if (real <= static_cast<double>(LONG_MIN)) return LONG_MIN;
+    return static_cast<long>(real);
 }
 
 double ConfigValue::DoubleValue() const {
     double value = 0;
     const char* end = text.data() + text.size();
     auto [next, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && next == end ? value : 0;
+    return error == std::errc() && next == end && std::isfinite(value) ? value : 0;
 }
 
 RemoteConfig::RemoteConfig(std::filesystem::path serverFile)

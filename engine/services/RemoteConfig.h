@@ -15,14 +15,14 @@ enum class FetchFailureReason { None, Throttled, Error };
 enum class FetchOutcome { Completed, Faulted, Cancelled };  // how the fetch task itself ended
 enum class ConfigValueSource { Static, Default, Remote };
 
-// A configuration value as text, read in the type the caller wants; text that does not parse
-// reads as false / 0.
+// A configuration value as text, read in the type the caller wants; text that does not parse,
+// and infinities and NaN, read as false / 0.
 struct ConfigValue {
     std::string text;
     ConfigValueSource source = ConfigValueSource::Static;
 
     bool BooleanValue() const;  // "true", "1", "yes", "on" (any case) are true
-    long LongValue() const;     // a decimal number is truncated
+    long LongValue() const;     // a decimal number is truncated, one beyond long's range saturates
     double DoubleValue() const;
     const std::string& StringValue() const { return text; }
 };

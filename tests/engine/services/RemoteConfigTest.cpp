@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <optional>
 
 #include "engine/core/Engine.h"
@@ -135,6 +136,8 @@ TEST(ConfigValueTest, ReadsTextInEveryType) {
         {"true", true, 0, 0}, {"TRUE", true, 0, 0}, {"1", true, 1, 1},      {"yes", true, 0, 0},
         {"false", false, 0, 0}, {"0", false, 0, 0}, {"2.7", false, 2, 2.7}, {"-4", false, -4, -4},
         {"abc", false, 0, 0},   {"", false, 0, 0},  {"12abc", false, 0, 0},
+        // Beyond a long's range a number saturates; infinities and NaN are no usable number.
+        {"1e30", false, LONG_MAX, 1e30}, {"-1e30", false, LONG_MIN, -1e30}, {"inf", false, 0, 0}, {"nan", false, 0, 0},
     };
     for (const Case& c : cases) {
         const ConfigValue value{c.text, ConfigValueSource::Remote};
