@@ -25,9 +25,27 @@ std::string ToText(const nlohmann::json& value) { return value.is_string() ? val
 
 }  // namespace
 
-bool ConfigValue::BooleanValue() const {
+bool ConfigValue::TryBoolean(bool& value) const {
     const std::string lower = Lower(text);
-    return lower == "true" || lower == "1" || lower == "yes" || lower == "on";
+    for (const char* yes : {"true", "1", "yes", "on"})
+        if (lower == yes) return value = true, true;
+    for (const char* no : {"false", "0", "no", "off"})
+        if (lower == no) return value = false, true;
+    return false;
+}
+
+bool ConfigValue::TryDouble(double& value) const {
+    double parsed = 0;
+    const char* end = text.data() + text.size();
+    auto [next, error] = std::from_chars(text.data(), end, parsed);
+    if (error != std::errc() || next != end || !std::isfinite(parsed)) return false;
+    value = parsed;
+    return true;
+}
+
+bool ConfigValue::BooleanValue() const {
+    bool value = false;
+    return TryBoolean(value) && value;
 }
 
 long ConfigValue::LongValue() const {
@@ -43,9 +61,7 @@ long ConfigValue::LongValue() const {
 
 double ConfigValue::DoubleValue() const {
     double value = 0;
-    const char* end = text.data() + text.size();
-    auto [next, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && next == end && std::isfinite(value) ? value : 0;
+    return TryDouble(value) ? value : 0;
 }
 
 RemoteConfig::RemoteConfig(std::filesystem::path serverFile)

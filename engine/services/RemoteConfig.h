@@ -22,6 +22,10 @@ struct ConfigValue {
     ConfigValueSource source = ConfigValueSource::Static;
 
     bool BooleanValue() const;  // "true", "1", "yes", "on" (any case) are true
+    // False, leaving `value` alone, when the text is not one of those words or "false", "0",
+    // "no", "off" / not a finite number as a whole; for callers that keep what they had.
+    bool TryBoolean(bool& value) const;
+    bool TryDouble(double& value) const;
     long LongValue() const;     // a decimal number is truncated, one beyond long's range saturates
     double DoubleValue() const;
     const std::string& StringValue() const { return text; }

@@ -1,11 +1,8 @@
 #include "game/ads/RemoteConfigManager.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <climits>
-#include <cmath>
 #include <ctime>
 #include <map>
 
@@ -56,22 +53,6 @@ const std::array<IntValue, 10> INT_VALUES{{
 constexpr const char* SHOW_RATE_LEVEL_DATA = "showRateLevelData";
 constexpr const char* SHOW_SPRAY_CAN_FIRST = "showSprayCanFirst";
 constexpr const char* USE_MAX_BANNER = "useMaxBanner";
-
-bool ParseNumber(const std::string& text, double& number) {
-    const char* end = text.data() + text.size();
-    auto [next, error] = std::from_chars(text.data(), end, number);
-    return error == std::errc() && next == end && std::isfinite(number);
-}
-
-bool ParseBool(const std::string& text, bool& flag) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    for (const char* yes : {"true", "1", "yes", "on"})
-        if (lower == yes) return flag = true, true;
-    for (const char* no : {"false", "0", "no", "off"})
-        if (lower == no) return flag = false, true;
-    return false;
-}
 
 std::string FormatUtc(std::chrono::system_clock::time_point when) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
@@ -161,26 +142,26 @@ void RemoteConfigManager::RefrectProperties() {
     };
     double number = 0;
     for (const FloatValue& entry : FLOAT_VALUES) {
-        const std::string text = service_.GetString(entry.key);
-        if (ParseNumber(text, number))
+        const eng::ConfigValue value = service_.GetValue(entry.key);
+        if (value.TryDouble(number))
             *entry.value = static_cast<float>(number);
         else
-            reject(entry.key, "a number", text);
+            reject(entry.key, "a number", value.text);
     }
     for (const IntValue& entry : INT_VALUES) {
-        const std::string text = service_.GetString(entry.key);
-        if (ParseNumber(text, number) && number >= INT_MIN && number <= INT_MAX)
+        const eng::ConfigValue value = service_.GetValue(entry.key);
+        if (value.TryDouble(number) && number >= INT_MIN && number <= INT_MAX)
             *entry.value = static_cast<int>(number);
         else
-            reject(entry.key, "an integer", text);
+            reject(entry.key, "an integer", value.text);
     }
     showRateLevelData = service_.GetString(SHOW_RATE_LEVEL_DATA);
     bool flag = false;
-    const std::string sprayCan = service_.GetString(SHOW_SPRAY_CAN_FIRST);
-    if (ParseBool(sprayCan, flag))
+    const eng::ConfigValue sprayCan = service_.GetValue(SHOW_SPRAY_CAN_FIRST);
+    if (sprayCan.TryBoolean(flag))
         showSprayCanFirst = flag;
     else
-        reject(SHOW_SPRAY_CAN_FIRST, "true or false", sprayCan);
+        reject(SHOW_SPRAY_CAN_FIRST, "true or false", sprayCan.text);
     if (!rejected.empty()) eng::Log::Warning("Remote config: kept the current values of ", rejected);
     GetShowRateLevels();
     SaveData();
