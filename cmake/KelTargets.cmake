@@ -1,6 +1,11 @@
 # Shared helpers so every module and test suite is declared the same way.
 
 set(KEL_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-missing-field-initializers)
+# GCC 12 reports impossible sizes inside libstdc++'s own string and vector copies once inlined
+# at -O3 (fixed in GCC 13); those reports say nothing about our code.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND KEL_WARNINGS -Wno-restrict -Wno-stringop-overflow)
+endif()
 
 # kel_library(<name> SOURCES ... [DEPS ...] [SYSTEM_DEPS ...])
 # A static library whose public include root is the repository root, so headers
