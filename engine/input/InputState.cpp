@@ -79,6 +79,9 @@ bool InputState::Apply(const InputEvent& e) {
         return true;
     }
     case Type::FocusLost:
+        // Presses made this frame are seen first; the loss lets them go next frame, as no
+        // release of them will come once the focus has gone.
+        if (down_.any() || padDown_.any()) return false;
         ReleaseEverything();
         return true;
     }
@@ -135,7 +138,7 @@ bool InputState::TouchEvent(const InputEvent& e, bool fromMouse) {
 
 void InputState::ReleaseEverything() {
     for (size_t i = 1; i < held_.size(); ++i)
-        if (held_[i] && !down_[i]) SetKey(static_cast<KeyCode>(i), false);
+        if (held_[i]) SetKey(static_cast<KeyCode>(i), false);
     for (Touch& t : touches_)
         if (t.phase != TouchPhase::Ended) t.phase = TouchPhase::Canceled;
     padHeld_.reset();

@@ -118,6 +118,16 @@ TEST_F(InputFixture, KeyAxesAndFocusLossReleaseEverything) {
     Frame();
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::D));
     EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.0f);
+
+    // A key pressed in the frame the focus goes shows its press, then is let go too.
+    Push(InputEvent::Key(KeyCode::Space, true));
+    Push({Type::FocusLost});
+    Frame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Space));
+    Frame();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Space));
+    Frame();
+    EXPECT_FALSE(Input::GetKey(KeyCode::Space)) << "no key stays held after the focus went";
 }
 
 TEST(KeyCodeNames, DigitRowAndSpellings) {
