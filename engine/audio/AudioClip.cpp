@@ -26,6 +26,11 @@ std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& Registry() {
     throw AudioClipError(std::string(source) + ": " + std::string(problem));
 }
 
+// A float sample in -1..1 as 16-bit PCM; one that is not a number is silence.
+int16_t ToPcm16(float sample) {
+    return static_cast<int16_t>(std::lrint(std::clamp(std::isfinite(sample) ? sample : 0.0f, -1.0f, 1.0f) * 32767.0f));
+}
+
 uint32_t ReadLittle(const uint8_t* bytes, int count) {
     uint32_t value = 0;
     for (int i = count - 1; i >= 0; --i) value = (value << 8) | bytes[i];
@@ -67,10 +72,7 @@ unsigned AudioClip::buffer() const {
 std::shared_ptr<AudioClip> AudioClip::FromFloat(std::string name, std::span<const float> samples, int channels,
                                                 int frequency) {
     std::vector<int16_t> pcm(samples.size());
-    for (size_t i = 0; i < samples.size(); ++i) {
-        const float clamped = std::clamp(samples[i], -1.0f, 1.0f);
-        pcm[i] = static_cast<int16_t>(std::lrint(clamped * 32767.0f));
-    }
+    for (size_t i = 0; i < samples.size(); ++i) pcm[i] = ToPcm16(samples[i]);
     return std::make_shared<AudioClip>(std::move(name), std::move(pcm), channels, frequency);
 }
 
@@ -115,7 +117,7 @@ std::shared_ptr<AudioClip> AudioClip::ParseWav(std::span<const uint8_t> bytes, s
             const uint32_t raw = ReadLittle(&data[i * 4], 4);
             float value;
             std::memcpy(&value, &raw, 4);
-            pcm[i] = static_cast<int16_t>(std::lrint(std::clamp(std::isfinite(value) ? value : 0.0f, -1.0f, 1.0f) * 32767.0f));
+            pcm[i] = ToPcm16(value);
         }
     } else {
         Fail(source, "expected 8- or 16-bit PCM or 32-bit float samples, found format " + std::to_string(format) +

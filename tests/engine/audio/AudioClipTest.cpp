@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -51,6 +52,13 @@ TEST(AudioClip, ReadsPcmAndFloatWaves) {
     EXPECT_EQ(fl->data()[0], 16384);
     EXPECT_EQ(fl->data()[1], -32767) << "clamped";
     EXPECT_NEAR(fl->length(), 2.0f / 22050.0f, 1e-9f);
+
+    // Made in code, float samples convert the same way, a sample that is not a number as silence.
+    const float made[] = {0.5f, -2.0f, std::nanf("")};
+    auto clip = AudioClip::FromFloat("made", made, 1, 22050);
+    EXPECT_EQ(clip->data()[0], 16384);
+    EXPECT_EQ(clip->data()[1], -32767);
+    EXPECT_EQ(clip->data()[2], 0);
 }
 
 TEST(AudioClip, BadFilesSayWhatIsWrong) {
