@@ -45,6 +45,10 @@ Rect RectTransform::ParentLocalRect() const {
     return p ? p->rect() : ScreenCanvasRect();
 }
 
+Vector2 RectTransform::AnchorReference(Rect parent) const {
+    return parent.min() + parent.size() * (anchorMin + (anchorMax - anchorMin) * pivot);
+}
+
 Affine2D RectTransform::ParentToScreen() const {
     const RectTransform* p = parentRect();
     return p ? p->localToScreen() : ScreenCanvasMap();
@@ -53,10 +57,9 @@ Affine2D RectTransform::ParentToScreen() const {
 void RectTransform::Layout(Rect parent, const Affine2D& parentToScreen, Rect& local, Affine2D& map) const {
     const Vector2 span = (anchorMax - anchorMin) * parent.size() + sizeDelta;
     local = {-pivot * span, span};
-    const Vector2 anchorReference = parent.min() + parent.size() * (anchorMin + (anchorMax - anchorMin) * pivot);
     const Vector3 scale = transform().localScale();
     const float rotation = transform().localEulerAngles().z;
-    map = parentToScreen * Affine2D::Translation(anchorReference + anchoredPosition);
+    map = parentToScreen * Affine2D::Translation(AnchorReference(parent) + anchoredPosition);
     if (rotation != 0) map = map * Affine2D::Rotation(rotation);
     map = map * Affine2D::Scale({scale.x, scale.y});
 }
@@ -102,8 +105,7 @@ void RectTransform::SetScreenPosition(Vector2 screenPoint) {
     const Rect parent = ParentLocalRect();
     Affine2D screenToParent;
     if (!ParentToScreen().Invert(screenToParent)) return;
-    const Vector2 anchorReference = parent.min() + parent.size() * (anchorMin + (anchorMax - anchorMin) * pivot);
-    anchoredPosition = screenToParent.Apply(screenPoint) - anchorReference;
+    anchoredPosition = screenToParent.Apply(screenPoint) - AnchorReference(parent);
 }
 
 bool RectTransform::ScreenToLocal(Vector2 screenPoint, Vector2& local) const {

@@ -56,6 +56,8 @@ private:
     // Kept apart so a size never needs the parent's screen map: layout stays quadratic in depth.
     Rect ParentLocalRect() const;
     Affine2D ParentToScreen() const;
+    // The point in the parent's rectangle that anchoredPosition is measured from.
+    Vector2 AnchorReference(Rect parent) const;
 };
 
 }  // namespace eng
