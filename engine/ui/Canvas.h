@@ -2,7 +2,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/Affine2D.h"
 
 namespace eng {
 
@@ -19,6 +21,9 @@ public:
 
     static float scaleFactor();     // screen pixels per canvas unit
     static Vector2 canvasSize();    // the screen in canvas units
+    // What a root canvas lays its children out in, and that rectangle's map to screen pixels.
+    static Rect canvasRect() { return {Vector2::zero, canvasSize()}; }
+    static Affine2D canvasToScreen() { return Affine2D::Scale(Vector2::one * scaleFactor()); }
     static Vector2 ScreenToCanvas(Vector2 screenPoint) { return screenPoint / scaleFactor(); }
     static Vector2 CanvasToScreen(Vector2 canvasPoint) { return canvasPoint * scaleFactor(); }
 

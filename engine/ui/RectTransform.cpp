@@ -7,13 +7,6 @@
 #include "engine/ui/Canvas.h"
 
 namespace eng {
-namespace {
-
-Rect ScreenCanvasRect() { return {Vector2::zero, Canvas::canvasSize()}; }
-Affine2D ScreenCanvasMap() { return Affine2D::Scale(Vector2::one * Canvas::scaleFactor()); }
-
-}  // namespace
-
 bool RectTransform::IsScreenRoot() const { return GetComponent<Canvas>() && !parentRect(); }
 
 void RectTransform::Stretch(float inset) {
@@ -42,7 +35,7 @@ Canvas* RectTransform::rootCanvas() const {
 
 Rect RectTransform::ParentLocalRect() const {
     const RectTransform* p = parentRect();
-    return p ? p->rect() : ScreenCanvasRect();
+    return p ? p->rect() : Canvas::canvasRect();
 }
 
 Vector2 RectTransform::AnchorReference(Rect parent) const {
@@ -51,7 +44,7 @@ Vector2 RectTransform::AnchorReference(Rect parent) const {
 
 Affine2D RectTransform::ParentToScreen() const {
     const RectTransform* p = parentRect();
-    return p ? p->localToScreen() : ScreenCanvasMap();
+    return p ? p->localToScreen() : Canvas::canvasToScreen();
 }
 
 void RectTransform::Layout(Rect parent, const Affine2D& parentToScreen, Rect& local, Affine2D& map) const {
@@ -70,13 +63,13 @@ Vector2 RectTransform::size() const {
 }
 
 Rect RectTransform::rect() const {
-    if (IsScreenRoot()) return ScreenCanvasRect();
+    if (IsScreenRoot()) return Canvas::canvasRect();
     const Vector2 s = size();
     return {-pivot * s, s};
 }
 
 Affine2D RectTransform::localToScreen() const {
-    if (IsScreenRoot()) return ScreenCanvasMap();
+    if (IsScreenRoot()) return Canvas::canvasToScreen();
     Rect local;
     Affine2D map;
     Layout(ParentLocalRect(), ParentToScreen(), local, map);

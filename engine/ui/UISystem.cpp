@@ -43,7 +43,7 @@ void UISystem::RoutePointers(const InputState& state) { events_.Route(state); }
 
 const std::vector<UIElement>& UISystem::Refresh() {
     elements_.clear();
-    const Space screen{{Vector2::zero, Canvas::canvasSize()}, Affine2D::Scale(Vector2::one * Canvas::scaleFactor()), 1, true, true};
+    const Space screen{Canvas::canvasRect(), Canvas::canvasToScreen(), 1, true, true};
     for (Canvas* canvas : Canvas::ordered()) Walk(canvas->gameObject(), *canvas, screen, true);
     return elements_;
 }
