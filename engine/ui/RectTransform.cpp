@@ -38,6 +38,8 @@ Rect RectTransform::ParentLocalRect() const {
     return p ? p->rect() : Canvas::canvasRect();
 }
 
+Vector2 RectTransform::SizeIn(Rect parent) const { return (anchorMax - anchorMin) * parent.size() + sizeDelta; }
+
 Vector2 RectTransform::AnchorReference(Rect parent) const {
     return parent.min() + parent.size() * (anchorMin + (anchorMax - anchorMin) * pivot);
 }
@@ -48,7 +50,7 @@ Affine2D RectTransform::ParentToScreen() const {
 }
 
 void RectTransform::Layout(Rect parent, const Affine2D& parentToScreen, Rect& local, Affine2D& map) const {
-    const Vector2 span = (anchorMax - anchorMin) * parent.size() + sizeDelta;
+    const Vector2 span = SizeIn(parent);
     local = {-pivot * span, span};
     const Vector3 scale = transform().localScale();
     const float rotation = transform().localEulerAngles().z;
@@ -59,7 +61,7 @@ void RectTransform::Layout(Rect parent, const Affine2D& parentToScreen, Rect& lo
 
 Vector2 RectTransform::size() const {
     if (IsScreenRoot()) return Canvas::canvasSize();
-    return (anchorMax - anchorMin) * ParentLocalRect().size() + sizeDelta;
+    return SizeIn(ParentLocalRect());
 }
 
 Rect RectTransform::rect() const {

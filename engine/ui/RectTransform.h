@@ -56,7 +56,9 @@ private:
     // Kept apart so a size never needs the parent's screen map: layout stays quadratic in depth.
     Rect ParentLocalRect() const;
     Affine2D ParentToScreen() const;
-    // The point in the parent's rectangle that anchoredPosition is measured from.
+    // The size this rectangle takes in its parent's, and the point in it that anchoredPosition
+    // is measured from.
+    Vector2 SizeIn(Rect parent) const;
     Vector2 AnchorReference(Rect parent) const;
 };
 
