@@ -7,6 +7,7 @@
 #include "app/FrameLoop.h"
 #include "app/Systems.h"
 #include "content/Content.h"
+#include "content/demos/AnimDemo.h"
 #include "engine/core/Core.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptRunner.h"
@@ -29,6 +30,7 @@ int Run(const Options& options) {
     eng::RegisterRenderDemoScene();
     eng::RegisterUIDemoScene();
     eng::RegisterNavDemoScene();
+    RegisterAnimDemoScene();
     if (!options.script.empty()) StartScript(engine, options.script);
 
     if (!options.scene.empty()) {
