@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Mathf.h"
 
@@ -24,6 +26,8 @@ TEST(AnimationCurve, ClampedOutsideAndDegenerateCurves) {
     EXPECT_EQ(AnimationCurve{}.Evaluate(0.5f), 0.0f);
     EXPECT_EQ((AnimationCurve{{4, 9}}.Evaluate(-1)), 9.0f);
     EXPECT_EQ((AnimationCurve{{4, 9}}.Evaluate(10)), 9.0f);
+    // A time that is not a number (a 0/0 upstream) reads the first key, not past the last one.
+    EXPECT_EQ(curve.Evaluate(std::nanf("")), 3.0f);
 }
 
 TEST(AnimationCurve, FactoriesShapeTheCurve) {
