@@ -157,8 +157,8 @@ void BuildAnimDemo(Scene&) {
     BuildCharacter();
     GameObject& cameraObject = GameObject::Create("Main Camera");
     cameraObject.tag = "MainCamera";
-    cameraObject.transform().SetPosition({3.2f, 2.6f, -5.2f});
-    cameraObject.transform().LookAt(Vector3{0, 0.7f, 0});
+    cameraObject.transform().SetPosition({2.6f, 2.1f, -4.2f});
+    cameraObject.transform().LookAt(Vector3{0, 0.75f, 0.2f});
     cameraObject.AddComponent<Camera>();
     cameraObject.AddComponent<AudioListener>();
 }
