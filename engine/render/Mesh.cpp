@@ -4,6 +4,20 @@
 
 namespace eng {
 
+namespace {
+
+// Keeps, in place, only whole triangles whose corners all lie below `count`: an index past the
+// vertices would read outside the arrays on the GPU.
+void KeepTrianglesWithin(std::vector<std::uint32_t>& list, std::size_t count) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i + 2 < list.size(); i += 3)
+        if (list[i] < count && list[i + 1] < count && list[i + 2] < count)
+            for (std::size_t k = 0; k < 3; ++k) list[kept++] = list[i + k];
+    list.resize(kept);
+}
+
+}  // namespace
+
 Mesh::Mesh(const Mesh& other) { *this = other; }
 
 Mesh& Mesh::operator=(const Mesh& other) {
@@ -33,16 +47,8 @@ void Mesh::SetVertices(std::span<const Vector3> vertices) {
     const std::size_t before = vertices_.size();
     Assign(vertices_, vertices);
     if (vertices_.size() >= before) return;
-    // Fewer vertices: triangles reaching past them would read outside the arrays. Drop them, in
-    // place; a rebuild sets its new triangles next anyway.
-    const std::size_t count = vertices_.size();
-    for (auto& list : subMeshes_) {
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i + 2 < list.size(); i += 3)
-            if (list[i] < count && list[i + 1] < count && list[i + 2] < count)
-                for (std::size_t k = 0; k < 3; ++k) list[kept++] = list[i + k];
-        list.resize(kept);
-    }
+    // Fewer vertices: a rebuild sets its new triangles next anyway.
+    for (auto& list : subMeshes_) KeepTrianglesWithin(list, vertices_.size());
 }
 void Mesh::SetNormals(std::span<const Vector3> normals) { Assign(normals_, normals); }
 void Mesh::SetTangents(std::span<const Vector4> tangents) { Assign(tangents_, tangents); }
@@ -60,13 +66,8 @@ void Mesh::SetTriangles(std::span<const std::uint32_t> indices, int subMesh, boo
     if (subMesh < 0) return;
     if (subMesh >= subMeshCount()) SetSubMeshCount(subMesh + 1);
     auto& target = subMeshes_[static_cast<std::size_t>(subMesh)];
-    target.clear();
-    // An index past the vertices would read garbage on the GPU: keep only whole, valid triangles.
-    const std::size_t count = vertices_.size();
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
-        if (indices[i] < count && indices[i + 1] < count && indices[i + 2] < count)
-            target.insert(target.end(), indices.begin() + static_cast<std::ptrdiff_t>(i),
-                          indices.begin() + static_cast<std::ptrdiff_t>(i + 3));
+    target.assign(indices.begin(), indices.end());
+    KeepTrianglesWithin(target, vertices_.size());
     ++version_;
     if (calculateBounds) RecalculateBounds();
 }
