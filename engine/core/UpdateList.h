@@ -17,13 +17,12 @@ public:
 
     template <class Visit>
     void ForEach(Visit&& visit) {
-        Flush();
-        iterating_ = true;
+        if (!iterating_) Flush();
+        ++iterating_;
         const size_t count = entries_.size();
         for (size_t i = 0; i < count; ++i)
             if (Component* c = entries_[i].component) visit(*c);
-        iterating_ = false;
-        Flush();
+        if (--iterating_ == 0) Flush();
     }
 
     size_t size() const;
@@ -44,7 +43,7 @@ private:
     std::vector<Entry> entries_;
     std::vector<Entry> pending_;
     size_t removed_ = 0;
-    bool iterating_ = false;
+    int iterating_ = 0;  // passes can nest (a callback that runs another pass)
 };
 
 }  // namespace eng

@@ -22,3 +22,19 @@ TEST(Event, SubscriptionOrderRemovalByOwnerAndChangesDuringInvoke) {
     EXPECT_EQ(calls, (std::vector<std::string>{"late"}));
     EXPECT_EQ(event.size(), 1u);
 }
+
+TEST(Event, ACallbackMayRemoveItselfAndAddOthersWhileItRuns) {
+    Event<> event;
+    int owner = 0;
+    std::string seen;
+    // The capture makes the closure own heap memory, so a closure destroyed mid-call would show.
+    const std::string name = "a callback whose closure owns a string long enough to live on the heap";
+    event.Add(&owner, [&, name] {
+        event.Remove(&owner);
+        for (int i = 0; i < 16; ++i) event.Add([] {});  // would reallocate the list under it
+        seen = name;
+    });
+    event.Invoke();
+    EXPECT_EQ(seen, name);
+    EXPECT_EQ(event.size(), 16u);
+}
