@@ -1,24 +1,12 @@
-#include <cxxabi.h>
 
-#include <cstdlib>
-#include <memory>
 #include <typeinfo>
 
 #include "engine/core/Core.h"
+#include "engine/core/TypeName.h"
 #include "engine/input/AutomationCommands.h"
 
 namespace eng {
 namespace {
-
-// A component's type as written in code, without namespaces: "Transform", "PlayerController".
-std::string TypeName(const Component& component) {
-    const char* mangled = typeid(component).name();
-    int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : mangled;
-    const size_t colon = name.rfind("::");
-    return colon == std::string::npos ? name : name.substr(colon + 2);
-}
 
 void AddObjects(const Transform& t, const std::string& parentPath, const std::string& text, AutomationJson& list) {
     const GameObject& object = t.gameObject();
@@ -26,7 +14,7 @@ void AddObjects(const Transform& t, const std::string& parentPath, const std::st
     const std::string path = parentPath.empty() ? object.name : parentPath + "/" + object.name;
     if (object.name.find(text) != std::string::npos) {
         AutomationJson components = AutomationJson::array();
-        for (const auto& c : object.components()) components.push_back(TypeName(*c));
+        for (const auto& c : object.components()) components.push_back(TypeName(typeid(*c)));
         const Vector3 p = t.position();
         list.push_back({{"name", object.name}, {"path", path}, {"active", true},
                         {"position", {p.x, p.y, p.z}}, {"components", components}});

@@ -8,9 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
-
-// The unqualified name of a type, as an object created for it is named.
-std::string ShortTypeName(const std::type_info& type);
+#include "engine/core/TypeName.h"
 
 // Base of a component with one live instance, found or created on first use. T is the derived
 // component itself. A derived class overriding Awake calls Claim() first and stops when it
@@ -24,7 +22,7 @@ public:
         if (T* live = instance.get()) return *live;
         instance = eng::FindObjectOfType<T>();
         if (!instance) {
-            const std::string name = ShortTypeName(typeid(T));
+            const std::string name = eng::TypeName(typeid(T));
             T& created = eng::GameObject::Create(name).template AddComponent<T>();
             instance = &created;
             eng::Log::Warning("Create new instance of ", name);

@@ -1,11 +1,13 @@
+#include "engine/core/TypeName.h"
+
 #include <cxxabi.h>
 
 #include <cstdlib>
 #include <memory>
 
-#include "game/core/SingletonBehaviour.h"
+namespace eng {
 
-std::string ShortTypeName(const std::type_info& type) {
+std::string TypeName(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                      std::free);
@@ -13,3 +15,5 @@ std::string ShortTypeName(const std::type_info& type) {
     if (const size_t scope = name.rfind("::"); scope != std::string::npos) name.erase(0, scope + 2);
     return name;
 }
+
+}  // namespace eng
