@@ -1,21 +1,15 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
+#include "engine/core/ParseNumber.h"
+
 #include <cstdio>
 
 namespace {
 
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
-
 bool ParseSize(const std::string& text, int& width, int& height) {
     const size_t x = text.find('x');
     if (x == std::string::npos) return false;
-    return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && width > 0 &&
+    return eng::ParseNumber(text.substr(0, x), width) && eng::ParseNumber(text.substr(x + 1), height) && width > 0 &&
            height > 0;
 }
 
@@ -54,15 +48,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--frames") {
-            ok = value(v) && ParseNumber(v, o.frames) && o.frames >= 0;
+            ok = value(v) && eng::ParseNumber(v, o.frames) && o.frames >= 0;
         } else if (arg == "--fixed-dt") {
-            ok = value(v) && ParseNumber(v, o.fixedDt) && o.fixedDt > 0;
+            ok = value(v) && eng::ParseNumber(v, o.fixedDt) && o.fixedDt > 0;
         } else if (arg == "--data-dir") {
             ok = value(o.dataDir) && !o.dataDir.empty();
         } else if (arg == "--scene") {
             ok = value(o.scene) && !o.scene.empty();
         } else if (arg == "--seed") {
-            ok = value(v) && ParseNumber(v, o.seed);
+            ok = value(v) && eng::ParseNumber(v, o.seed);
             o.seedGiven = ok;
         } else if (arg == "--size") {
             ok = value(v) && ParseSize(v, o.width, o.height);

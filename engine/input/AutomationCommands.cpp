@@ -1,8 +1,8 @@
 #include "engine/input/AutomationCommands.h"
 
+#include "engine/core/ParseNumber.h"
 #include "engine/input/KeyCode.h"
 
-#include <charconv>
 #include <cmath>
 #include <iostream>
 #include <map>
@@ -46,14 +46,12 @@ Registry& registry() {
 
 bool IsInteger(const std::string& text) {
     int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
+    return ParseNumber(text, value);
 }
 
 bool IsNumber(const std::string& text) {
     float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+    return ParseNumber(text, value);
 }
 
 bool IsKeyName(const std::string& text) { return KeyCodeFromName(text) != KeyCode::None; }

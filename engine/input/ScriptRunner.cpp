@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/ParseNumber.h"
 #include "engine/input/AutomationCommands.h"
 
 namespace eng {
@@ -61,8 +61,7 @@ bool ScriptRunner::LoadText(std::string_view text, std::string_view source) {
         if (words.empty() || words[0][0] == '#') continue;
         double time = 0;
         const std::string& first = words[0];
-        const auto [end, error] = std::from_chars(first.data(), first.data() + first.size(), time);
-        if (error != std::errc() || end != first.data() + first.size() || !std::isfinite(time) || time < 0)
+        if (!ParseNumber(first, time) || time < 0)
             return Fail(number, "'" + first + "' is not a time in seconds");
         if (words.size() < 2) return Fail(number, "a command must follow the time");
         Line line{number, time, words[1], {words.begin() + 2, words.end()}};

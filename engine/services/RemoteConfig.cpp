@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/core/ParseNumber.h"
 #include "engine/services/RealtimeDelay.h"
 
 namespace eng {
@@ -35,12 +35,7 @@ bool ConfigValue::TryBoolean(bool& value) const {
 }
 
 bool ConfigValue::TryDouble(double& value) const {
-    double parsed = 0;
-    const char* end = text.data() + text.size();
-    auto [next, error] = std::from_chars(text.data(), end, parsed);
-    if (error != std::errc() || next != end || !std::isfinite(parsed)) return false;
-    value = parsed;
-    return true;
+    return ParseNumber(text, value);
 }
 
 bool ConfigValue::BooleanValue() const {
@@ -49,9 +44,7 @@ bool ConfigValue::BooleanValue() const {
 }
 
 long ConfigValue::LongValue() const {
-    long value = 0;
-    const char* end = text.data() + text.size();
-    if (auto [next, error] = std::from_chars(text.data(), end, value); error == std::errc() && next == end) return value;
+    if (long value = 0; ParseNumber(text, value)) return value;
     // Converting a double outside long's range is undefined, so the range is held first.
     const double real = DoubleValue();
     if (real >= static_cast<double>(LONG_MAX)) return LONG_MAX;

@@ -1,12 +1,12 @@
 #include "game/ads/RemoteConfigManager.h"
 
 #include <array>
-#include <charconv>
 #include <climits>
 #include <ctime>
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/core/ParseNumber.h"
 #include "engine/core/Time.h"
 #include "engine/services/KeyValueStore.h"
 
@@ -174,10 +174,7 @@ void RemoteConfigManager::GetShowRateLevels() {
     while (begin <= showRateLevelData.size()) {
         size_t end = showRateLevelData.find('|', begin);
         if (end == std::string::npos) end = showRateLevelData.size();
-        int level = 0;
-        const char* first = showRateLevelData.data() + begin;
-        const char* last = showRateLevelData.data() + end;
-        if (auto [next, error] = std::from_chars(first, last, level); error == std::errc() && next == last)
+        if (int level = 0; eng::ParseNumber(std::string_view(showRateLevelData).substr(begin, end - begin), level))
             showRateLevels.push_back(level);
         begin = end + 1;
     }
