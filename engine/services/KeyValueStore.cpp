@@ -75,7 +75,7 @@ std::filesystem::path FreeBackupName(const std::filesystem::path& file) {
 KeyValueStore::KeyValueStore(std::filesystem::path directory) : file_(std::move(directory) / FILE_NAME) { Load(); }
 
 std::filesystem::path KeyValueStore::DefaultDirectory() {
-    // The base directory specification says relative values are to be ignored.
+    // XDG says a relative XDG_DATA_HOME is to be ignored.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg) / "kel-sandbox";
     return HomeDirectory() / ".local" / "share" / "kel-sandbox";
 }
