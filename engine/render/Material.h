@@ -9,13 +9,35 @@
 
 namespace eng {
 
+// Named property values, read and written the same way on a material and on a renderer's
+// override block.
+class PropertyAccess {
+public:
+    void SetColor(std::string_view property, Color value) { properties_.SetColor(property, value); }
+    void SetFloat(std::string_view property, float value) { properties_.SetFloat(property, value); }
+    void SetVector(std::string_view property, Vector4 value) { properties_.SetVector(property, value); }
+    void SetTexture(std::string_view property, std::shared_ptr<Texture> texture) {
+        properties_.SetTexture(property, std::move(texture));
+    }
+    Color GetColor(std::string_view property) const { return properties_.GetColor(property); }
+    float GetFloat(std::string_view property) const { return properties_.GetFloat(property); }
+    Vector4 GetVector(std::string_view property) const { return properties_.GetVector(property); }
+    std::shared_ptr<Texture> GetTexture(std::string_view property) const { return properties_.GetTexture(property); }
+    bool HasProperty(std::string_view property) const { return properties_.Has(property); }
+
+    const MaterialProperties& properties() const { return properties_; }
+
+protected:
+    MaterialProperties properties_;
+};
+
 // A shader plus its property values. Shared between renderers through shared_ptr; copying
 // (Clone or the copy constructor) gives an independent material with the same values.
 //
 // Well-known properties: _Color (main colour, white), _MainTex (nullptr draws white),
 // _MainTex_ST (scale xy, offset zw; textures repeat so a scrolled offset wraps),
 // _EmissionColor, _ScreenSpace (1 samples _MainTex at the fragment's screen position: portals).
-class Material {
+class Material : public PropertyAccess {
 public:
     explicit Material(std::shared_ptr<Shader> shader = nullptr);
     static std::shared_ptr<Material> Create(ShaderKind kind, Color color = Color::white);
@@ -39,26 +61,13 @@ public:
     void SetMainTexture(std::shared_ptr<Texture> texture) { properties_.SetTexture(MAIN_TEXTURE, std::move(texture)); }
     Vector2 mainTextureOffset() const { return GetTextureOffset(MAIN_TEXTURE); }
     void SetMainTextureOffset(Vector2 offset) { SetTextureOffset(MAIN_TEXTURE, offset); }
-
-    void SetColor(std::string_view property, Color value) { properties_.SetColor(property, value); }
-    void SetFloat(std::string_view property, float value) { properties_.SetFloat(property, value); }
-    void SetVector(std::string_view property, Vector4 value) { properties_.SetVector(property, value); }
-    void SetTexture(std::string_view property, std::shared_ptr<Texture> texture) {
-        properties_.SetTexture(property, std::move(texture));
-    }
-    Color GetColor(std::string_view property) const { return properties_.GetColor(property); }
-    float GetFloat(std::string_view property) const { return properties_.GetFloat(property); }
-    Vector4 GetVector(std::string_view property) const { return properties_.GetVector(property); }
-    std::shared_ptr<Texture> GetTexture(std::string_view property) const { return properties_.GetTexture(property); }
-    bool HasProperty(std::string_view property) const { return properties_.Has(property); }
+    using PropertyAccess::SetColor;
 
     // Offset and scale live in the texture's "<name>_ST" vector.
     void SetTextureOffset(std::string_view texture, Vector2 offset);
     void SetTextureScale(std::string_view texture, Vector2 scale);
     Vector2 GetTextureOffset(std::string_view texture) const;
     Vector2 GetTextureScale(std::string_view texture) const;
-
-    const MaterialProperties& properties() const { return properties_; }
 
     static constexpr std::string_view COLOR = "_Color";
     static constexpr std::string_view MAIN_TEXTURE = "_MainTex";
@@ -71,31 +80,14 @@ private:
 
     std::shared_ptr<Shader> shader_;
     int renderQueue_ = -1;
-    MaterialProperties properties_;
 };
 
 // Per-renderer overrides laid over its materials without copying them, so renderers that
 // differ only in colour still share a material (and an instanced draw).
-class MaterialPropertyBlock {
+class MaterialPropertyBlock : public PropertyAccess {
 public:
-    void SetColor(std::string_view property, Color value) { properties_.SetColor(property, value); }
-    void SetFloat(std::string_view property, float value) { properties_.SetFloat(property, value); }
-    void SetVector(std::string_view property, Vector4 value) { properties_.SetVector(property, value); }
-    void SetTexture(std::string_view property, std::shared_ptr<Texture> texture) {
-        properties_.SetTexture(property, std::move(texture));
-    }
-    Color GetColor(std::string_view property) const { return properties_.GetColor(property); }
-    float GetFloat(std::string_view property) const { return properties_.GetFloat(property); }
-    Vector4 GetVector(std::string_view property) const { return properties_.GetVector(property); }
-    std::shared_ptr<Texture> GetTexture(std::string_view property) const { return properties_.GetTexture(property); }
-    bool HasProperty(std::string_view property) const { return properties_.Has(property); }
     bool isEmpty() const { return properties_.empty(); }
     void Clear() { properties_.Clear(); }
-
-    const MaterialProperties& properties() const { return properties_; }
-
-private:
-    MaterialProperties properties_;
 };
 
 } // namespace eng
