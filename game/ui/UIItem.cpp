@@ -3,8 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "game/ads/AdsUtility.h"
 #include "game/ui/ItemInventoryUI.h"
-#include "game/ui/RewardedAds.h"
 
 namespace Orvan::Kel::UI {
 
@@ -21,7 +21,7 @@ void UIItem::OnSelected() {
         if (ItemInventoryUI* bar = ItemInventoryUI::instance.get()) bar->SetCurrentItem(*this);
         return;
     }
-    ShowRewardedAds("", [self = eng::Ref<UIItem>(this), unlocked = itemData] {
+    AdsUtility::ShowRewardedAds("", [self = eng::Ref<UIItem>(this), unlocked = itemData] {
         unlocked->isLock = false;
         UIItem* item = self.get();
         if (!item) return;

@@ -10,19 +10,10 @@
 #include "engine/core/Time.h"
 #include "engine/services/AdNetwork.h"
 #include "tests/engine/services/ServiceTestSupport.h"
+#include "tests/support/TestAdSettings.h"
 
 namespace eng {
 namespace {
-
-AdSettings TestSettings() {
-    AdSettings s;
-    s.sdkKey = std::string(80, 'k') + "SECRET";
-    s.bannerUnit = "b0b0b0b0b0b0b0b0";
-    s.interstitialUnit = "1111aaaa2222bbbb";
-    s.rewardedUnit = "3333cccc4444dddd";
-    s.appOpenUnit = "5555eeee6666ffff";
-    return s;
-}
 
 class RecordingPresenter : public AdPresenter {
 public:
@@ -77,7 +68,7 @@ protected:
 
     using Events = std::vector<std::string>;
     Engine engine;
-    AdSettings settings = TestSettings();
+    AdSettings settings = TestAdSettings();
     AdSimulation simulation;
     std::unique_ptr<AdNetwork> ads;
     Events events;
@@ -267,7 +258,7 @@ TEST_F(AdNetworkTest, NothingLoadsBeforeInitialisation) {
 
 TEST(AdSettingsTest, LoadsAValidFileAndRefusesBadOnesWithoutQuotingValues) {
     test::TempDirectory dir;
-    const AdSettings good = TestSettings();
+    const AdSettings good = TestAdSettings();
     const std::string units = R"("ad_units": {"banner": ")" + good.bannerUnit + R"(", "interstitial": ")" +
                               good.interstitialUnit + R"(", "rewarded": ")" + good.rewardedUnit +
                               R"(", "app_open": ")" + good.appOpenUnit + R"("})";

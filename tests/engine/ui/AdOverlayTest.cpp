@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UIFixture.h"
+#include "tests/support/TestAdSettings.h"
 
 namespace eng {
 namespace {
@@ -75,18 +76,8 @@ TEST_F(AdOverlayTest, SkippingARewardedAdEarlyClosesItUnwatched) {
     EXPECT_EQ(watchedToEnd, false);
 }
 
-AdSettings TestSettings() {
-    AdSettings settings;
-    settings.sdkKey = std::string(86, 'k');
-    settings.bannerUnit = "0000000000000000";
-    settings.interstitialUnit = "1111111111111111";
-    settings.rewardedUnit = "2222222222222222";
-    settings.appOpenUnit = "3333333333333333";
-    return settings;
-}
-
 TEST_F(AdOverlayTest, TheNetworkGrantsARewardThroughTheOverlayOnlyAfterTheFullWatch) {
-    const AdSettings settings = TestSettings();
+    const AdSettings settings = TestAdSettings();
     AdNetwork ads(settings);
     ads.SetPresenter(overlay);
     int rewards = 0, hidden = 0;
@@ -108,7 +99,7 @@ TEST_F(AdOverlayTest, TheNetworkGrantsARewardThroughTheOverlayOnlyAfterTheFullWa
 }
 
 TEST_F(AdOverlayTest, TheBannerShowsOnceLoadedAtItsAdaptiveHeightAndPlace) {
-    const AdSettings settings = TestSettings();
+    const AdSettings settings = TestAdSettings();
     AdNetwork ads(settings);
     ads.SetPresenter(overlay);
     ads.Initialize({});

@@ -11,20 +11,11 @@
 #include "game/ads/AdsPosition.h"
 #include "game/ads/AnalyticsManager.h"
 #include "game/ads/RemoteConfigManager.h"
+#include "tests/support/TestAdSettings.h"
 
 // A fresh process as the ad layer sees it: built-in remote values, an empty in-memory store, a
 // simulated ad network with valid units, and an engine stepped at 50 frames per second.
 struct AdsFixture : ::testing::Test {
-    static eng::AdSettings TestSettings() {
-        eng::AdSettings settings;
-        settings.sdkKey = std::string(86, 'k');
-        settings.bannerUnit = "000000000000000b";
-        settings.interstitialUnit = "000000000000000c";
-        settings.rewardedUnit = "000000000000000d";
-        settings.appOpenUnit = "000000000000000e";
-        return settings;
-    }
-
     static constexpr float STEP = 0.02f;
 
     std::optional<eng::AdNetwork> network;  // outlives the engine, as the platform SDK does
@@ -37,7 +28,7 @@ struct AdsFixture : ::testing::Test {
         AdsPosition::positionAppOpen.clear();
         eng::Application::SetInternetReachability(eng::NetworkReachability::ReachableViaLocalAreaNetwork);
         engine.emplace();
-        network.emplace(TestSettings());
+        network.emplace(TestAdSettings());
     }
 
     void TearDown() override {

@@ -235,3 +235,52 @@ TEST_F(AdsManagerTest, BannerHidesUnderAnAppOpenAdAndComesBack) {
     EXPECT_FALSE(banner->visible);
     AdsEventManager::OnBannerResized.Remove(this);
 }
+
+TEST_F(AdsManagerTest, FailedShowsRunTheCloseActionOrReloadWithoutAReward) {
+    AdSimulation simulation;
+    simulation.displayFailures[AdFormat::Interstitial] = {true};
+    simulation.displayFailures[AdFormat::Rewarded] = {true};
+    network->SetSimulation(simulation);
+    AdsManager& ads = StartAndLoad();
+    RunUntil([&] { return ads.doneAdsInterval && ads.IsInterstitialLoaded() && ads.IsRewardedReady(); }, 15);
+    int closes = 0, rewards = 0;
+
+    AdsUtility::ShowInterstitialAds("End", [&] { ++closes; });
+    RunUntil([&] { return closes == 1; }, 1);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(ads.doneAdsInterval) << "a failed interstitial starts the interval too";
+    EXPECT_LT(RunUntil([&] { return ads.IsInterstitialLoaded(); }, 5), 1.0f);
+
+    AdsUtility::ShowRewardedAds("Reload", [&] { ++rewards; });
+    EXPECT_LT(RunUntil([&] { return ads.IsRewardedReady(); }, 5), 1.0f) << "reloaded at once";
+    Run(1);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(AdsManagerTest, WatchedRewardedAdIsReportedAndHoldsOffInterstitialsAndAppOpenAds) {
+    GameObject& object = GameObject::Create("Analytics");
+    AnalyticsManager& analytics = object.AddComponent<AnalyticsManager>();
+    AdsManager& ads = StartAndLoad();
+    RunUntil([&] { return analytics.IsReady() && ads.doneAdsInterval && ads.IsRewardedReady(); }, 15);
+    int impressions = 0;
+    AdsEventManager::OnRewardedAdRecordImpression.Add(this, [&] { ++impressions; });
+
+    AdsUtility::ShowRewardedAds("Reload", {});
+    engine->Frame(STEP);
+    EXPECT_EQ(impressions, 1);
+    EXPECT_EQ(ads.blockAppOpenAd, 1);
+    const auto& sent = analytics.service().events();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(std::get<std::string>(sent[0].parameters[0].value), "Reload");
+    EXPECT_EQ(std::get<std::string>(sent[0].parameters[2].value), "rewarded");
+
+    RunUntil([&] { return !network->isShowingAd(); }, 30);
+    EXPECT_FALSE(ads.doneAdsInterval);
+    EXPECT_FALSE(ads.ShowAppOpenAd());
+    const float unblock = RunUntil([&] { return ads.blockAppOpenAd == 0; }, 10);
+    EXPECT_NEAR(unblock, AdsManager::APP_OPEN_UNBLOCK_SECONDS, 2 * STEP);
+    const float paced = RunUntil([&] { return ads.doneAdsInterval; }, 30);
+    EXPECT_NEAR(unblock + paced, RemoteConfigManager::interstitialAdRewarded_Interval, 2 * STEP);
+    AdsEventManager::OnRewardedAdRecordImpression.Remove(this);
+}

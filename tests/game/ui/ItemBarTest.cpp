@@ -7,11 +7,14 @@
 #include "engine/services/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/AdsPosition.h"
 #include "game/sandbox/GameController.h"
 #include "game/sandbox/ObjectorPooling.h"
 #include "game/ui/ButtonScaleAnimation.h"
 #include "game/ui/ItemInventoryUI.h"
 #include "tests/game/sandbox/SandboxTestKit.h"
+#include "tests/support/TestAdSettings.h"
 
 using namespace eng;
 using namespace Orvan::Kel::UI;
@@ -27,17 +30,17 @@ public:
     std::vector<AdPresentation> shown;
 };
 
-AdSettings TestAdSettings() {
-    AdSettings s;
-    s.sdkKey = std::string(86, 'k');
-    s.bannerUnit = "b0b0b0b0b0b0b0b0";
-    s.interstitialUnit = "1111aaaa2222bbbb";
-    s.rewardedUnit = "3333cccc4444dddd";
-    s.appOpenUnit = "5555eeee6666ffff";
-    return s;
-}
+// The platform's ad network outlives the engine and the ad manager subscribed to it.
+struct RewardedAdNetwork {
+    RecordingPresenter presenter;
+    AdNetwork network{TestAdSettings()};
+    RewardedAdNetwork() {
+        network.SetPresenter(&presenter);
+        AdsManager::started = false;  // a fresh process
+    }
+};
 
-struct ItemBarTest : ::testing::Test, SandboxFixture {
+struct ItemBarTest : ::testing::Test, RewardedAdNetwork, SandboxFixture {
     // Enemies: two locked, then two open; Allies: one; Nextbots: five; Builders: all locked.
     std::vector<CharacterData> characters;
     ItemData wall;
@@ -55,7 +58,6 @@ struct ItemBarTest : ::testing::Test, SandboxFixture {
     GameController* game = nullptr;
     ItemInventoryUI* bar = nullptr;
     std::vector<ItemInventoryTypeUI*> tabs;
-    std::unique_ptr<AdNetwork> ads;
 
     ItemBarTest() {
         engine.AddSystem<TweenSystem>();
@@ -99,15 +101,12 @@ struct ItemBarTest : ::testing::Test, SandboxFixture {
         return shown;
     }
 
-    // A ready rewarded ad on a network whose presenter the test controls.
-    RecordingPresenter& ReadyRewardedAd(RecordingPresenter& presenter) {
-        ads = std::make_unique<AdNetwork>(TestAdSettings());
-        ads->SetPresenter(&presenter);
-        ads->Initialize([] {});
-        engine.RunFrames(20, 0.05f);
-        ads->LoadAd(ads->settings().rewardedUnit);
-        engine.RunFrames(20, 0.05f);
-        return presenter;
+    // The ad manager of a fresh process, with a rewarded ad loaded.
+    AdsManager& StartAds() {
+        AdsManager& manager = AdsManager::Instance();
+        for (int frame = 0; frame < 200 && !manager.IsRewardedReady(); ++frame) engine.Frame(0.05f);
+        EXPECT_TRUE(manager.IsRewardedReady());
+        return manager;
     }
 };
 
@@ -145,24 +144,29 @@ TEST_F(ItemBarTest, TabsReuseButtonsAndGrowOnlyForLongerCategories) {
 }
 
 TEST_F(ItemBarTest, CompletedRewardedAdUnlocksTheItemAndAnUnfinishedOneLeavesItLocked) {
-    RecordingPresenter presenter;
-    ReadyRewardedAd(presenter);
+    AdsManager& manager = StartAds();
     UIItem& robot = *Shown()[1];
+    AdsPosition::positionRewarded = "End";
 
     robot.GetComponent<Button>()->Click();
     engine.Frame(0.05f);
     ASSERT_EQ(presenter.shown.size(), 1u);
+    EXPECT_EQ(AdsPosition::positionRewarded, "") << "the bar's placement";
     presenter.shown[0].closed(false);
+    engine.RunFrames(10, 0.05f);
     EXPECT_TRUE(characters[1].isLock);
     EXPECT_TRUE(robot.adsIcon->activeSelf());
     EXPECT_EQ(game->currentNameSpawn, "Zombie");
 
-    ads->LoadAd(ads->settings().rewardedUnit);
-    engine.RunFrames(20, 0.05f);
+    for (int frame = 0; frame < 200 && !manager.IsRewardedReady(); ++frame) engine.Frame(0.05f);
     robot.OnSelected();
     engine.Frame(0.05f);
     ASSERT_EQ(presenter.shown.size(), 2u);
     presenter.shown[1].closed(true);
+    EXPECT_TRUE(characters[1].isLock) << "the reward comes a quarter second after the ad";
+    engine.RunFrames(4, 0.05f);
+    EXPECT_TRUE(characters[1].isLock);
+    engine.RunFrames(2, 0.05f);
     EXPECT_FALSE(characters[1].isLock) << "unlocked in the shared record";
     EXPECT_FALSE(robot.adsIcon->activeSelf());
     EXPECT_EQ(bar->CurrentItemUI(), &robot);
