@@ -2,8 +2,10 @@
 
 #include "content/sandbox/SandboxContent.h"
 #include "content/startup/StartupContent.h"
+#include "game/motion/MotionKinds.h"
 
 void RegisterContent(const ContentSettings& settings) {
     RegisterStartupContent(settings);
+    RegisterMotionKinds();  // before the sandbox loads the data files
     RegisterSandboxContent(settings);
 }

@@ -1,0 +1,60 @@
+#pragma once
+#include <vector>
+
+#include "engine/math/AnimationCurve.h"
+#include "engine/services/AssetSchema.h"
+#include "game/motion/SpringSettings.h"
+
+namespace Orvan::Kel::FPS {
+
+// A kick as curves of the shot count: location (metres) and Euler angles (degrees), each with
+// its multiplier and the spring that follows it.
+class ACurves : public eng::Asset {
+public:
+    float locationMultiplier = 1;
+    SpringSettings locationSpring = SpringSettings::Default();
+    std::vector<eng::AnimationCurve> locationCurves;
+    float rotationMultiplier = 1;
+    SpringSettings rotationSpring = SpringSettings::Default();
+    std::vector<eng::AnimationCurve> rotationCurves;
+
+    float LocationMultiplier() const { return locationMultiplier; }
+    const SpringSettings& LocationSpring() const { return locationSpring; }
+    const std::vector<eng::AnimationCurve>& LocationCurves() const { return locationCurves; }
+    float RotationMultiplier() const { return rotationMultiplier; }
+    const SpringSettings& RotationSpring() const { return rotationSpring; }
+    const std::vector<eng::AnimationCurve>& RotationCurves() const { return rotationCurves; }
+
+    static void Describe(eng::AssetSchema<ACurves>& s) {
+        s.field("locationMultiplier", &ACurves::locationMultiplier, 1.0f);
+        s.optional("locationSpring", &ACurves::locationSpring);
+        s.optional("locationCurves", &ACurves::locationCurves);
+        s.field("rotationMultiplier", &ACurves::rotationMultiplier, 1.0f);
+        s.optional("rotationSpring", &ACurves::rotationSpring);
+        s.optional("rotationCurves", &ACurves::rotationCurves);
+    }
+};
+
+// A gun's recoil while standing and while aiming; every gun carries one for the held weapon
+// and one for the camera.
+class RecoilData : public eng::Asset {
+public:
+    float standingStateMultiplier = 1;
+    eng::AssetRef<ACurves> standingState;
+    float aimingStateMultiplier = 1;
+    eng::AssetRef<ACurves> aimingState;
+
+    float StandingStateMultiplier() const { return standingStateMultiplier; }
+    const ACurves* StandingState() const { return standingState.get(); }
+    float AmingStateMultiplier() const { return aimingStateMultiplier; }
+    const ACurves* AimingState() const { return aimingState.get(); }
+
+    static void Describe(eng::AssetSchema<RecoilData>& s) {
+        s.field("standingStateMultiplier", &RecoilData::standingStateMultiplier, 1.0f);
+        s.optional("standingState", &RecoilData::standingState);
+        s.field("aimingStateMultiplier", &RecoilData::aimingStateMultiplier, 1.0f);
+        s.optional("aimingState", &RecoilData::aimingState);
+    }
+};
+
+}  // namespace Orvan::Kel::FPS
