@@ -7,10 +7,11 @@
 #include "app/CommandLine.h"
 #include "app/Screenshot.h"
 #include "engine/anim/AnimatorSystem.h"
+#include "engine/automation/ScriptRunner.h"
+#include "engine/automation/ScriptSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/ScriptRunner.h"
 #include "engine/math/LayerMask.h"
 #include "engine/nav/NavSystem.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/UISystem.h"
 
 void AddEngineSystems(eng::Engine& engine, const Options& options) {
+    engine.AddSystem<eng::ScriptSystem>();
     engine.AddSystem<eng::InputSystem>(eng::InputOptions{options.headless});
     auto& physics = engine.AddSystem<eng::PhysicsWorld>();
     // Bots walk on everything static that physics knows of.
@@ -37,5 +39,5 @@ void AddEngineSystems(eng::Engine& engine, const Options& options) {
 void StartScript(eng::Engine& engine, const std::string& path) {
     auto script = std::make_unique<eng::ScriptRunner>();
     if (!script->LoadFile(path)) throw std::runtime_error(script->error());
-    engine.GetSystem<eng::InputSystem>()->RunScript(std::move(script));
+    engine.GetSystem<eng::ScriptSystem>()->Run(std::move(script));
 }

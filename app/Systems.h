@@ -6,8 +6,9 @@ namespace eng {
 class Engine;
 }
 
-// Plugs the engine's back ends into the frame loop in the order their hooks must run: input
-// first, then physics, animation and tweens, the renderer, and the UI drawn over it.
+// Plugs the engine's back ends into the frame loop in the order their hooks must run: the
+// script's due lines and input first, then physics, animation and tweens, the renderer, and the
+// UI drawn over it.
 // A windowed start without a display throws, naming --headless.
 void AddEngineSystems(eng::Engine& engine, const Options& options);
 

@@ -8,13 +8,13 @@
 #include "app/Systems.h"
 #include "content/Content.h"
 #include "content/demos/AnimDemo.h"
+#include "content/demos/NavDemo.h"
+#include "content/demos/RenderDemo.h"
+#include "content/demos/UIDemo.h"
+#include "engine/automation/ScriptRunner.h"
+#include "engine/automation/ScriptSystem.h"
 #include "engine/core/Core.h"
-#include "engine/input/InputSystem.h"
-#include "engine/input/ScriptRunner.h"
-#include "engine/nav/NavDemo.h"
-#include "engine/render/RenderDemo.h"
 #include "engine/services/KeyValueStore.h"
-#include "engine/ui/UIDemo.h"
 
 namespace {
 
@@ -27,9 +27,9 @@ int Run(const Options& options) {
                                                    : std::filesystem::path(options.dataDir));
     RegisterContent({KEL_CONTENT_DIR "/data", options.remoteConfig, options.adSimulation});
     // The engine's demo scenes come after the game's, so scene 0 stays the boot scene.
-    eng::RegisterRenderDemoScene();
-    eng::RegisterUIDemoScene();
-    eng::RegisterNavDemoScene();
+    RegisterRenderDemoScene();
+    RegisterUIDemoScene();
+    RegisterNavDemoScene();
     RegisterAnimDemoScene();
     if (!options.script.empty()) StartScript(engine, options.script);
 
@@ -46,7 +46,7 @@ int Run(const Options& options) {
     const FrameLoopResult result = RunFrameLoop(engine, options.frames, options.fixedDt);
     std::printf("kel-sandbox: %llu frames, %.3f s simulated, %.3f s real\n",
                 static_cast<unsigned long long>(result.frames), result.simulatedSeconds, result.realSeconds);
-    const eng::ScriptRunner* script = engine.GetSystem<eng::InputSystem>()->script();
+    const eng::ScriptRunner* script = engine.GetSystem<eng::ScriptSystem>()->script();
     if (script && script->failed()) {
         std::fprintf(stderr, "kel-sandbox: script failed: %s\n", script->error().c_str());
         return 1;

@@ -8,7 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/services/AssetDatabase.h"
 #include "game/characters/Entity.h"
-#include "game/sandbox/CharacterData.h"
+#include "game/catalogue/CharacterData.h"
 
 using eng::Color;
 using eng::PrimitiveType;

@@ -15,7 +15,7 @@
 #include "engine/render/Texture.h"
 #include "engine/services/AssetDatabase.h"
 #include "game/characters/Entity.h"
-#include "game/sandbox/CharacterData.h"
+#include "game/catalogue/CharacterData.h"
 
 using eng::Color;
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Find.h"
-#include "engine/input/AutomationCommands.h"
+#include "engine/automation/AutomationCommands.h"
 #include "game/characters/Entity.h"
 #include "game/sandbox/GameController.h"
 

@@ -10,7 +10,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/AnalyticsManager.h"
 #include "game/ads/RemoteConfigManager.h"
-#include "game/core/GameInitilizing.h"
+#include "game/startup/GameInitilizing.h"
 
 eng::Camera& AddMainCamera() {
     eng::GameObject& object = eng::GameObject::Create("Main Camera");

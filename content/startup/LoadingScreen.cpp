@@ -7,8 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
-#include "game/core/GameLoader.h"
-#include "game/core/Loader.h"
+#include "game/startup/GameLoader.h"
+#include "game/startup/Loader.h"
 
 using eng::UIFactory;
 using namespace startup_look;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/audio/AudioDevice.h"
+#include "engine/audio/detail/AudioDevice.h"
 #include "engine/audio/AudioHighPassFilter.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"

@@ -2,8 +2,6 @@
 
 #include <SDL2/SDL.h>
 
-#include "engine/core/Time.h"
-#include "engine/input/ScriptRunner.h"
 #include "engine/input/SdlInput.h"
 
 namespace eng {
@@ -21,10 +19,7 @@ InputSystem::~InputSystem() {
 
 InputSystem* InputSystem::current() { return currentSystem; }
 
-void InputSystem::RunScript(std::unique_ptr<ScriptRunner> script) { script_ = std::move(script); }
-
 void InputSystem::BeginFrame() {
-    if (script_) script_->Step(Time::unscaledTime(), Time::frameCount());
     // The renderer starts SDL video, possibly after this system was made; until then (and
     // headless, always) there is nothing to pump.
     if (!sdl_ && !options_.headless && (SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO)) sdl_ = std::make_unique<SdlInput>();

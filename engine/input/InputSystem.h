@@ -7,7 +7,6 @@
 
 namespace eng {
 
-class ScriptRunner;
 class SdlInput;
 
 // Whoever turns touches into pointer events (the UI) between the input state and the actions,
@@ -23,8 +22,8 @@ struct InputOptions {
 };
 
 // Owns the platform event pump (SDL when a window exists), the input state and the action layout.
-// BeginFrame: the automation script's due lines, platform events, state edges and phases,
-// pointer routing, then input-action callbacks.
+// BeginFrame: platform events, state edges and phases, pointer routing, then input-action
+// callbacks.
 class InputSystem final : public EngineSystem {
 public:
     explicit InputSystem(InputOptions options = {});
@@ -42,16 +41,11 @@ public:
     void SetPointerRouter(PointerRouter* router) { router_ = router; }
     PointerRouter* pointerRouter() const { return router_; }
 
-    // Runs a loaded script from the next frame on; the input system owns it.
-    void RunScript(std::unique_ptr<ScriptRunner> script);
-    ScriptRunner* script() const { return script_.get(); }
-
 private:
     InputOptions options_;
     InputState state_;
     InputActionAsset actions_;
     PointerRouter* router_ = nullptr;
-    std::unique_ptr<ScriptRunner> script_;
     std::unique_ptr<SdlInput> sdl_;
     InputSystem* previous_ = nullptr;
 };

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/nav/NavMeshDetail.h"
+#include "engine/nav/detail/NavMeshDetail.h"
 
 namespace eng {
 

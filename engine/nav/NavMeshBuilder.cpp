@@ -7,7 +7,7 @@
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/Recast.h>
 
-#include "engine/nav/NavMeshDetail.h"
+#include "engine/nav/detail/NavMeshDetail.h"
 
 namespace eng {
 

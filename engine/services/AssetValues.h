@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/input/KeyCode.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/LayerMask.h"
@@ -70,18 +69,6 @@ struct AssetValue<E> {
         const auto value = json.is_string() ? EnumFromName<E>(json.get<std::string>()) : std::nullopt;
         if (!value) reader.Fail(Expected(), json);
         out = *value;
-    }
-};
-
-// Key names are the input module's ("leftshift", "c", "mouse0", or the enum's own spelling).
-template <>
-struct AssetValue<KeyCode> {
-    static std::string Expected() { return "a key name"; }
-    static void Read(KeyCode& out, const AssetJson& json, AssetReader& reader) {
-        if (!json.is_string()) reader.Fail(Expected(), json);
-        const std::string name = json.get<std::string>();
-        out = KeyCodeFromName(name);
-        if (out == KeyCode::None && name != "None" && name != "none") reader.Fail(Expected(), json);
     }
 };
 

@@ -1,15 +1,11 @@
 #include "engine/ui/UIAutomation.h"
 
-#include <cmath>
 #include <map>
 
 #include "engine/core/Application.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/input/AutomationCommands.h"
+#include "engine/automation/AutomationCommands.h"
 #include "engine/input/InputSystem.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -35,8 +31,6 @@ std::string WidgetText(GameObject& object) {
 Rect ToWindow(Rect screen) {
     return {screen.x, static_cast<float>(Screen::height()) - screen.yMax(), screen.width, screen.height};
 }
-
-float Tenths(float v) { return std::round(v * 10) / 10; }
 
 bool PushTouch(InputEvent::Type type, int fingerId, Vector2 at) {
     InputSystem* input = InputSystem::current();
@@ -92,30 +86,6 @@ bool UIAutomation::DragBy(int fingerId, Vector2 screenDelta) {
 bool UIAutomation::Release(int fingerId) {
     const auto found = fingerPositions().find(fingerId);
     return PushTouch(InputEvent::Type::TouchUp, fingerId, found != fingerPositions().end() ? found->second : Vector2::zero);
-}
-
-void RegisterUIAutomation() {
-    AutomationCommands::RegisterQuery("ui", "|*", [](const AutomationArgs& a, AutomationJson& out) {
-        std::vector<UIAutomation::Widget> widgets;
-        UIAutomation::ListWidgets(a.Rest(0), widgets);
-        AutomationJson list = AutomationJson::array();
-        for (const auto& w : widgets)
-            list.push_back({{"name", w.object->name},
-                            {"text", w.text},
-                            {"rect", {Tenths(w.windowRect.x), Tenths(w.windowRect.y), Tenths(w.windowRect.width),
-                                      Tenths(w.windowRect.height)}}});
-        out["widgets"] = std::move(list);
-        return std::string();
-    });
-    AutomationCommands::Register("screenshot", "s", [](const AutomationArgs& a) {
-        RenderSystem* render = Engine::HasCurrent() ? Engine::Current().GetSystem<RenderSystem>() : nullptr;
-        if (!render) {
-            Log::Warning("screenshot ", a[0], ": no renderer is running");
-            return std::string();
-        }
-        render->RequestScreenshot(a[0]);
-        return std::string();
-    });
 }
 
 }  // namespace eng

@@ -11,9 +11,6 @@ namespace eng {
 class GameObject;
 class RectTransform;
 
-// Adds the UI's automation commands: "query ui [TEXT]" and "screenshot FILE".
-void RegisterUIAutomation();
-
 // Drives and reads the UI the way a player sees it, for tests and automation. Presses go in as
 // real touches at a widget's centre, so they take the same path through input and routing.
 class UIAutomation {

@@ -12,7 +12,6 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UIAutomation.h"
 #include "engine/ui/UIDraw.h"
 
 namespace eng {
@@ -24,7 +23,6 @@ UISystem::UISystem() : previous_(currentUi) {
     elements_.reserve(256);
     currentUi = this;
     if (InputSystem* input = InputSystem::current()) input->SetPointerRouter(this);
-    RegisterUIAutomation();
 }
 
 UISystem::~UISystem() {

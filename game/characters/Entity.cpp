@@ -5,7 +5,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/characters/Controller.h"
-#include "game/sandbox/GameController.h"
 
 namespace Orvan::Kel::FPS {
 
@@ -41,7 +40,7 @@ void Entity::ChangeTeamName(TeamName team) {
 
 void Entity::SetTargetLayer() {
     if (teamName != TeamName::Allies && teamName != TeamName::Enemy) return;
-    if (GameController* game = GameController::instance.get()) targetLayer = game->botTargetLayer;
+    if (botTargetLayer) targetLayer = *botTargetLayer;
 }
 
 void Entity::GetDmg(Entity& attacker) {

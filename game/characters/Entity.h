@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/LayerMask.h"
 #include "game/characters/TeamName.h"
-#include "game/sandbox/CharacterData.h"
+#include "game/catalogue/CharacterData.h"
 
 namespace eng {
 class Collider;
@@ -25,6 +25,9 @@ public:
     eng::Ref<eng::Transform> trans;
     TeamName teamName = TeamName::None;
     eng::LayerMask targetLayer;
+
+    // The mask bots of either team search, lent by the game controller while it lives.
+    static inline const eng::LayerMask* botTargetLayer = nullptr;
 
     eng::Event<Entity*> onGetHit;  // on the victim, with the attacker, after a contact hit
     eng::Event<Entity*> onAttack;  // on the attacker, with the victim, after it did damage

@@ -1,6 +1,5 @@
 #pragma once
-#include "engine/input/KeyCode.h"
-#include "engine/services/AssetSchema.h"
+#include "engine/input/KeyCodeAsset.h"
 
 // The keyboard keys for playing without the touch controls. Only sprint (held) and crouch
 // (pressed) are read; the rest are authored for a fuller keyboard scheme.

@@ -12,15 +12,12 @@
 #include "engine/services/Haptics.h"
 #include "game/ads/AdsEventManager.h"
 #include "game/characters/Entity.h"
-#include "game/core/Loader.h"
+#include "game/startup/Loader.h"
 #include "game/core/PrefInfo.h"
 #include "game/sandbox/ObjectorPooling.h"
-#include "game/ui/ItemInventoryUI.h"
 
 using Orvan::Kel::FPS::Entity;
 using Orvan::Kel::Monet::CharacterData;
-using Orvan::Kel::UI::ItemInventoryUI;
-using Orvan::Kel::UI::UIItem;
 
 void GameController::Awake() {
     eng::Application::SetTargetFrameRate(60);
@@ -33,12 +30,14 @@ void GameController::Awake() {
     eng::SceneManager::DontDestroyOnLoad(gameObject());
     currentSceneIndex = 0;
     instance = this;
+    Entity::botTargetLayer = &botTargetLayer;
     if (config) itemDatas = config->itemDatas;
     // The controller outlives the scene whose volume it found; each new scene brings its own.
     eng::SceneManager::sceneLoaded().Add(this, [this](eng::Scene&) { FindPostProcessing(); });
 }
 
 void GameController::OnDestroy() {
+    if (Entity::botTargetLayer == &botTargetLayer) Entity::botTargetLayer = nullptr;
     eng::SceneManager::sceneLoaded().Remove(this);
     AdsEventManager::OnAppOpenAdReadyToShow.Remove(this);
     AdsEventManager::OnAppOpenAdClosed.Remove(this);
@@ -97,11 +96,9 @@ void GameController::Spawn(eng::Vector3 pos) {
     eng::GameObject* spawned = pool ? pool->Get(selectedType, currentNameSpawn) : nullptr;
     if (!spawned) return;
     Entity* entity = spawned->GetComponent<Entity>();
-    const ItemInventoryUI* bar = ItemInventoryUI::instance.get();
-    const UIItem* chosen = bar ? bar->CurrentItemUI() : nullptr;
     // The bar's record is the character's own; a record of another kind leaves the entity's data.
-    if (entity && chosen)
-        if (const auto* character = dynamic_cast<const CharacterData*>(chosen->itemData)) entity->data = character;
+    if (entity && selectedItemData)
+        if (const auto* character = dynamic_cast<const CharacterData*>(selectedItemData)) entity->data = character;
     spawned->transform().SetPosition(pos);
     if (!entity) return;
     entity->SetUp();

@@ -11,8 +11,8 @@
 #include "engine/math/LayerMask.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/GUI.h"
-#include "game/sandbox/GameConfig.h"
-#include "game/sandbox/TypeObject.h"
+#include "game/catalogue/GameConfig.h"
+#include "game/catalogue/TypeObject.h"
 
 namespace eng {
 class PostProcessVolume;
@@ -38,6 +38,8 @@ public:
 
     std::string currentNameSpawn = "Object1";
     TypeObject selectedType = TypeObject::Enemies;
+    // The item bar's chosen record; null while the bar shows none (or there is no bar).
+    const Orvan::Kel::Monet::ItemData* selectedItemData = nullptr;
     // The bar's catalogue: the configuration's lists, whose records (and lock flags) are shared.
     std::map<TypeObject, std::vector<eng::AssetRef<Orvan::Kel::Monet::ItemData>>> itemDatas;
 
@@ -66,6 +68,7 @@ public:
     void Spawn(eng::Vector3 pos);
     void OnSelectedType(TypeObject type) { selectedType = type; }
     void OnSelectedItem(const std::string& n) { currentNameSpawn = n; }
+    void OnSelectedItemData(const Orvan::Kel::Monet::ItemData* item) { selectedItemData = item; }
     void OnIncreaseSpawnIndex();
     void OnSwitchSpawnType();
 

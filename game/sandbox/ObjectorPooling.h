@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
-#include "game/sandbox/TypeObject.h"
+#include "game/catalogue/TypeObject.h"
 
 // The pool of everything the spawn gun places, by category and item title. Instances are never
 // destroyed: a hidden one (inactive in the scene) is idle and handed out again, oldest first.

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Ref.h"
-#include "game/sandbox/TypeObject.h"
+#include "game/catalogue/TypeObject.h"
 #include "game/ui/UIButton.h"
 
 namespace eng {

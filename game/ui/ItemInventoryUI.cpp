@@ -15,9 +15,14 @@ void ItemInventoryUI::Start() {
     if (GameController* game = GameController::instance.get()) {
         onSelectedType.Add(game, [game](TypeObject type) { game->OnSelectedType(type); });
         onSelectedItem.Add(game, [game](const std::string& n) { game->OnSelectedItem(n); });
+        onSelectedItemData.Add(game, [game = eng::Ref<GameController>(game)](const Monet::ItemData* item) {
+            if (game) game->OnSelectedItemData(item);
+        });
     }
     if (ItemInventoryTypeUI* first = currentTypeUI.get()) first->OnSelected();
 }
+
+void ItemInventoryUI::OnDestroy() { onSelectedItemData.Invoke(nullptr); }
 
 void ItemInventoryUI::SetCurrent(ItemInventoryTypeUI& current) {
     if (ItemInventoryTypeUI* previous = currentTypeUI.get()) {
@@ -61,12 +66,14 @@ UIItem* ItemInventoryUI::TakeItemButton() {
 void ItemInventoryUI::ClearCurrentItem() {
     if (UIItem* previous = currentItemUI.get()) previous->Deactive();
     currentItemUI.reset();
+    onSelectedItemData.Invoke(nullptr);
 }
 
 void ItemInventoryUI::SetCurrentItem(UIItem& current) {
     ClearCurrentItem();
     currentItemUI = &current;
     onSelectedItem.Invoke(current.itemData->title);
+    onSelectedItemData.Invoke(current.itemData);
     current.Active();
 }
 

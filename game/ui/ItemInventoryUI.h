@@ -5,7 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
-#include "game/sandbox/TypeObject.h"
+#include "game/catalogue/TypeObject.h"
 #include "game/ui/ItemInventoryTypeUI.h"
 #include "game/ui/UIBase.h"
 #include "game/ui/UIItem.h"
@@ -26,11 +26,14 @@ public:
     eng::Ref<eng::Transform> itemsHolder;
     eng::Event<TypeObject> onSelectedType;
     eng::Event<const std::string&> onSelectedItem;
+    // The chosen item's record, or null once none is chosen (all locked, or the bar is gone).
+    eng::Event<const Monet::ItemData*> onSelectedItemData;
 
     UIItem* CurrentItemUI() const { return currentItemUI.get(); }
 
     void PostSetup() override;
     void Start() override;
+    void OnDestroy() override;
 
     void SetCurrent(ItemInventoryTypeUI& current);
     void SetCurrentItem(UIItem& current);

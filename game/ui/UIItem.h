@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Ref.h"
-#include "game/sandbox/ItemData.h"
+#include "game/catalogue/ItemData.h"
 #include "game/ui/UIButton.h"
 
 namespace Orvan::Kel::UI {

@@ -5,25 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderDemo.h"
 
 using namespace eng;
 using namespace eng::test;
 
 using Screenshot = WindowedRender;
-
-TEST_F(Screenshot, DemoSceneWritesPng) {
-    BuildRenderDemo();
-    const auto path = std::filesystem::temp_directory_path() / "kel_render_demo.png";
-    std::filesystem::remove(path);
-    gl->RequestScreenshot(path.string());
-    Draw();
-    EXPECT_TRUE(std::filesystem::exists(path));
-    // Sky at the top: bluish and bright.
-    const Pixel sky = At(0.5f, 0.02f);
-    EXPECT_GT(sky.b, sky.r);
-    EXPECT_GT(sky.brightness(), 400);
-}
 
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"

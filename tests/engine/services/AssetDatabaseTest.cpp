@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/core/GameObject.h"
+#include "engine/input/KeyCodeAsset.h"
 
 namespace eng {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/services/Haptics.h"
 #include "engine/services/KeyValueStore.h"
 #include "game/ads/AdsEventManager.h"
-#include "game/core/Loader.h"
+#include "game/startup/Loader.h"
 #include "game/core/PrefInfo.h"
 #include "game/sandbox/GameController.h"
 #include "game/sandbox/ObjectorPooling.h"

@@ -4,7 +4,7 @@
 
 #include "content/Content.h"
 #include "engine/core/Core.h"
-#include "engine/input/AutomationCommands.h"
+#include "engine/automation/AutomationCommands.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/services/TweenSystem.h"
 #include "game/characters/Entity.h"

@@ -6,7 +6,7 @@
 #include "game/characters/Controller.h"
 #include "game/characters/Entity.h"
 #include "game/core/BatchUpdateController.h"
-#include "game/sandbox/CharacterData.h"
+#include "game/catalogue/CharacterData.h"
 
 // Builds an object as a template would: fields are wired before Awake runs, as in the editor.
 inline eng::GameObject& Build(const std::string& name, const std::function<void(eng::GameObject&)>& wire) {

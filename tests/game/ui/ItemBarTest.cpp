@@ -186,6 +186,21 @@ TEST_F(ItemBarTest, SpawnGivesTheEntityTheChosenItemsRecord) {
     EXPECT_EQ(spawned.GetComponent<Entity>()->data, &characters[3]);
 }
 
+TEST_F(ItemBarTest, WithNoItemChosenASpawnKeepsTheEntitysData) {
+    auto& enemies = ObjectorPooling::instance->pools[TypeObject::Enemies];
+    Shown()[3]->OnSelected();  // Goblin
+    tabs[4]->OnSelected();     // every builder locked: the bar shows no item
+    game->selectedType = TypeObject::Enemies;
+    game->Spawn({2, 0, 2});
+    EXPECT_EQ(enemies["Goblin"][0]->GetComponent<Entity>()->data, nullptr);
+
+    tabs[0]->OnSelected();  // Zombie, then the bar goes with its scene
+    Destroy(&bar->gameObject());
+    engine.Frame(0.02f);
+    game->Spawn({2, 0, 2});
+    EXPECT_EQ(enemies["Zombie"][0]->GetComponent<Entity>()->data, nullptr);
+}
+
 TEST(UIBaseTest, HideOnAwakeHidesOnceAndAShownPanelStaysShown) {
     Engine engine;
     int hides = 0;

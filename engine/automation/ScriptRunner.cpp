@@ -1,0 +1,101 @@
+#include "engine/automation/ScriptRunner.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/ParseNumber.h"
+#include "engine/automation/AutomationCommands.h"
+
+namespace eng {
+namespace {
+
+// Splits on blanks; "double quoted" words keep their spaces. False on an open quote.
+bool Tokenize(std::string_view line, std::vector<std::string>& words) {
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+        if (i >= line.size()) break;
+        std::string word;
+        if (line[i] == '"') {
+            const size_t close = line.find('"', i + 1);
+            if (close == std::string_view::npos) return false;
+            word = std::string(line.substr(i + 1, close - i - 1));
+            i = close + 1;
+        } else {
+            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) word += line[i++];
+        }
+        words.push_back(std::move(word));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ScriptRunner::LoadFile(const std::string& path) {
+    std::ifstream file(path);
+    if (!file) {
+        source_ = path;
+        return Fail(0, "cannot open the script");
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    return LoadText(text.str(), path);
+}
+
+bool ScriptRunner::LoadText(std::string_view text, std::string_view source) {
+    source_ = std::string(source);
+    lines_.clear();
+    next_ = 0;
+    failed_ = false;
+    error_.clear();
+    std::istringstream input{std::string(text)};
+    std::string raw;
+    for (int number = 1; std::getline(input, raw); ++number) {
+        std::vector<std::string> words;
+        if (!Tokenize(raw, words)) return Fail(number, "unclosed quote");
+        if (words.empty() || words[0][0] == '#') continue;
+        double time = 0;
+        const std::string& first = words[0];
+        if (!ParseNumber(first, time) || time < 0)
+            return Fail(number, "'" + first + "' is not a time in seconds");
+        if (words.size() < 2) return Fail(number, "a command must follow the time");
+        Line line{number, time, words[1], {words.begin() + 2, words.end()}};
+        if (!AutomationCommands::Has(line.command)) return Fail(number, "unknown command '" + line.command + "'");
+        if (std::string problem = AutomationCommands::Check(line.command, line.args); !problem.empty())
+            return Fail(number, line.command + ": " + problem);
+        lines_.push_back(std::move(line));
+    }
+    return true;
+}
+
+void ScriptRunner::Step(double now, uint64_t frame) {
+    while (!finished() && frame >= resumeFrame_ && now >= resumeTime_ && lines_[next_].time <= now) {
+        const Line& line = lines_[next_++];
+        if (line.command == "wait-frames") {
+            resumeFrame_ = frame + static_cast<uint64_t>(std::max(0, std::stoi(line.args[0])));
+            continue;
+        }
+        if (line.command == "wait") {
+            resumeTime_ = now + std::max(0.0, std::stod(line.args[0]));
+            continue;
+        }
+        if (std::string problem = AutomationCommands::Run(line.command, line.args); !problem.empty()) {
+            Fail(line.number, line.command + ": " + problem);
+            Application::Quit();
+        }
+    }
+}
+
+bool ScriptRunner::Fail(int lineNumber, const std::string& what) {
+    failed_ = true;
+    error_ = source_ + ":" + (lineNumber > 0 ? std::to_string(lineNumber) + ": " : " ") + what;
+    Log::Error(error_);
+    return false;
+}
+
+}  // namespace eng

@@ -1,6 +1,0 @@
-#include "game/core/GameInitilizing.h"
-
-#include "engine/core/SceneManager.h"
-#include "game/core/GameUtility.h"
-
-void GameInitilizing::Start() { eng::SceneManager::LoadSceneAsync(GameUtility::LOAD_SCENE); }

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/automation/AutomationCommands.h"
+#include "engine/automation/ScriptRunner.h"
+#include "engine/automation/ScriptSystem.h"
+#include "engine/core/Core.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/services/KeyValueStore.h"
+
+using namespace eng;
+
+namespace {
+
+struct ScriptFixture : ::testing::Test {
+    Engine engine;
+    ScriptSystem& scripts = engine.AddSystem<ScriptSystem>();
+    InputSystem& input = engine.AddSystem<InputSystem>(InputOptions{true});
+    std::vector<std::string> printed;
+    ScriptRunner* runner = nullptr;
+
+    void SetUp() override {
+        Screen::SetSize(1280, 720);
+        Application::ResetQuit();
+        AutomationCommands::SetOutput([this](const std::string& line) { printed.push_back(line); });
+    }
+    void TearDown() override { AutomationCommands::SetOutput(nullptr); }
+
+    void Run(const char* text) {
+        auto script = std::make_unique<ScriptRunner>();
+        ASSERT_TRUE(script->LoadText(text)) << script->error();
+        runner = script.get();
+        scripts.Run(std::move(script));
+    }
+    void Frame() { engine.Frame(0.1f); }
+};
+
+}  // namespace
+
+TEST(ScriptParsing, MalformedLinesAreRejectedWithTheirNumber) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"0 touch-down 1 2", "script:1: touch-down: expected 3 arguments, found 2"},
+        {"# comment\n\nsoon tap 1 2", "script:3: 'soon' is not a time in seconds"},
+        {"0 tap 1 2\n0.5 fly 1", "script:2: unknown command 'fly'"},
+        {"0 touch-down one 2 3", "script:1: touch-down: argument 1 'one' is not an integer"},
+        {"0 key-down banana", "script:1: key-down: argument 1 'banana' is not a key name"},
+        {"0 query weather", "script:1: query: unknown query 'weather'"},
+        {"0 query scene extra", "script:1: query: expected 0 arguments, found 1"},
+        {"1.5", "script:1: a command must follow the time"},
+        {"0 query objects \"open", "script:1: unclosed quote"},
+        {"-1 quit", "script:1: '-1' is not a time in seconds"},
+    };
+    for (const Case& c : cases) {
+        ScriptRunner runner;
+        EXPECT_FALSE(runner.LoadText(c.text)) << c.text;
+        EXPECT_TRUE(runner.failed());
+        EXPECT_EQ(runner.error(), c.error);
+    }
+    ScriptRunner missing;
+    EXPECT_FALSE(missing.LoadFile("/nonexistent/run.txt"));
+    EXPECT_EQ(missing.error(), "/nonexistent/run.txt: cannot open the script");
+}
+
+TEST_F(ScriptFixture, TimedTouchesUseTopLeftWindowPixels) {
+    Run("0 touch-down 2 100 20\n"
+        "0.25 touch-move 2 110 20\n"
+        "0.45 touch-up 2\n");
+    Frame();  // t = 0.1
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(100, 700));
+    Frame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    Frame();  // t = 0.3
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    Frame();
+    Frame();  // t = 0.5
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(110, 700));
+    EXPECT_TRUE(runner->finished());
+    EXPECT_FALSE(runner->failed());
+}
+
+TEST_F(ScriptFixture, KeysActionsWaitsAndQueries) {
+    InputAction& jump = input.actions().Add("Jump", InputActionType::Button);
+    int jumps = 0;
+    jump.performed.Add([&](const InputActionContext& c) { jumps += c.control == "automation"; });
+    Run("0 key-down 1\n"
+        "0 action Jump started\n"
+        "0 wait-frames 2\n"
+        "0 key-up 1\n"
+        "0 query scene\n"
+        "0 query objects Player\n");
+    GameObject::Create("Root").transform().SetPosition({1, 2, 3});
+    GameObject::Create("Player", &GameObject::Find("Root")->transform());
+    Frame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Alpha1));
+    EXPECT_EQ(jumps, 1);
+    Frame();
+    EXPECT_TRUE(Input::GetKey(KeyCode::Alpha1));
+    EXPECT_TRUE(printed.empty());
+    Frame();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Alpha1));
+    ASSERT_EQ(printed.size(), 2u);
+    EXPECT_EQ(printed[0].rfind(R"({"query":"scene","scene":)", 0), 0u) << printed[0];
+    EXPECT_NE(printed[0].find(R"("frame":2)"), std::string::npos) << printed[0];
+    EXPECT_EQ(printed[1], R"({"query":"objects","objects":[{"name":"Player","path":"Root/Player","active":true,)"
+                          R"("position":[1.0,2.0,3.0],"components":["Transform"]}]})");
+}
+
+TEST_F(ScriptFixture, WaitHoldsTheFollowingLinesForItsSeconds) {
+    Run("0 wait 0.25\n0 key-down a\n");
+    Frame();  // t = 0.1: waiting until 0.35
+    Frame();
+    Frame();
+    EXPECT_FALSE(Input::GetKey(KeyCode::A));
+    Frame();  // t = 0.4
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::A));
+}
+
+TEST_F(ScriptFixture, GameCommandsAndRuntimeFailureStopTheRun) {
+    std::vector<std::string> spawned;
+    AutomationCommands::Register("spawn", "s|fff", [&](const AutomationArgs& a) {
+        spawned.push_back(a[0]);
+        return a[0] == "Dragon" ? std::string("no template named 'Dragon'") : std::string();
+    });
+    Run("0 spawn Car 1 2 3\n0.15 spawn Dragon\n0.15 quit\n0.2 spawn Bike\n");
+    Frame();
+    EXPECT_FALSE(Application::quitRequested());
+    Frame();
+    EXPECT_TRUE(runner->failed());
+    EXPECT_EQ(runner->error(), "script:2: spawn: no template named 'Dragon'");
+    EXPECT_TRUE(Application::quitRequested());
+    Frame();
+    EXPECT_EQ(spawned, (std::vector<std::string>{"Car", "Dragon"}));
+}
+
+TEST_F(ScriptFixture, PrefsQueryListsEveryStoredSetting) {
+    const auto directory = std::filesystem::path(::testing::TempDir()) / "kel-prefs-query";
+    std::filesystem::remove_all(directory);
+    PlayerPrefs::Open(directory);
+    PlayerPrefs::SetInt("Sensitivity", 7);
+    PlayerPrefs::SetFloat("Volume", 0.5f);
+    PlayerPrefs::SetString("Name", "Kel");
+    Run("0 query prefs\n");
+    Frame();
+    PlayerPrefs::store() = KeyValueStore();  // back to memory only
+    std::filesystem::remove_all(directory);
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0], R"({"query":"prefs","values":{"Name":"Kel","Sensitivity":7,"Volume":0.5}})");
+}
