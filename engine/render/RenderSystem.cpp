@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/render/CinemachineBrain.h"
+#include "engine/render/CameraBrain.h"
 #include "engine/render/CullingGroup.h"
 #include "engine/render/DrawList2D.h"
 #include "engine/render/ParticleSystem.h"
@@ -34,7 +34,7 @@ void RenderSystem::AfterUpdate() {
 
 void RenderSystem::Render() {
     // Every LateUpdate has run: settle the camera rig, then geometry, then what is visible.
-    for (CinemachineBrain* brain : CinemachineBrain::all()) brain->ManualUpdate(Time::deltaTime());
+    for (CameraBrain* brain : CameraBrain::all()) brain->ManualUpdate(Time::deltaTime());
     for (Renderer* renderer : Renderer::all()) renderer->PrepareFrame();
     // Visibility callbacks may create or drop groups: walk a copy.
     cullingGroups_.assign(CullingGroup::all().begin(), CullingGroup::all().end());

@@ -12,7 +12,7 @@ namespace eng {
 
 class Transform;
 
-// A camera pose that a CinemachineBrain may copy onto the real camera. The live one is the
+// A camera pose that a CameraBrain may copy onto the real camera. The live one is the
 // enabled virtual camera with the highest priority; on a tie the one enabled last wins.
 //
 // Pose: with a follow target the camera takes the target's position (plus followOffset in the

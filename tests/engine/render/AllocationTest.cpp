@@ -2,7 +2,7 @@
 
 #include "HeadlessFixture.h"
 #include "engine/render/Camera.h"
-#include "engine/render/CinemachineBrain.h"
+#include "engine/render/CameraBrain.h"
 #include "engine/render/CullingGroup.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -19,7 +19,7 @@ using RenderAllocations = HeadlessRender;
 TEST_F(RenderAllocations, SteadyFramesAllocateNothingInTheRenderer) {
     GameObject& eye = GameObject::Create("Camera");
     Camera& camera = eye.AddComponent<Camera>();
-    eye.AddComponent<CinemachineBrain>();
+    eye.AddComponent<CameraBrain>();
     GameObject& rig = GameObject::Create("Virtual");
     rig.AddComponent<VirtualCamera>().lookAt = &rig.transform();
 

@@ -1,7 +1,7 @@
 #include "HeadlessFixture.h"
 #include "engine/core/Find.h"
 #include "engine/render/Camera.h"
-#include "engine/render/CinemachineBrain.h"
+#include "engine/render/CameraBrain.h"
 #include "engine/render/VirtualCamera.h"
 
 using namespace eng;
@@ -15,7 +15,7 @@ protected:
         HeadlessRender::SetUp();
         GameObject& real = GameObject::Create("Main Camera");
         camera = &real.AddComponent<Camera>();
-        brain = &real.AddComponent<CinemachineBrain>();
+        brain = &real.AddComponent<CameraBrain>();
     }
     VirtualCamera& Virtual(int priority, Vector3 position, float fov) {
         GameObject& object = GameObject::Create("Virtual");
@@ -26,7 +26,7 @@ protected:
         return v;
     }
     Camera* camera = nullptr;
-    CinemachineBrain* brain = nullptr;
+    CameraBrain* brain = nullptr;
 };
 
 } // namespace

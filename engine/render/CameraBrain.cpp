@@ -1,4 +1,4 @@
-#include "engine/render/CinemachineBrain.h"
+#include "engine/render/CameraBrain.h"
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -7,12 +7,12 @@
 
 namespace eng {
 
-CinemachineBrain::~CinemachineBrain() { Registry<CinemachineBrain>::Remove(this); }
-void CinemachineBrain::OnEnable() { Registry<CinemachineBrain>::Add(this); }
-void CinemachineBrain::OnDisable() { Registry<CinemachineBrain>::Remove(this); }
-const std::vector<CinemachineBrain*>& CinemachineBrain::all() { return Registry<CinemachineBrain>::items(); }
+CameraBrain::~CameraBrain() { Registry<CameraBrain>::Remove(this); }
+void CameraBrain::OnEnable() { Registry<CameraBrain>::Add(this); }
+void CameraBrain::OnDisable() { Registry<CameraBrain>::Remove(this); }
+const std::vector<CameraBrain*>& CameraBrain::all() { return Registry<CameraBrain>::items(); }
 
-void CinemachineBrain::ManualUpdate(float deltaTime) {
+void CameraBrain::ManualUpdate(float deltaTime) {
     VirtualCamera* live = VirtualCamera::Live();
     if (!live) {
         live_.reset();

@@ -15,9 +15,9 @@ class VirtualCamera;
 // system runs it after every LateUpdate and before drawing. A change of live camera cuts,
 // unless defaultBlendTime is above zero: then position, rotation and field of view ease over
 // that many seconds from where the camera was.
-class CinemachineBrain : public Component {
+class CameraBrain : public Component {
 public:
-    ~CinemachineBrain() override;
+    ~CameraBrain() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -28,7 +28,7 @@ public:
 
     // Called by the render system each frame.
     void ManualUpdate(float deltaTime);
-    static const std::vector<CinemachineBrain*>& all();
+    static const std::vector<CameraBrain*>& all();
 
 private:
     Ref<VirtualCamera> live_;
