@@ -16,7 +16,19 @@ function(kel_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${KEL_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_SYSTEM_DEPS})
+  file(RELATIVE_PATH dir ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  list(JOIN ARG_DEPS " " deps)
+  set_property(GLOBAL APPEND PROPERTY KEL_LIBRARY_GRAPH "${name}\t${dir}\t${deps}")
 endfunction()
+
+# The library graph as the layering check reads it: one "name<TAB>folder<TAB>deps" line each,
+# deps apart by spaces, written once every folder has declared its libraries.
+function(kel_write_library_graph)
+  get_property(lines GLOBAL PROPERTY KEL_LIBRARY_GRAPH)
+  list(JOIN lines "\n" text)
+  file(WRITE ${PROJECT_BINARY_DIR}/kel-libraries.txt "${text}\n")
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL kel_write_library_graph)
 
 # kel_test(<name> [USES_GPU] SOURCES ... DEPS ...)
 # A GoogleTest executable registered test by test with CTest; tests/support/TestMain.cpp sets the

@@ -6,7 +6,7 @@
 #include <recastnavigation/DetourNavMeshQuery.h>
 
 #include "engine/nav/NavMesh.h"
-#include "engine/nav/PolygonSearch.h"
+#include "engine/nav/detail/PolygonSearch.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "engine/nav/PolygonSearch.h"
+#include "engine/nav/detail/PolygonSearch.h"
 
 #include <algorithm>
 #include <cmath>

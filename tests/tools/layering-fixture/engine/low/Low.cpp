@@ -1,0 +1,2 @@
+// Up a layer.
+#include "game/a/A.h"
