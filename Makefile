@@ -1,9 +1,9 @@
-# The two commands of the README, plus benchmarks and the sanitizer suite.
+# The two commands of the README, plus the Debian package, benchmarks and the sanitizer suite.
 PRESET ?= release
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: run test bench sanitize deps build clean
+.PHONY: run test package bench sanitize deps build clean
 
 deps:
 	@tools/install-deps
@@ -17,6 +17,9 @@ run: build
 
 test: build
 	ctest --preset $(PRESET) -j $(JOBS)
+
+package: build
+	cmake --build --preset $(PRESET) --target package
 
 bench: PRESET = release
 bench: build

@@ -21,6 +21,7 @@ const char* Usage() {
            "  --frames N          quit after N frames\n"
            "  --fixed-dt S        advance time by S seconds per frame instead of the clock\n"
            "  --data-dir DIR      keep settings and logs in DIR\n"
+           "  --content-dir DIR   read the game's content from DIR instead of the shipped one\n"
            "  --scene NAME        start in scene NAME\n"
            "  --seed N            seed the random numbers\n"
            "  --size WxH          window size (default 1280x720)\n"
@@ -53,6 +54,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             ok = value(v) && eng::ParseNumber(v, o.fixedDt) && o.fixedDt > 0;
         } else if (arg == "--data-dir") {
             ok = value(o.dataDir) && !o.dataDir.empty();
+        } else if (arg == "--content-dir") {
+            ok = value(o.contentDir) && !o.contentDir.empty();
         } else if (arg == "--scene") {
             ok = value(o.scene) && !o.scene.empty();
         } else if (arg == "--seed") {

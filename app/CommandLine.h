@@ -10,6 +10,7 @@ struct Options {
     int frames = -1;               // quit after this many frames; -1 runs until closed
     float fixedDt = 0;             // advance time by this much per frame instead of the clock
     std::string dataDir;           // empty: the user's data directory
+    std::string contentDir;        // empty: the content shipped beside the program
     std::string scene;             // start in this scene instead of the first
     uint64_t seed = 0;
     bool seedGiven = false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/ContentLocation.h"
 #include "app/FrameLoop.h"
 #include "app/Systems.h"
 #include "content/Content.h"
@@ -15,17 +16,19 @@
 #include "engine/automation/ScriptSystem.h"
 #include "engine/core/Core.h"
 #include "engine/services/KeyValueStore.h"
+#include "engine/ui/Font.h"
 
 namespace {
 
-int Run(const Options& options) {
+int Run(const Options& options, const std::filesystem::path& content) {
     eng::Engine engine;
     eng::Screen::SetSize(options.width, options.height);
     AddEngineSystems(engine, options);
     if (options.seedGiven) eng::Random::InitState(options.seed);
     eng::PlayerPrefs::Open(options.dataDir.empty() ? eng::KeyValueStore::DefaultDirectory()
                                                    : std::filesystem::path(options.dataDir));
-    RegisterContent({KEL_CONTENT_DIR "/data", options.remoteConfig, options.adSimulation});
+    eng::Font::SetDirectory(content / "fonts");
+    RegisterContent({content, options.remoteConfig, options.adSimulation});
     // The engine's demo scenes come after the game's, so scene 0 stays the boot scene.
     RegisterRenderDemoScene();
     RegisterUIDemoScene();
@@ -66,8 +69,13 @@ int main(int argc, char** argv) {
         std::fputs(Usage(), stdout);
         return 0;
     }
+    const ContentLocation content = LocateContent(parsed.options.contentDir, ExecutablePath(argv[0]));
+    if (!content.error.empty()) {
+        std::fprintf(stderr, "kel-sandbox: %s\n", content.error.c_str());
+        return 1;
+    }
     try {
-        return Run(parsed.options);
+        return Run(parsed.options, content.directory);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "kel-sandbox: %s\n", e.what());
         return 1;

@@ -19,7 +19,14 @@ struct Font::Face {
 namespace {
 constexpr const char* FONT_DIRECTORY = "/usr/share/fonts/truetype/dejavu/";
 constexpr uint32_t REPLACEMENT = 0xFFFD;
+
+std::filesystem::path& ShippedDirectory() {
+    static std::filesystem::path directory;
+    return directory;
+}
 }  // namespace
+
+void Font::SetDirectory(std::filesystem::path directory) { ShippedDirectory() = std::move(directory); }
 
 Font* Font::Default(bool bold) {
     static std::unique_ptr<Font> fonts[2];
@@ -27,8 +34,10 @@ Font* Font::Default(bool bold) {
     const int i = bold ? 1 : 0;
     if (!tried[i]) {
         tried[i] = true;
+        const char* name = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
         std::string error;
-        fonts[i] = Load(std::string(FONT_DIRECTORY) + (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf"), error);
+        if (!ShippedDirectory().empty()) fonts[i] = Load((ShippedDirectory() / name).string(), error);
+        if (!fonts[i]) fonts[i] = Load(std::string(FONT_DIRECTORY) + name, error);
         if (!fonts[i]) Log::Error(error, " (install fonts-dejavu-core); text will not be drawn");
     }
     return fonts[i].get();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +34,9 @@ public:
     // DejaVu Sans, or DejaVu Sans Bold. Loaded on first use; nullptr (and one error logged)
     // when the font file is missing, in which case text measures as empty and draws nothing.
     static Font* Default(bool bold);
+    // Where Default looks before the system's fonts: the fonts a game ships with itself.
+    // Applies to defaults not loaded yet.
+    static void SetDirectory(std::filesystem::path directory);
     // Nullptr with `error` set for a missing or unreadable file.
     static std::unique_ptr<Font> Load(const std::string& path, std::string& error);
 

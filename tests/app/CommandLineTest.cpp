@@ -4,6 +4,7 @@
 
 TEST(CommandLine, ParsesEveryOption) {
     const ParseResult r = ParseCommandLine({"--headless", "--frames", "60", "--fixed-dt", "0.02", "--data-dir", "/tmp/d",
+                                            "--content-dir", "/opt/c",
                                             "--scene", "HomeScene", "--seed", "7", "--size", "800x600", "--screenshot",
                                             "a.png", "--script", "s.txt", "--remote-config", "r.json", "--ad-simulation", "ads.conf"});
     ASSERT_EQ(r.error, "");
@@ -11,6 +12,7 @@ TEST(CommandLine, ParsesEveryOption) {
     EXPECT_EQ(r.options.frames, 60);
     EXPECT_FLOAT_EQ(r.options.fixedDt, 0.02f);
     EXPECT_EQ(r.options.dataDir, "/tmp/d");
+    EXPECT_EQ(r.options.contentDir, "/opt/c");
     EXPECT_EQ(r.options.scene, "HomeScene");
     EXPECT_TRUE(r.options.seedGiven);
     EXPECT_EQ(r.options.seed, 7u);
@@ -25,7 +27,7 @@ TEST(CommandLine, ParsesEveryOption) {
 TEST(CommandLine, RejectsBadInputWithAMessage) {
     const std::vector<std::vector<std::string>> bad = {
         {"--frames"}, {"--frames", "ten"}, {"--frames", "-1"}, {"--fixed-dt", "0"}, {"--size", "800"},
-        {"--size", "0x600"}, {"--seed", "x"}, {"--what"},
+        {"--size", "0x600"}, {"--seed", "x"}, {"--content-dir"}, {"--what"},
     };
     for (const auto& args : bad) EXPECT_NE(ParseCommandLine(args).error, "") << args[0];
 }
