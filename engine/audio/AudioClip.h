@@ -10,8 +10,9 @@
 namespace eng {
 
 // Named 16-bit PCM sound, interleaved when it has two channels. Shared by every source that
-// plays it; the OpenAL buffer is made on first play on an open device.
-class AudioClip {
+// plays it; the OpenAL buffer is made on first play on an open device. Data assets refer to clips
+// by plain pointer, so a clip can hand out its own shared ownership (Shared()).
+class AudioClip : public std::enable_shared_from_this<AudioClip> {
 public:
     AudioClip(std::string name, std::vector<int16_t> samples, int channels, int frequency);
     ~AudioClip();
@@ -34,6 +35,9 @@ public:
     static void Register(std::shared_ptr<AudioClip> clip);
     static std::shared_ptr<AudioClip> Find(std::string_view name);
     static void Unregister(std::string_view name);
+
+    // Null for a clip not owned by a shared_ptr.
+    std::shared_ptr<AudioClip> Shared() { return weak_from_this().lock(); }
 
     const std::string& name() const { return name_; }
     int channels() const { return channels_; }

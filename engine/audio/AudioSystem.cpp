@@ -63,6 +63,14 @@ int AudioSystem::activeVoices() const {
     return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.active; }));
 }
 
+void AudioSystem::GetPlaying(std::vector<Playing>& out) const {
+    out.clear();
+    for (const Voice& voice : voices_)
+        if (voice.active)
+            out.push_back({voice.owner, voice.clip.get(), voice.volumeScale, Gain(voice), voice.main, voice.paused,
+                           !voice.started});
+}
+
 // ---- voices ----
 
 AudioSystem::Voice* AudioSystem::Acquire() {
@@ -169,8 +177,7 @@ void AudioSystem::Sync(Voice& voice) {
     const AudioSource& owner = *voice.owner;
     const Vector3 offset = owner.transform().position() - listenerPosition_;
     const float blend = Mathf::Clamp01(owner.spatialBlend);
-    const float rollOff = AudioSource::LogarithmicRollOff(offset.magnitude(), owner.minDistance, owner.maxDistance);
-    const float gain = owner.mute ? 0.0f : owner.volume * voice.volumeScale * Mathf::Lerp(1.0f, rollOff, blend);
+    const float gain = Gain(voice);
     const Quaternion toListener = Quaternion::Inverse(listenerRotation_);
     // OpenAL looks down -z with x right: flip z from the engine's left-handed axes.
     const Vector3 local = toListener * offset * blend;
@@ -187,6 +194,14 @@ void AudioSystem::Sync(Voice& voice) {
     } else if (device_->hasEfx()) {
         alSourcei(voice.source, AL_DIRECT_FILTER, AL_FILTER_NULL);
     }
+}
+
+float AudioSystem::Gain(const Voice& voice) const {
+    const AudioSource& owner = *voice.owner;
+    if (owner.mute) return 0.0f;
+    const float distance = (owner.transform().position() - listenerPosition_).magnitude();
+    const float rollOff = AudioSource::LogarithmicRollOff(distance, owner.minDistance, owner.maxDistance);
+    return owner.volume * voice.volumeScale * Mathf::Lerp(1.0f, rollOff, Mathf::Clamp01(owner.spatialBlend));
 }
 
 void AudioSystem::SyncFilter(AudioHighPassFilter& filter) {

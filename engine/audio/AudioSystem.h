@@ -43,6 +43,18 @@ public:
     const std::string& deviceName() const;
     int activeVoices() const;
 
+    // What one busy voice plays, for queries and tests.
+    struct Playing {
+        const AudioSource* source;
+        const AudioClip* clip;
+        float volumeScale;  // a one-shot's own scale; 1 for the source's clip
+        float gain;         // what reaches the listener: volume, scale and distance
+        bool main;          // the source's own clip rather than a one-shot
+        bool paused;
+        bool waiting;       // a delayed start not yet due
+    };
+    void GetPlaying(std::vector<Playing>& out) const;
+
 private:
     friend class AudioSource;
     friend class AudioListener;
@@ -66,6 +78,7 @@ private:
     void Release(Voice& voice);
     Voice* MainVoice(const AudioSource& owner);
     void Sync(Voice& voice);
+    float Gain(const Voice& voice) const;
     void SyncFilter(AudioHighPassFilter& filter);
 
     void Play(AudioSource& owner, float delay);

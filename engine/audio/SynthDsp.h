@@ -123,4 +123,15 @@ void Mix(Buffer& buffer, float start, float seconds, Voice&& voice, bool wrap = 
     }
 }
 
+// A metallic tick: a very short band of noise with a ring.
+inline void Tick(Buffer& out, float at, float hz, float level, Noise& noise) {
+    Biquad band(Biquad::Kind::BandPass, hz, 4.0f);
+    float phase = 0.0f;
+    Mix(out, at, 0.04f, [&](float t) {
+        phase += TAU * hz * 1.3f / RATE;
+        return level * (band(noise.White()) * 3.0f * Envelope(t, 0.0002f, 0.003f) +
+                        0.3f * std::sin(phase) * Envelope(t, 0.0005f, 0.008f));
+    });
+}
+
 }  // namespace eng::synth

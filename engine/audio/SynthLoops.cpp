@@ -149,4 +149,34 @@ Buffer AmbientWind() {
     return out;
 }
 
+// The saber's steady hum: a low buzz with a slow shimmer between two detuned voices.
+Buffer SaberHum() {
+    Buffer out = Silence(ENGINE_LOOP);
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = TimeOf(i);
+        float buzz = 0.0f;
+        for (int n = 1; n <= 6; ++n) buzz += std::sin(TAU * 90.0f * static_cast<float>(n) * t) / static_cast<float>(n * n);
+        const float shimmer = std::sin(TAU * 180.5f * t) * 0.4f;
+        out[i] = (buzz + shimmer) * (1.0f + 0.1f * std::sin(TAU * 1.5f * t));
+    }
+    Normalize(out, 0.7f);
+    return out;
+}
+
+// The gravity gun's beam: a warbling pair of tones over a soft rush of air.
+Buffer GravityBeam() {
+    Buffer out = Silence(ENGINE_LOOP + CLOSE);
+    Noise noise(78);
+    Biquad rush(Biquad::Kind::BandPass, 1200.0f, 0.8f);
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = TimeOf(i);
+        const float warble = 0.5f + 0.5f * std::sin(TAU * 4.0f * t);
+        const float tones = std::sin(TAU * 220.0f * t + 1.5f * std::sin(TAU * 2.0f * t)) + 0.6f * std::sin(TAU * 330.5f * t);
+        out[i] = 0.5f * tones * (0.6f + 0.4f * warble) + 0.5f * rush(noise.White());
+    }
+    CloseLoop(out, CLOSE);
+    Normalize(out, 0.7f);
+    return out;
+}
+
 }  // namespace eng::synth

@@ -141,4 +141,19 @@ Buffer BattleTheme() {
     return Render(theme);
 }
 
+// D minor at 160, four-to-the-bar hats and a driving low riff, for boss fights.
+Buffer BossTheme() {
+    Theme theme{160.0f,
+                {{38, true}, {34, false}, {36, false}, {33, false}, {38, true}, {34, false}, {31, false}, {33, false}},
+                {},
+                4,
+                0.22f,
+                83};
+    const int riff[] = {62, 62, 65, 62, 67, 65, 62, 60};
+    for (int bar = 0; bar < 8; ++bar)
+        for (int n = 0; n < 8; ++n)
+            theme.melody.push_back({static_cast<float>(bar * 4) + 0.5f * static_cast<float>(n), riff[n] + (bar >= 4 ? 12 : 0), 0.35f});
+    return Render(theme);
+}
+
 }  // namespace eng::synth

@@ -29,6 +29,18 @@ Buffer Hurt();
 Buffer Syringe();
 Buffer Mechanic();
 
+// Weapon handling and melee (SynthWeapons.cpp).
+Buffer MagazineOut();
+Buffer MagazineIn();
+Buffer ShellInsert();
+Buffer Draw();
+Buffer Holster();
+Buffer Casing();
+Buffer MeleeSwing();
+Buffer MeleeHit();
+Buffer SaberSwing();
+Buffer ElectricZap();
+
 // Loops (SynthLoops.cpp): whole numbers of every period, so pitch changes never click.
 Buffer EngineCar();
 Buffer EngineBike();
@@ -36,9 +48,12 @@ Buffer EngineTank();
 Buffer EngineHelicopter();
 Buffer ElectricHum();
 Buffer AmbientWind();
+Buffer SaberHum();
+Buffer GravityBeam();
 
 // Music (SynthMusic.cpp).
 Buffer MenuTheme();
 Buffer BattleTheme();
+Buffer BossTheme();
 
 }  // namespace eng::synth

@@ -48,7 +48,8 @@ TEST(Synth, EveryClipHasItsLengthAndIsHeard) {
         {"sfx_impact", 0.4f},      {"sfx_explosion", 2.8f},    {"sfx_laser", 0.4f},
         {"sfx_engine_car", 2.0f},  {"sfx_engine_bike", 2.0f},  {"sfx_engine_tank", 2.0f},
         {"sfx_engine_helicopter", 2.0f}, {"sfx_electric_hum", 2.0f}, {"ambient_loop", 12.0f},
-        {"music_menu", 19.2f},     {"music_battle", 60.0f / 140.0f * 32.0f},
+        {"music_menu", 19.2f},     {"music_battle", 60.0f / 140.0f * 32.0f}, {"music_boss", 60.0f / 160.0f * 32.0f},
+        {"sfx_saber_hum", 2.0f},   {"sfx_gravity_beam", 2.0f},
     };
     const auto start = std::chrono::steady_clock::now();
     for (std::string_view name : Synth::Names()) {
@@ -70,7 +71,8 @@ TEST(Synth, EveryClipHasItsLengthAndIsHeard) {
 
 TEST(Synth, LoopsJoinWithoutAClick) {
     for (const char* name : {"sfx_engine_car", "sfx_engine_bike", "sfx_engine_tank", "sfx_engine_helicopter",
-                             "sfx_electric_hum", "ambient_loop", "music_menu"}) {
+                             "sfx_electric_hum", "sfx_saber_hum", "sfx_gravity_beam", "ambient_loop", "music_menu",
+                             "music_boss"}) {
         auto clip = Synth::Create(name);
         const auto data = clip->data();
         // The jump across the loop point is no bigger than the clip's usual step between samples.
@@ -84,7 +86,8 @@ TEST(Synth, LoopsJoinWithoutAClick) {
 
 TEST(Synth, HitsStrikeAtOnceAndDieAwayWhileLoopsHoldSteady) {
     for (const char* name : {"sfx_shot_rifle", "sfx_shot_pistol", "sfx_shot_shotgun", "sfx_shot_sniper", "sfx_click",
-                             "sfx_impact", "sfx_explosion", "sfx_footstep", "sfx_land", "sfx_ui_click"}) {
+                             "sfx_impact", "sfx_explosion", "sfx_footstep", "sfx_land", "sfx_ui_click", "sfx_mag_in",
+                             "sfx_shell_insert", "sfx_casing", "sfx_melee_hit", "sfx_electric_zap"}) {
         auto clip = Synth::Create(name);
         const auto data = clip->data();
         size_t loudest = 0;
@@ -95,7 +98,7 @@ TEST(Synth, HitsStrikeAtOnceAndDieAwayWhileLoopsHoldSteady) {
             << name << " should die away: " << Loudness(*clip, 0.8f, 1.0f) / Loudness(*clip, 0.0f, 0.2f);
     }
     for (const char* name : {"sfx_engine_car", "sfx_engine_bike", "sfx_engine_tank", "sfx_engine_helicopter",
-                             "sfx_electric_hum", "music_menu"}) {
+                             "sfx_electric_hum", "sfx_saber_hum", "sfx_gravity_beam", "music_menu"}) {
         auto clip = Synth::Create(name);
         const float head = Loudness(*clip, 0.0f, 0.5f), tail = Loudness(*clip, 0.5f, 1.0f);
         EXPECT_NEAR(tail / head, 1.0f, 0.3f) << name << " should hold its level";
