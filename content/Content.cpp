@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/audio/AudioContent.h"
 #include "content/sandbox/SandboxContent.h"
 #include "content/startup/StartupContent.h"
 #include "game/motion/MotionKinds.h"
@@ -7,5 +8,6 @@
 void RegisterContent(const ContentSettings& settings) {
     RegisterStartupContent(settings);
     RegisterMotionKinds();  // before the sandbox loads the data files
+    RegisterAudioContent();
     RegisterSandboxContent(settings);
 }

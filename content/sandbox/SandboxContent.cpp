@@ -1,5 +1,6 @@
 #include "content/sandbox/SandboxContent.h"
 
+#include "content/audio/AudioContent.h"
 #include "content/sandbox/IconStudio.h"
 #include "content/sandbox/ItemBarBuilder.h"
 #include "content/sandbox/MapHarbor.h"
@@ -66,6 +67,7 @@ void RegisterSandboxContent(const ContentSettings& settings) {
 }
 
 void AddSandboxToPlayScene(eng::Scene&) {
+    AddSoundManager();
     eng::Template::Find("GameController")->Instantiate();
     eng::Template::Find("Pools")->Instantiate();
     BuildItemBar();

@@ -1,3 +1,5 @@
+#include "content/audio/AudioContent.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -15,6 +17,7 @@
 eng::Camera& AddMainCamera() {
     eng::GameObject& object = eng::GameObject::Create("Main Camera");
     object.tag = "MainCamera";
+    object.AddComponent<eng::AudioListener>();
     return object.AddComponent<eng::Camera>();
 }
 
@@ -42,5 +45,6 @@ void BuildBootScene(eng::Scene&) {
     const auto* renderer = eng::Engine::Current().GetSystem<eng::RenderSystem>();
     eng::AdOverlay* overlay = renderer && !renderer->headless() ? &eng::AdOverlay::Create() : nullptr;
     eng::Template::Find("Services")->Instantiate().GetComponent<AdsManager>()->presenter = overlay;
+    AddSoundManager();
     eng::GameObject::Create("GameInitilizing").AddComponent<GameInitilizing>();
 }

@@ -11,6 +11,7 @@
 #include "engine/render/PostProcessVolume.h"
 #include "engine/services/Haptics.h"
 #include "game/ads/AdsEventManager.h"
+#include "game/audio/SoundManager.h"
 #include "game/characters/Entity.h"
 #include "game/startup/Loader.h"
 #include "game/core/PrefInfo.h"
@@ -43,7 +44,10 @@ void GameController::OnDestroy() {
     AdsEventManager::OnAppOpenAdClosed.Remove(this);
 }
 
-void GameController::Start() { FindPostProcessing(); }
+void GameController::Start() {
+    if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayAmbient(0);
+    FindPostProcessing();
+}
 
 void GameController::FindPostProcessing() {
     eng::PostProcessVolume* volume = eng::FindObjectOfType<eng::PostProcessVolume>();

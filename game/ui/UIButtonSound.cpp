@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "game/audio/SoundManager.h"
 
 namespace Orvan::Kel::UI {
 
@@ -9,7 +10,7 @@ void UIButtonSound::Start() {
     auto* button = GetComponent<eng::Button>();
     if (!button) return;
     button->onClick.Add(this, [] {
-        if (playClickSFX) playClickSFX();
+        if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayClickSFX();
     });
 }
 

@@ -1,0 +1,39 @@
+#include "game/audio/SoundPrefab.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Random.h"
+
+namespace {
+
+template <class Entry, class Key>
+eng::AudioClip* LastNamed(const std::vector<Entry>& entries, Key name) {
+    eng::AudioClip* found = nullptr;
+    for (const Entry& entry : entries)
+        if (entry.name == name) found = entry.clip.get();
+    return found;
+}
+
+}  // namespace
+
+eng::AudioClip* SoundPrefab::GetClip(SFX name) const { return LastNamed(clips, name); }
+eng::AudioClip* SoundPrefab::GetUIClip(UISfx name) const { return LastNamed(uiClips, name); }
+
+eng::AudioClip* SoundPrefab::GetMusicClip(Music m) const {
+    switch (m) {
+        case Music::battle: return Pick(battleThemes);
+        case Music::boss: return Pick(bossBattleThemes);
+        case Music::theme: break;
+    }
+    return Pick(menuThemes);
+}
+
+eng::AudioClip* SoundPrefab::Pick(const std::vector<ClipRef>& list) {
+    if (list.empty()) return nullptr;
+    return list[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(list.size())))].get();
+}
+
+void RegisterSoundKinds() {
+    eng::NamedResolver<eng::AudioClip>::find = [](std::string_view name) { return eng::AudioClip::Find(name).get(); };
+    eng::NamedResolver<eng::AudioClip>::kind = "audio clip";
+    eng::AssetKinds::Register<SoundPrefab>("SoundPrefab");
+}
