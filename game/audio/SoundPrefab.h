@@ -12,25 +12,19 @@ class AudioClip;
 
 using ClipRef = eng::NamedRef<eng::AudioClip>;
 
-struct Sound {
+// A catalogue line: a clip under its key.
+template <class Key>
+struct NamedClip {
     ClipRef clip;
-    SFX name = SFX::clickSFX;
+    Key name{};
 
-    static void Describe(eng::AssetSchema<Sound>& s) {
-        s.field("clip", &Sound::clip);
-        s.field("name", &Sound::name);
+    static void Describe(eng::AssetSchema<NamedClip>& s) {
+        s.field("clip", &NamedClip::clip);
+        s.field("name", &NamedClip::name);
     }
 };
-
-struct UISound {
-    ClipRef clip;
-    UISfx name = UISfx::popupSfx;
-
-    static void Describe(eng::AssetSchema<UISound>& s) {
-        s.field("clip", &UISound::clip);
-        s.field("name", &UISound::name);
-    }
-};
+using Sound = NamedClip<SFX>;
+using UISound = NamedClip<UISfx>;
 
 // The sound catalogue: every clip the game plays by name, plus the lists it picks from at random.
 // A look-up that finds nothing (or an empty list) gives no clip, which every player skips.
