@@ -1,12 +1,14 @@
 #include "content/Content.h"
 
 #include "content/audio/AudioContent.h"
+#include "content/player/PlayerContent.h"
 #include "content/sandbox/SandboxContent.h"
 #include "content/startup/StartupContent.h"
 #include "game/motion/MotionKinds.h"
 
 void RegisterContent(const ContentSettings& settings) {
     RegisterStartupContent(settings);
+    RegisterPlayerContent(settings.dataDirectory);
     RegisterMotionKinds();  // before the sandbox loads the data files
     RegisterAudioContent();
     RegisterSandboxContent(settings);

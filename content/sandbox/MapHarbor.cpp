@@ -1,5 +1,6 @@
 #include "content/sandbox/MapHarbor.h"
 
+#include "content/player/PlayerContent.h"
 #include "content/sandbox/SandboxContent.h"
 #include "content/sandbox/SandboxParts.h"
 #include "engine/core/GameObject.h"
@@ -130,13 +131,13 @@ void BuildMapHarbor(eng::Scene& scene) {
     AddLighthouse(level);
     AddClutter(level);
 
-    eng::GameObject::Create("SpawnPoint").transform().SetPosition({0, 1, -14});
+    eng::Transform& spawn = eng::GameObject::Create("SpawnPoint").transform();
+    spawn.SetPosition({0, 1, -14});
     eng::GameObject& cameraObject = eng::GameObject::Create("Main Camera");
     cameraObject.tag = "MainCamera";
-    cameraObject.transform().SetPosition({6, 4, -22});
-    cameraObject.transform().LookAt(Vector3{-10, 2, 16});
     cameraObject.AddComponent<eng::Camera>();
     eng::GameObject::Create("PostProcess").AddComponent<eng::PostProcessVolume>().profile->vignette.intensity = 0.25f;
+    PlacePlayer(spawn.position(), spawn.rotation());
 
     AddSandboxToPlayScene(scene);
 }

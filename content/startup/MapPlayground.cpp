@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "content/player/PlayerContent.h"
 #include "content/sandbox/SandboxContent.h"
 #include "content/startup/StartupContent.h"
 #include "engine/core/GameObject.h"
@@ -128,10 +129,8 @@ void BuildMapPlayground(eng::Scene& scene) {
     eng::GameObject& spawn = eng::GameObject::Create("SpawnPoint");
     spawn.transform().SetPositionAndRotation({0, 1, -20}, eng::Quaternion::identity);
 
-    // Where the player will stand; until then the map is seen from here.
-    eng::Transform& view = AddMainCamera().transform();
-    view.SetPosition({0, 2.2f, -24});
-    view.LookAt(eng::Vector3{-4, 1.2f, 6});
+    AddMainCamera();
     eng::GameObject::Create("PostProcess").AddComponent<eng::PostProcessVolume>().profile->vignette.intensity = 0.25f;
+    PlacePlayer(spawn.transform().position(), spawn.transform().rotation());
     AddSandboxToPlayScene(scene);
 }

@@ -119,6 +119,12 @@ void EventSystem::Route(const InputState& state) {
         }
         GameObject* pressed = p.pressed.get();
         if (!pressed) continue;
+        // Hidden while held: its disable hook let go, and shown again it must not take drags
+        // of a press it never saw.
+        if (!pressed->activeInHierarchy()) {
+            p.pressed.reset();
+            continue;
+        }
         data.pressed = pressed;
         const bool moved = touch.deltaPosition != Vector2::zero;
         if (moved && touch.phase != TouchPhase::Stationary) {

@@ -12,13 +12,15 @@ public:
     static constexpr std::string_view HD = "HD";
     static constexpr std::string_view SENSITIVITY = "Sensitivity";
     static constexpr std::string_view RATE = "Rate";
+    // On: the on-screen touch controls; off: keyboard, mouse and gamepad.
+    static constexpr std::string_view TOUCH_CONTROLS = "TouchControls";
 
     static constexpr float DEFAULT_SENSITIVITY = 0.5f;
 
     static bool IsRated();
     static void SetRated();
 
-    // "SoundOn", "MusicOn", "Vibration" and "HD": on unless stored as something other than 1.
+    // "SoundOn", "MusicOn", "Vibration", "HD" and "TouchControls": on unless stored as something other than 1.
     static bool IsOn(std::string_view key);
     static void SetOn(std::string_view key, bool on);
 

@@ -1,0 +1,22 @@
+#pragma once
+#include <filesystem>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace eng {
+class GameObject;
+}
+
+// The player's share of the content: its record kinds, the input layout, the "Player" template
+// (body, cameras and on-screen controls) and `query player`. Call before the data assets load.
+void RegisterPlayerContent(const std::filesystem::path& dataDirectory);
+
+// Puts the player into the scene being built, standing at `position` facing along `rotation`.
+void PlacePlayer(eng::Vector3 position, eng::Quaternion rotation);
+
+// Template factories and their parts.
+void BuildPlayer(eng::GameObject& root);
+void BuildPlayerCameras(eng::GameObject& root);
+void BuildPlayerControls(eng::GameObject& root);
+void RegisterPlayerCommands();

@@ -1,0 +1,95 @@
+#include "content/player/PlayerContent.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/OnScreenControls.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+#include "game/player/JoyStick.h"
+#include "game/player/LookPanel.h"
+#include "game/player/UIInputManager.h"
+
+using eng::Color;
+using eng::UIFactory;
+using eng::Vector2;
+using namespace Orvan::Kel::FPS;
+
+namespace {
+
+const Color CLEAR{1, 1, 1, 0};
+const Color BASE{1, 1, 1, 0.18f};
+const Color KNOB{1, 1, 1, 0.55f};
+const Color BUTTON{0.08f, 0.10f, 0.14f, 0.45f};
+const Color RIM{1, 1, 1, 0.7f};
+const Color ACCENT{0.95f, 0.36f, 0.28f, 0.75f};
+constexpr float LOOK_SENSITIVITY = 0.5f;  // look units per screen pixel
+
+// The floating stick: a touch anywhere on the lower left brings the base under the thumb.
+void AddJoyStick(eng::Transform& layout) {
+    eng::Image& area = UIFactory::CreateImage("JoyStick", layout, {0, 0}, {}, {}, CLEAR);
+    area.rectTransform()->SetAnchors({0, 0}, {0.42f, 0.62f});
+    area.rectTransform()->sizeDelta = {};
+    eng::RectTransform& rest = UIFactory::CreateRect("Rest", area.transform(), {0, 0}, {300, 280}, {10, 10});
+    eng::Image& base = UIFactory::CreateImage("Base", area.transform(), {0, 0}, {300, 280}, {260, 260}, BASE, "Circle");
+    base.rectTransform()->pivot = {0.5f, 0.5f};
+    base.raycastTarget = false;
+    UIFactory::CreateImage("Rim", base.transform(), {0.5f, 0.5f}, {}, {260, 260}, RIM, "Ring").raycastTarget = false;
+    eng::Image& knob = UIFactory::CreateImage("Knob", base.transform(), {0.5f, 0.5f}, {}, {120, 120}, KNOB, "Circle");
+    knob.raycastTarget = false;
+    rest.pivot = {0.5f, 0.5f};
+
+    auto& stick = area.gameObject().AddComponent<JoyStick>();
+    stick.rootRect = &rest;
+    stick.joyRect = base.rectTransform();
+    stick.centerPointTrans = knob.rectTransform();
+}
+
+void AddLookPanel(eng::Transform& layout) {
+    eng::Image& area = UIFactory::CreateImage("LookPanel", layout, {1, 0}, {}, {}, CLEAR);
+    area.rectTransform()->SetAnchors({0.5f, 0}, {1, 1});
+    area.rectTransform()->sizeDelta = {};
+    area.gameObject().AddComponent<LookPanel>().sensitivity = LOOK_SENSITIVITY;
+}
+
+// A round button feeding the input action bound to "OnScreen/<control>".
+eng::Image& AddButton(eng::Transform& layout, const char* control, Vector2 position, float size, Color fill,
+                      const char* label) {
+    eng::Image& button = UIFactory::CreateImage(control, layout, {1, 0}, position, {size, size}, fill, "Circle");
+    UIFactory::CreateImage("Rim", button.transform(), {0.5f, 0.5f}, {}, {size, size}, RIM, "Ring").raycastTarget = false;
+    eng::Text& text = UIFactory::CreateText("Label", button.transform(), {0.5f, 0.5f}, {}, {size, size}, label, size * 0.22f);
+    text.bold = true;
+    text.raycastTarget = false;
+    button.gameObject().AddComponent<eng::OnScreenButton>().controlName = control;
+    return button;
+}
+
+}  // namespace
+
+// The on-foot controls of a mobile shooter: stick bottom-left, look on the right half, jump under
+// the right thumb with fire above it and aim beside it. The other layouts come with the vehicles.
+void BuildPlayerControls(eng::GameObject& root) {
+    root.name = "Player Controls";
+    eng::GameObject& canvas = UIFactory::CreateCanvas("Controls Canvas", 10);
+    root.transform().SetParent(&canvas.transform(), false);
+    auto& rect = root.AddComponent<eng::RectTransform>();
+    rect.Stretch();
+    auto& manager = root.AddComponent<UIInputManager>();
+
+    eng::RectTransform& onFoot = UIFactory::CreateStretched("On Foot", root.transform());
+    manager.inputs[InteractableName::None] = &onFoot.gameObject();
+    AddLookPanel(onFoot.transform());
+    AddJoyStick(onFoot.transform());
+    AddButton(onFoot.transform(), "Jump", {-70, 70}, 190, BUTTON, "JUMP");
+    AddButton(onFoot.transform(), "Fire", {-300, 160}, 170, ACCENT, "FIRE");
+    AddButton(onFoot.transform(), "Aim", {-100, 310}, 130, BUTTON, "AIM");
+
+    // Desktop players learn the key that swaps to keyboard and mouse here.
+    if (!eng::Input::touchSupported()) {
+        eng::Text& hint = UIFactory::CreateText("Mode Hint", onFoot.transform(), {0, 1}, {36, -36}, {700, 50},
+                                                "TAB: keyboard & mouse", 30, eng::TextAnchor::MiddleLeft, {1, 1, 1, 0.8f});
+        hint.raycastTarget = false;
+    }
+}

@@ -1,0 +1,120 @@
+#include "content/player/PlayerContent.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/services/AssetDatabase.h"
+#include "game/characters/Entity.h"
+#include "game/core/GameLayers.h"
+#include "game/core/GameUtility.h"
+#include "game/core/InputSetting.h"
+#include "game/player/CameraController.h"
+#include "game/player/CameraHeight.h"
+#include "game/player/CameraLookInf.h"
+#include "game/player/MovementPlayer.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerInput.h"
+#include "game/catalogue/CharacterData.h"
+#include "game/catalogue/GameConfig.h"
+
+using namespace Orvan::Kel::FPS;
+
+namespace {
+
+constexpr float HEIGHT = 1.8f;
+constexpr float RADIUS = 0.35f;
+constexpr float VIEW_FIELD_OF_VIEW = 70;
+constexpr float WEAPON_FIELD_OF_VIEW = 55;
+
+template <class T>
+const T* Asset(std::string_view name) {
+    return eng::AssetDatabase::Shared().Find<T>(name);
+}
+
+eng::Transform& Child(eng::Transform& parent, const char* name) {
+    return eng::GameObject::Create(name, &parent).transform();
+}
+
+}  // namespace
+
+// The body: a capsule that walks, an entity on the Allies team, and the camera anchor that
+// follows the capsule's height and pitches with the look. Placing it brings the cameras and the
+// on-screen controls along, so a map places the player with one template.
+void BuildPlayer(eng::GameObject& root) {
+    eng::Template::Find("Player Cameras")->Instantiate();
+    eng::Template::Find("Player Controls")->Instantiate();
+    root.name = "Player";
+    root.tag = std::string(GameUtility::PLAYER);
+    root.SetLayer(GameLayers::PLAYER);
+
+    auto& capsule = root.AddComponent<eng::CharacterController>();
+    capsule.SetHeight(HEIGHT);
+    capsule.SetRadius(RADIUS);
+    capsule.SetCenter({0, HEIGHT / 2, 0});
+    capsule.SetStepOffset(0.4f);
+
+    auto& movement = root.AddComponent<MovementPlayer>();
+    movement.movementSetting = Asset<MovementSetting>("MovementPlayer");
+    movement.root = &root.transform();
+
+    eng::Transform& height = Child(root.transform(), "CameraHeight");
+    auto& follow = height.gameObject().AddComponent<CameraHeight>();
+    follow.characterController = &capsule;
+    eng::Transform& pivot = Child(height, "CameraPivot");
+    eng::Transform& anchor = Child(pivot, "CameraPoint");
+
+    auto& entity = root.AddComponent<Entity>();
+    entity.data = Asset<Orvan::Kel::Monet::CharacterData>("Player");
+    entity.teamName = TeamName::Allies;
+
+    auto& player = root.AddComponent<PlayerController>();
+    player.movement = &movement;
+    player.camTrans = &anchor;
+    player.config = Asset<Orvan::Kel::Monet::GameConfig>("GameConfig");
+    player.entity = &entity;
+
+    auto& look = root.AddComponent<CameraLookPlayer>();
+    look.targetTrans = &root.transform();
+    look.pitchTrans = &pivot;
+
+    // On an object of its own: it keeps reading input while the body is hidden in a vehicle.
+    auto& input = eng::GameObject::Create("PlayerInput").AddComponent<PlayerInput>();
+    input.inputSetting = Asset<InputSetting>("InputSetting");
+}
+
+// The world camera with its rig, one virtual camera per camera mode, and the weapon camera that
+// draws the first-person layer over the world.
+void BuildPlayerCameras(eng::GameObject& root) {
+    root.name = "CameraController";
+    eng::Camera* world = eng::Camera::main();
+    if (!world) {
+        eng::GameObject& object = eng::GameObject::Create("Main Camera");
+        object.tag = "MainCamera";
+        world = &object.AddComponent<eng::Camera>();
+    }
+    world->cullingMask = ~eng::LayerMask::GetMask({GameLayers::FIRST_PERSON});
+    if (!world->GetComponent<eng::CameraBrain>()) world->gameObject().AddComponent<eng::CameraBrain>();
+
+    eng::GameObject& weaponView = eng::GameObject::Create("Weapon Camera", &world->transform());
+    auto& weapon = weaponView.AddComponent<eng::Camera>();
+    weapon.depth = world->depth + 1;
+    weapon.clearFlags = eng::CameraClearFlags::Depth;
+    weapon.cullingMask = eng::LayerMask::GetMask({GameLayers::FIRST_PERSON});
+    weapon.fieldOfView = WEAPON_FIELD_OF_VIEW;
+    weapon.nearClipPlane = 0.01f;
+
+    auto& cameras = root.AddComponent<CameraController>();
+    cameras.cameraWorld = world;
+    cameras.cameraDepth = &weapon;
+    const std::pair<CamType, const char*> modes[] = {
+        {CamType::FPS, "CM FPS"}, {CamType::Car, "CM Car"}, {CamType::Motorbike, "CM Motorbike"}, {CamType::Helicopter, "CM Helicopter"}};
+    for (const auto& [type, name] : modes) {
+        eng::GameObject& object = eng::GameObject::Create(name, &root.transform());
+        auto& camera = object.AddComponent<eng::VirtualCamera>();
+        camera.fieldOfView = VIEW_FIELD_OF_VIEW;
+        object.SetActive(type == CamType::FPS);
+        cameras.vCams[type] = &camera;
+    }
+}

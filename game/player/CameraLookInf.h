@@ -1,0 +1,58 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
+
+namespace Orvan::Kel::FPS {
+
+// First-person look: the look axis yaws `targetTrans` and pitches `pitchTrans` within `yClamp`,
+// both easing toward their targets so touch deltas do not look jerky. The camera controller
+// turns the current look once per frame, after every other update.
+class CameraLookInf : public eng::Component {
+public:
+    eng::Vector2 sensitivity{1, 1};  // degrees per unit of look axis
+    eng::Vector2 yClamp{-60, 60};    // pitch limits in degrees
+    float interpolationSpeed = 25;
+    eng::Quaternion rotationCharacter;
+    eng::Quaternion rotationCamera;
+    eng::Ref<eng::Transform> pitchTrans;   // optional
+    eng::Ref<eng::Transform> targetTrans;  // the body that yaws
+
+    void Start() override;
+    virtual void UpdateCamLook();
+
+    void LookSensivity(float sen) { sensitivity = {sen, sen}; }
+    eng::Quaternion Clamp(eng::Quaternion rotation) const;
+
+    // A rotation about one axis (0 x, 1 y, 2 z) held within `limits` degrees. Finite for every
+    // rotation, also one turned half a circle.
+    static eng::Quaternion ClampAxis(eng::Quaternion rotation, int axis, eng::Vector2 limits);
+
+protected:
+    // This frame's look axis, or zero while the cursor is free.
+    static eng::Vector2 LookAxis();
+    // Consumes a touch delta so it turns the view once.
+    static void ConsumeLook();
+    void EasePitch();
+    void EaseYaw();
+    void Turn(float yawDegrees, float pitchDegrees);
+};
+
+// The player's look, scaled by the stored "Sensitivity" setting and, while aiming, by the scope.
+class CameraLookPlayer : public CameraLookInf {
+public:
+    void UpdateCamLook() override;
+};
+
+// Flying vehicles: a limited yaw that also banks the view against the turn.
+class CameraLookFly : public CameraLookInf {
+public:
+    eng::Vector2 xClamp{-35, 35};
+
+    void UpdateCamLook() override;
+    eng::Quaternion ClampX(eng::Quaternion rotation) const { return ClampAxis(rotation, 1, xClamp); }
+    eng::Quaternion ClampZ(eng::Quaternion rotation) const { return ClampAxis(rotation, 2, xClamp); }
+};
+
+}  // namespace Orvan::Kel::FPS

@@ -1,0 +1,59 @@
+#pragma once
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "game/characters/Controller.h"
+#include "game/player/InputData.h"
+
+namespace Orvan::Kel::Monet {
+class GameConfig;
+}
+
+namespace Orvan::Kel::FPS {
+
+class MovementComponent;
+
+// The humanoid that walks, looks and flies the jet pack; the weapons it carries come on top.
+// It decides nothing itself: every action is started by its owner (the player controller).
+class HumanController : public Controller {
+public:
+    eng::Ref<MovementComponent> movement;
+    eng::Ref<eng::Transform> camTrans;  // the first-person camera anchor
+    const Monet::GameConfig* config = nullptr;  // jet-pack tuning
+    eng::Event<float> onJetEnergyChange;  // energy as a fraction of the maximum
+    int footStepCount = 0;
+
+    eng::Transform* cameraTrans() const { return camTrans.get(); }
+    InputData* GetInputData() const { return inputData_; }
+    // Whoever writes the input (the player's touch controls) hands its record over once.
+    void SetInputData(InputData* data) { inputData_ = data ? data : &ownInput_; }
+
+    virtual float JetEnergy() const { return jetEnergy_; }
+    virtual void SetJetEnergy(float value);
+    virtual bool CanJetPack();
+    virtual void JetPack() {}
+    float MaxJetEnergy() const;
+
+    virtual void Teleport(eng::Vector3 pos);
+    virtual void Hide();
+    virtual void Show();
+    virtual void Look(eng::Quaternion rotation);
+
+    void OnFootStep();
+    void OnJump();
+    void OnLanding();
+
+    void Awake() override;
+    void Dead() override;
+    void BatchUpdate(float) override {}
+    void BatchFixedUpdate(float) override {}
+    void BatchLateUpdate(float) override {}
+
+private:
+    InputData ownInput_;
+    InputData* inputData_ = &ownInput_;
+    float jetEnergy_ = 0;
+};
+
+}  // namespace Orvan::Kel::FPS

@@ -1,0 +1,6 @@
+#include "game/player/PlayerKinds.h"
+
+#include "engine/services/AssetDatabase.h"
+#include "game/player/MovementSetting.h"
+
+void RegisterPlayerKinds() { eng::AssetKinds::Register<Orvan::Kel::FPS::MovementSetting>("MovementSetting"); }
