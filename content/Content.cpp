@@ -8,8 +8,9 @@
 
 void RegisterContent(const ContentSettings& settings) {
     RegisterStartupContent(settings);
-    RegisterPlayerContent(settings.dataDirectory);
+    RegisterPlayerContent();
     RegisterMotionKinds();  // before the sandbox loads the data files
     RegisterAudioContent();
     RegisterSandboxContent(settings);
+    ApplyPlayerInputLayout();
 }

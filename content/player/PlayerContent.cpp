@@ -1,38 +1,30 @@
 #include "content/player/PlayerContent.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/Template.h"
-#include "engine/input/InputSystem.h"
+#include "engine/services/AssetDatabase.h"
 #include "engine/services/AssetError.h"
 #include "game/core/GameLayers.h"
+#include "game/player/InputLayout.h"
 #include "game/player/PlayerKinds.h"
 
-namespace {
-
-// Keys, mouse, gamepad and the on-screen controls, remappable without code. It sits beside the
-// data assets rather than among them: it is read by the input module, not the asset database.
-void LoadInputLayout(const std::filesystem::path& dataDirectory) {
-    eng::InputSystem* input = eng::InputSystem::current();
-    if (!input) return;
-    const std::filesystem::path file = dataDirectory.parent_path() / "input" / "player-input.json";
-    std::string error;
-    if (input->actions().LoadFromFile(file.string(), error)) return;
-    const std::string prefix = file.string() + ": ";
-    if (error.starts_with(prefix)) error.erase(0, prefix.size());
-    throw eng::AssetError(file.string(), "", error);
-}
-
-}  // namespace
-
-void RegisterPlayerContent(const std::filesystem::path& dataDirectory) {
+void RegisterPlayerContent() {
     RegisterPlayerKinds();
     GameLayers::Register();
-    LoadInputLayout(dataDirectory);
     eng::Template::Register("Player", BuildPlayer);
     eng::Template::Register("Player Cameras", BuildPlayerCameras);
     eng::Template::Register("Player Controls", BuildPlayerControls);
     RegisterPlayerCommands();
+}
+
+// A bad layout stops start-up with one line, as a bad data asset does.
+void ApplyPlayerInputLayout() {
+    const auto* layout = eng::AssetDatabase::Shared().Find<Orvan::Kel::FPS::InputLayout>("PlayerInput");
+    if (!layout) throw eng::AssetError("input layout", "", "no InputLayout asset named \"PlayerInput\"");
+    std::string error;
+    if (!layout->Apply(error)) throw std::runtime_error(error);
 }
 
 void PlacePlayer(eng::Vector3 position, eng::Quaternion rotation) {

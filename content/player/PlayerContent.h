@@ -1,6 +1,4 @@
 #pragma once
-#include <filesystem>
-
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -8,9 +6,11 @@ namespace eng {
 class GameObject;
 }
 
-// The player's share of the content: its record kinds, the input layout, the "Player" template
+// The player's share of the content: its record kinds, the game's layers, the "Player" template
 // (body, cameras and on-screen controls) and `query player`. Call before the data assets load.
-void RegisterPlayerContent(const std::filesystem::path& dataDirectory);
+void RegisterPlayerContent();
+// Binds the shipped input layout to the running input system; after the data assets load.
+void ApplyPlayerInputLayout();
 
 // Puts the player into the scene being built, standing at `position` facing along `rotation`.
 void PlacePlayer(eng::Vector3 position, eng::Quaternion rotation);

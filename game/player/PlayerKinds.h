@@ -1,4 +1,4 @@
 #pragma once
 
-// Makes the player's data kinds (MovementSetting) known to the asset database; call before loading.
+// Makes the player's data kinds (MovementSetting, InputLayout) known to the asset database; call before loading.
 void RegisterPlayerKinds();
