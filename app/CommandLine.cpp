@@ -26,7 +26,7 @@ const char* Usage() {
            "  --seed N            seed the random numbers\n"
            "  --size WxH          window size (default 1280x720)\n"
            "  --screenshot FILE   write a PNG of the last frame (with --frames) or the first shown\n"
-           "  --script FILE       feed timed input and state queries from FILE\n"
+           "  --script FILE       feed timed input and state queries from FILE (- for stdin)\n"
            "  --remote-config F   fetch remote configuration from file F\n"
            "  --ad-simulation F   simulate the ad network as file F says (fill, latency, outcomes)\n"
            "  --help              show this help\n";

@@ -9,6 +9,7 @@
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/automation/ScriptSystem.h"
+#include "engine/automation/StreamLines.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
@@ -38,6 +39,10 @@ void AddEngineSystems(eng::Engine& engine, const Options& options) {
 
 void StartScript(eng::Engine& engine, const std::string& path) {
     auto script = std::make_unique<eng::ScriptRunner>();
-    if (!script->LoadFile(path)) throw std::runtime_error(script->error());
+    if (path == "-") {
+        script->Follow([input = std::make_shared<eng::StreamLines>(0)](std::string& line) { return input->Next(line); });
+    } else if (!script->LoadFile(path)) {
+        throw std::runtime_error(script->error());
+    }
     engine.GetSystem<eng::ScriptSystem>()->Run(std::move(script));
 }

@@ -12,6 +12,7 @@ class Engine;
 // A windowed start without a display throws, naming --headless.
 void AddEngineSystems(eng::Engine& engine, const Options& options);
 
-// Feeds the script's timed input and queries from the next frame on. Its lines are checked
-// against the commands registered so far, so this comes after the content registered its own.
+// Feeds the script's timed input and queries from the next frame on; "-" follows standard input
+// line by line. Its lines are checked against the commands registered so far, so this comes
+// after the content registered its own.
 void StartScript(eng::Engine& engine, const std::string& path);

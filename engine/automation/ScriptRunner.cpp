@@ -48,33 +48,87 @@ bool ScriptRunner::LoadFile(const std::string& path) {
 }
 
 bool ScriptRunner::LoadText(std::string_view text, std::string_view source) {
-    source_ = std::string(source);
-    lines_.clear();
-    next_ = 0;
-    failed_ = false;
-    error_.clear();
+    Reset(source);
     std::istringstream input{std::string(text)};
-    std::string raw;
-    for (int number = 1; std::getline(input, raw); ++number) {
-        std::vector<std::string> words;
-        if (!Tokenize(raw, words)) return Fail(number, "unclosed quote");
-        if (words.empty() || words[0][0] == '#') continue;
-        double time = 0;
-        const std::string& first = words[0];
-        if (!ParseNumber(first, time) || time < 0)
-            return Fail(number, "'" + first + "' is not a time in seconds");
-        if (words.size() < 2) return Fail(number, "a command must follow the time");
-        Line line{number, time, words[1], {words.begin() + 2, words.end()}};
-        if (!AutomationCommands::Has(line.command)) return Fail(number, "unknown command '" + line.command + "'");
-        if (std::string problem = AutomationCommands::Check(line.command, line.args); !problem.empty())
-            return Fail(number, line.command + ": " + problem);
-        lines_.push_back(std::move(line));
-    }
+    std::string raw, problem;
+    for (int number = 1; std::getline(input, raw); ++number)
+        if (!Parse(number, raw, problem)) return Fail(number, problem);
     return true;
 }
 
+void ScriptRunner::Follow(LineSource lines, std::string_view source) {
+    Reset(source);
+    follow_ = std::move(lines);
+}
+
+void ScriptRunner::Reset(std::string_view source) {
+    source_ = std::string(source);
+    lines_.clear();
+    follow_ = nullptr;
+    linesRead_ = 0;
+    next_ = 0;
+    failed_ = false;
+    error_.clear();
+}
+
+bool ScriptRunner::Parse(int number, std::string_view raw, std::string& problem) {
+    std::vector<std::string> words;
+    if (!Tokenize(raw, words)) {
+        problem = "unclosed quote";
+        return false;
+    }
+    if (words.empty() || words[0][0] == '#') return true;
+    double time = 0;
+    const std::string& first = words[0];
+    if (!ParseNumber(first, time) || time < 0) {
+        problem = "'" + first + "' is not a time in seconds";
+        return false;
+    }
+    if (words.size() < 2) {
+        problem = "a command must follow the time";
+        return false;
+    }
+    Line line{number, time, words[1], {words.begin() + 2, words.end()}};
+    if (!AutomationCommands::Has(line.command)) {
+        problem = "unknown command '" + line.command + "'";
+        return false;
+    }
+    if (std::string error = AutomationCommands::Check(line.command, line.args); !error.empty()) {
+        problem = line.command + ": " + error;
+        return false;
+    }
+    lines_.push_back(std::move(line));
+    return true;
+}
+
+bool ScriptRunner::PullLine() {
+    std::string raw, problem;
+    while (follow_) {
+        const Pull pulled = follow_(raw);
+        if (pulled == Pull::Waiting) return false;
+        if (pulled == Pull::Ended) {
+            follow_ = nullptr;
+            return false;
+        }
+        // Lines that ran are done with; a long session keeps only what is pending.
+        if (next_ >= lines_.size()) {
+            lines_.clear();
+            next_ = 0;
+        }
+        const size_t before = lines_.size();
+        if (!Parse(++linesRead_, raw, problem)) {
+            Fail(linesRead_, problem);
+            Application::Quit();
+            return false;
+        }
+        if (lines_.size() > before) return true;
+    }
+    return false;
+}
+
 void ScriptRunner::Step(double now, uint64_t frame) {
-    while (!finished() && frame >= resumeFrame_ && now >= resumeTime_ && lines_[next_].time <= now) {
+    while (!failed_ && (next_ < lines_.size() || PullLine()) && frame >= resumeFrame_ && now >= resumeTime_ &&
+           lines_[next_].time <= now) {
         const Line& line = lines_[next_++];
         if (line.command == "wait-frames") {
             resumeFrame_ = frame + static_cast<uint64_t>(std::max(0, std::stoi(line.args[0])));

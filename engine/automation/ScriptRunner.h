@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,9 +16,17 @@ namespace eng {
 // script: failed() turns true, error() names the file, the line and what was wrong, and the
 // application is asked to quit so the program can exit non-zero.
 //
+// A followed script (standard input, for "--script -") is read as it arrives instead: one line at
+// a time, the next only once the lines before it have run, so each query's answer is out before
+// the next line is read. A malformed line then stops the script when it is read.
+//
 // The clock is unscaled time, so a paused game (time scale 0) still follows its script.
 class ScriptRunner {
 public:
+    enum class Pull { Line, Waiting, Ended };
+    // Hands out the next whole line when one has arrived, without blocking.
+    using LineSource = std::function<Pull(std::string& line)>;
+
     struct Line {
         int number;
         double time;
@@ -28,20 +37,29 @@ public:
     // False with error() set when the file cannot be read or a line is malformed.
     bool LoadFile(const std::string& path);
     bool LoadText(std::string_view text, std::string_view source = "script");
+    void Follow(LineSource lines, std::string_view source = "stdin");
 
     // Runs the lines that are due at `now` (seconds) in frame `frame`.
     void Step(double now, uint64_t frame);
 
-    bool finished() const { return next_ >= lines_.size() || failed_; }
+    bool finished() const { return (next_ >= lines_.size() && !follow_) || failed_; }
     bool failed() const { return failed_; }
     const std::string& error() const { return error_; }
     const std::vector<Line>& lines() const { return lines_; }
 
 private:
+    void Reset(std::string_view source);
+    // Reads one line into `lines_`; false with `problem` set when it is malformed. Blank lines
+    // and comments add nothing.
+    bool Parse(int number, std::string_view raw, std::string& problem);
+    // A followed script's next command line, once one has arrived.
+    bool PullLine();
     bool Fail(int lineNumber, const std::string& what);
 
     std::string source_;
     std::vector<Line> lines_;
+    LineSource follow_;
+    int linesRead_ = 0;
     size_t next_ = 0;
     uint64_t resumeFrame_ = 0;
     double resumeTime_ = 0;

@@ -16,7 +16,8 @@ float Tenths(float v) { return std::round(v * 10) / 10; }
 
 }  // namespace
 
-// "query ui [TEXT]" lists the shown widgets as a player sees them; "screenshot FILE" writes this frame.
+// "query ui [TEXT]" lists the shown widgets as a player sees them; "tap-widget NAME" taps the
+// first of them named or reading NAME; "screenshot FILE" writes this frame.
 void RegisterUICommands() {
     AutomationCommands::RegisterQuery("ui", "|*", [](const AutomationArgs& a, AutomationJson& out) {
         std::vector<UIAutomation::Widget> widgets;
@@ -29,6 +30,18 @@ void RegisterUICommands() {
                                       Tenths(w.windowRect.height)}}});
         out["widgets"] = std::move(list);
         return std::string();
+    });
+    // A tap at the widget's centre, so it takes the path a finger would.
+    AutomationCommands::Register("tap-widget", "*", [](const AutomationArgs& a) {
+        const std::string name = a.Rest(0);
+        std::vector<UIAutomation::Widget> widgets;
+        UIAutomation::ListWidgets(name, widgets);
+        for (const auto& w : widgets)
+            if (w.object->name == name || w.text == name) {
+                const Vector2 centre = w.windowRect.center();
+                return AutomationCommands::Run("tap", {std::to_string(centre.x), std::to_string(centre.y)});
+            }
+        return "no visible, active widget is named or reads '" + name + "'";
     });
     AutomationCommands::Register("screenshot", "s", [](const AutomationArgs& a) {
         RenderSystem* render = Engine::HasCurrent() ? Engine::Current().GetSystem<RenderSystem>() : nullptr;

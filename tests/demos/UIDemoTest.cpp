@@ -67,6 +67,28 @@ TEST_F(DemoFixture, ScriptFileTapsTheDemoButtonAndQueriesTheResult) {
     EXPECT_TRUE(Application::quitRequested());
 }
 
+TEST_F(DemoFixture, TapWidgetTapsByNameOrWholeText) {
+    struct Case {
+        const char* target;
+        const char* clicks;  // the counter after the tap; null when the tap must fail
+    };
+    const Case cases[] = {{"PlayButton", "Clicks: 1"}, {"Play", "Clicks: 2"}, {"Pla", nullptr}, {"Clicks: 2", "Clicks: 2"}};
+    for (const Case& c : cases) {
+        const std::string error = AutomationCommands::Run("tap-widget", {c.target});
+        Frame();
+        Frame();
+        std::vector<UIAutomation::Widget> count;
+        UIAutomation::ListWidgets("ClickCount", count);
+        ASSERT_EQ(count.size(), 1u);
+        if (c.clicks) {
+            EXPECT_EQ(error, "") << c.target;
+            EXPECT_EQ(count[0].text, c.clicks) << c.target;
+        } else {
+            EXPECT_EQ(error, std::string("no visible, active widget is named or reads '") + c.target + "'");
+        }
+    }
+}
+
 TEST_F(DemoFixture, DemoStickAndLookWorkTogether) {
     RectTransform* moveArea = UIAutomation::FindShown("MoveArea");
     RectTransform* lookArea = UIAutomation::FindShown("LookArea");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -123,6 +124,46 @@ TEST_F(ScriptFixture, WaitHoldsTheFollowingLinesForItsSeconds) {
     EXPECT_FALSE(Input::GetKey(KeyCode::A));
     Frame();  // t = 0.4
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::A));
+}
+
+TEST_F(ScriptFixture, FollowedLinesAreReadOnlyOnceTheLinesBeforeThemRan) {
+    std::deque<std::string> incoming{"0 query scene", "", "0.35 query scene", "0 query scene"};
+    bool ended = false;
+    auto script = std::make_unique<ScriptRunner>();
+    script->Follow([&](std::string& line) {
+        if (incoming.empty()) return ended ? ScriptRunner::Pull::Ended : ScriptRunner::Pull::Waiting;
+        line = incoming.front();
+        incoming.pop_front();
+        return ScriptRunner::Pull::Line;
+    });
+    runner = script.get();
+    scripts.Run(std::move(script));
+
+    Frame();  // t = 0.1: the first runs; the blank line is skipped; 0.35 is read and waits
+    EXPECT_EQ(printed.size(), 1u);
+    EXPECT_EQ(incoming.size(), 1u) << "nothing is read past a line that waits";
+    Frame();
+    Frame();
+    EXPECT_EQ(printed.size(), 1u);
+    Frame();  // t = 0.4: the waiting line runs, and the next, whose time has passed, at once
+    EXPECT_EQ(printed.size(), 3u);
+    EXPECT_FALSE(runner->finished()) << "more may come";
+
+    incoming.push_back("0 fly");
+    Frame();
+    EXPECT_TRUE(runner->failed());
+    EXPECT_EQ(runner->error(), "stdin:5: unknown command 'fly'");
+    EXPECT_TRUE(Application::quitRequested());
+}
+
+TEST_F(ScriptFixture, FollowedScriptFinishesWhenItsSourceEnds) {
+    auto script = std::make_unique<ScriptRunner>();
+    script->Follow([](std::string&) { return ScriptRunner::Pull::Ended; });
+    runner = script.get();
+    scripts.Run(std::move(script));
+    Frame();
+    EXPECT_TRUE(runner->finished());
+    EXPECT_FALSE(runner->failed());
 }
 
 TEST_F(ScriptFixture, GameCommandsAndRuntimeFailureStopTheRun) {

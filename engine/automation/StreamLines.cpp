@@ -1,0 +1,38 @@
+#include "engine/automation/StreamLines.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace eng {
+
+ScriptRunner::Pull StreamLines::Next(std::string& line) {
+    using Pull = ScriptRunner::Pull;
+    for (;;) {
+        pollfd ready{fd_, POLLIN, 0};
+        const int polled = poll(&ready, 1, 0);
+        if (polled < 0 && errno == EINTR) continue;
+        if (polled <= 0) return polled == 0 ? Pull::Waiting : Pull::Ended;
+        char c = 0;
+        const ssize_t got = read(fd_, &c, 1);
+        if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (got <= 0) {
+            // The writer closed: a last line without its newline still counts.
+            if (partial_.empty()) return Pull::Ended;
+            line = std::move(partial_);
+            partial_.clear();
+            return Pull::Line;
+        }
+        if (c != '\n') {
+            partial_ += c;
+            continue;
+        }
+        if (!partial_.empty() && partial_.back() == '\r') partial_.pop_back();
+        line = std::move(partial_);
+        partial_.clear();
+        return Pull::Line;
+    }
+}
+
+}  // namespace eng
