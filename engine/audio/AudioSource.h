@@ -20,6 +20,8 @@ class AudioHighPassFilter;
 //   between that (1) and plain 2D sound (0).
 // - With playOnAwake the clip starts at the end of the frame the source was enabled in, so
 //   fields set right after AddComponent still count.
+// - A non-finite volume, pitch, distance or position is refused: the voice keeps its last values
+//   and the source warns once.
 // Without an AudioSystem in the engine a source stays silent and never plays.
 class AudioSource : public Component {
 public:
@@ -65,6 +67,8 @@ private:
     Vector3 velocity_;
     uint64_t velocityFrame_ = ~uint64_t{0};
     float startTime_ = 0.0f;
+    float appliedPitch_ = 1.0f;
+    bool warnedNonFinite_ = false;
     bool hasLastPosition_ = false;
 };
 

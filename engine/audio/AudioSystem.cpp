@@ -21,9 +21,13 @@ namespace {
 constexpr float DELAY_EPSILON = 1e-5f;
 constexpr float MAXIMUM_GAIN = 16.0f;  // OpenAL Soft's mixing limit; one-shots may exceed 1
 
-// The rate the device plays at; a voice's clock runs at the same rate, so it ends with the sound.
-float PlaybackRate(const AudioSource& source) { return std::clamp(source.pitch, 0.01f, 10.0f); }
+bool Finite(float v) { return std::isfinite(v); }
+bool Finite(Vector3 v) { return Finite(v.x) && Finite(v.y) && Finite(v.z); }
 }  // namespace
+
+float AudioSystem::PlaybackRate(const AudioSource& source) {
+    return std::clamp(std::isfinite(source.pitch) ? source.pitch : source.appliedPitch_, 0.01f, 10.0f);
+}
 
 AudioSystem::AudioSystem(AudioOptions options) : device_(std::make_unique<AudioDevice>()) {
     if (options.headless) setenv("ALSOFT_DRIVERS", "null", 0);
@@ -174,7 +178,7 @@ void AudioSystem::EndFrame() {
 
 void AudioSystem::Sync(Voice& voice) {
     if (!voice.source) return;
-    const AudioSource& owner = *voice.owner;
+    AudioSource& owner = *voice.owner;
     const Vector3 offset = owner.transform().position() - listenerPosition_;
     const float blend = Mathf::Clamp01(owner.spatialBlend);
     const float gain = Gain(voice);
@@ -182,6 +186,16 @@ void AudioSystem::Sync(Voice& voice) {
     // OpenAL looks down -z with x right: flip z from the engine's left-handed axes.
     const Vector3 local = toListener * offset * blend;
     const Vector3 velocity = toListener * (owner.velocity_ - listenerVelocity_) * (owner.dopplerLevel * blend);
+    // A NaN handed to OpenAL poisons the voice; the source keeps what it had and says so once.
+    if (!Finite(gain) || !Finite(local) || !Finite(velocity) || !Finite(owner.pitch)) {
+        if (!owner.warnedNonFinite_) {
+            owner.warnedNonFinite_ = true;
+            Log::Warning("AudioSource on '", owner.name(), "' refused a non-finite volume, pitch, distance or position; "
+                         "it keeps its last values.");
+        }
+        return;
+    }
+    owner.appliedPitch_ = owner.pitch;
     alSourcef(voice.source, AL_GAIN, std::clamp(gain, 0.0f, MAXIMUM_GAIN));
     alSource3f(voice.source, AL_POSITION, local.x, local.y, -local.z);
     alSource3f(voice.source, AL_VELOCITY, velocity.x, velocity.y, -velocity.z);

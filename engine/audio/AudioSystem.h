@@ -79,6 +79,8 @@ private:
     Voice* MainVoice(const AudioSource& owner);
     void Sync(Voice& voice);
     float Gain(const Voice& voice) const;
+    // The rate the device plays at; a voice's clock runs at the same rate, so it ends with the sound.
+    static float PlaybackRate(const AudioSource& source);
     void SyncFilter(AudioHighPassFilter& filter);
 
     void Play(AudioSource& owner, float delay);

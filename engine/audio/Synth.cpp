@@ -52,6 +52,7 @@ constexpr std::array RECIPES = {
     Recipe{"sfx_coin", synth::Coin},
     Recipe{"sfx_win", synth::Win},
     Recipe{"sfx_lose", synth::Lose},
+    Recipe{"sfx_engine_start", synth::EngineStart},
     Recipe{"sfx_engine_car", synth::EngineCar},
     Recipe{"sfx_engine_bike", synth::EngineBike},
     Recipe{"sfx_engine_tank", synth::EngineTank},

@@ -13,7 +13,7 @@ namespace eng {
 //                sfx_shell_insert, sfx_draw, sfx_holster, sfx_casing, sfx_electric_zap
 //   melee        sfx_melee_swing, sfx_melee_hit, sfx_saber_swing
 //   body         sfx_footstep, sfx_footstep_1..4, sfx_jump, sfx_land, sfx_hurt
-//   world        sfx_impact, sfx_explosion, sfx_syringe, sfx_mechanic
+//   world        sfx_impact, sfx_explosion, sfx_syringe, sfx_mechanic, sfx_engine_start
 //   interface    sfx_ui_click, sfx_spawn, sfx_select, sfx_popup, sfx_coin, sfx_win, sfx_lose
 //   loops        sfx_engine_car, sfx_engine_bike, sfx_engine_tank, sfx_engine_helicopter,
 //                sfx_electric_hum, sfx_saber_hum, sfx_gravity_beam, ambient_loop

@@ -317,4 +317,29 @@ Buffer Mechanic() {
     return out;
 }
 
+// A starter motor cranks three slow compressions, then the engine catches and settles to idle.
+Buffer EngineStart() {
+    constexpr float LENGTH = 1.3f, CATCH = 0.55f;
+    Buffer out = Silence(LENGTH);
+    Noise noise(75);
+    Biquad body(Biquad::Kind::LowPass, 900.0f, 0.9f);
+    Biquad whine(Biquad::Kind::BandPass, 1400.0f, 4.0f);
+    float crank = 0.0f, fire = 0.0f;
+    Mix(out, 0.0f, LENGTH, [&](float t) {
+        const bool caught = t > CATCH;
+        // Cranking near 5 compressions a second; once caught the firings race up to 60 and settle.
+        const float rate = caught ? 60.0f - 25.0f * std::min(1.0f, (t - CATCH) * 2.5f) + 20.0f * std::exp(-(t - CATCH) * 6.0f)
+                                  : 5.5f;
+        crank += rate / RATE;
+        crank -= std::floor(crank);
+        fire = caught ? std::exp(-crank * 9.0f) : 0.45f * std::exp(-crank * 4.0f);
+        const float motor = caught ? 0.0f : 0.25f * whine(noise.White()) + 0.2f * std::sin(TAU * 210.0f * t);
+        return body(fire * (1.0f + 0.5f * noise.White())) + motor;
+    });
+    Saturate(out, 1.8f);
+    FadeOut(out, 0.25f);
+    Normalize(out, 0.8f);
+    return out;
+}
+
 }  // namespace eng::synth

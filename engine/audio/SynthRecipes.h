@@ -28,6 +28,7 @@ Buffer Lose();
 Buffer Hurt();
 Buffer Syringe();
 Buffer Mechanic();
+Buffer EngineStart();
 
 // Weapon handling and melee (SynthWeapons.cpp).
 Buffer MagazineOut();

@@ -1,7 +1,9 @@
 #include "engine/physics/Rigidbody.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/detail/BulletWorld.h"
 
@@ -21,7 +23,18 @@ btMatrix3x3 WorldInertia(const btRigidBody& body) {
     return r.scaled(diagonal) * r.transpose();
 }
 
+bool Finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
 }  // namespace
+
+bool Rigidbody::Refuses(Vector3 value, const char* what) const {
+    if (Finite(value)) return false;
+    if (!warnedNonFinite_) {
+        warnedNonFinite_ = true;
+        Log::Warning("Rigidbody on '", name(), "' refused a non-finite ", what, "; later ones are refused silently.");
+    }
+    return true;
+}
 
 Rigidbody::~Rigidbody() {
     if (state_) state_->owner->RemoveBody(*this);
@@ -37,6 +50,7 @@ void Rigidbody::OnDisable() {
 }
 
 void Rigidbody::SetMass(float mass) {
+    if (Refuses(Vector3::one * mass, "mass")) return;
     mass_ = std::max(mass, 1e-7f);
     if (state_) state_->owner->RefreshBody(*this, false);
 }
@@ -60,6 +74,7 @@ void Rigidbody::SetConstraints(uint32_t constraints) {
 Vector3 Rigidbody::velocity() const { return state_ ? FromBt(state_->body->getLinearVelocity()) : velocity_; }
 
 void Rigidbody::SetVelocity(Vector3 velocity) {
+    if (Refuses(velocity, "velocity")) return;
     if (!state_) {
         velocity_ = velocity;
         return;
@@ -74,6 +89,7 @@ Vector3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::SetAngularVelocity(Vector3 radiansPerSecond) {
+    if (Refuses(radiansPerSecond, "angular velocity")) return;
     if (!state_) {
         angularVelocity_ = radiansPerSecond;
         return;
@@ -86,6 +102,7 @@ void Rigidbody::SetAngularVelocity(Vector3 radiansPerSecond) {
 Vector3 Rigidbody::centerOfMass() const { return state_ ? state_->centerOfMass : centerOfMass_; }
 
 void Rigidbody::SetCenterOfMass(Vector3 local) {
+    if (Refuses(local, "centre of mass")) return;
     customCenterOfMass_ = true;
     centerOfMass_ = local;
     if (state_) {
@@ -111,6 +128,7 @@ Vector3 Rigidbody::inertiaTensor() const {
 }
 
 void Rigidbody::SetInertiaTensor(Vector3 diagonal) {
+    if (Refuses(diagonal, "inertia tensor")) return;
     customInertia_ = true;
     inertiaTensor_ = Vector3::Max(diagonal, Vector3::zero);
     if (state_) state_->owner->RefreshBody(*this, false);
@@ -123,10 +141,15 @@ void Rigidbody::ResetInertiaTensor() {
 
 Vector3 Rigidbody::position() const { return transform().position(); }
 Quaternion Rigidbody::rotation() const { return transform().rotation(); }
-void Rigidbody::MovePosition(Vector3 position) { transform().SetPosition(position); }
-void Rigidbody::MoveRotation(Quaternion rotation) { transform().SetRotation(rotation); }
+void Rigidbody::MovePosition(Vector3 position) {
+    if (!Refuses(position, "position")) transform().SetPosition(position);
+}
+void Rigidbody::MoveRotation(Quaternion rotation) {
+    if (!Refuses({rotation.x, rotation.y, rotation.z + rotation.w}, "rotation")) transform().SetRotation(rotation);
+}
 
 void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
+    if (Refuses(force, "force")) return;
     if (!state_ || isKinematic_) return;
     btRigidBody& body = *state_->body;
     body.activate(true);
@@ -144,6 +167,7 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
 void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) { AddForce(transform().rotation() * force, mode); }
 
 void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 worldPoint, ForceMode mode) {
+    if (Refuses(force, "force") || Refuses(worldPoint, "force position")) return;
     if (!state_ || isKinematic_) return;
     btRigidBody& body = *state_->body;
     body.activate(true);
@@ -158,6 +182,7 @@ void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 worldPoint, ForceMode 
 }
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
+    if (Refuses(torque, "torque")) return;
     if (!state_ || isKinematic_) return;
     btRigidBody& body = *state_->body;
     body.activate(true);

@@ -22,7 +22,9 @@ class BulletWorld;
 // - every force, torque, velocity, constraint or kinematic write wakes the body;
 // - a kinematic body is driven to its transform's pose each step (pushing dynamic bodies with the
 //   velocity that takes), a dynamic body writes its pose back to its transform after each step,
-//   and writing the transform teleports it keeping its velocity.
+//   and writing the transform teleports it keeping its velocity;
+// - a non-finite mass, velocity, force, torque, pose, centre of mass or inertia is refused (the
+//   call does nothing), with one warning per body, so a NaN never reaches the solver.
 class Rigidbody : public Component {
 public:
     Rigidbody() = default;
@@ -79,7 +81,10 @@ public:
 private:
     friend class detail::BulletWorld;
 
+    bool Refuses(Vector3 value, const char* what) const;
+
     detail::BodyState* state_ = nullptr;
+    mutable bool warnedNonFinite_ = false;
     float mass_ = 1;
     float drag_ = 0;
     float angularDrag_ = 0.05f;

@@ -80,7 +80,7 @@ void WheelCollider::Simulate(BulletWorld& world, float dt) {
     const Vector3 top = t.TransformPoint(center_);
     const float previous = extension_ < 0 ? suspensionDistance_ : extension_;
     RaycastHit ray;
-    grounded_ = bodyState && world.Raycast(top, -up, suspensionDistance_ + radius_, Physics::DEFAULT_RAYCAST_LAYERS,
+    grounded_ = bodyState && world.Raycast(top, -up, suspensionDistance_ + radius_, layerMask,
                                            false, ray, bodyState);
     extension_ = grounded_ ? std::clamp(ray.distance - radius_, 0.0f, suspensionDistance_) : suspensionDistance_;
     spinDegrees_ = std::fmod(spinDegrees_ + angularVelocity_ * dt * 180.0f / PI, 360.0f);

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Physics.h"
 
 namespace eng {
 
@@ -76,6 +77,9 @@ public:
     float motorTorque = 0;  // N m, signed
     float brakeTorque = 0;  // N m, >= 0
     float steerAngle = 0;   // degrees about the transform's up
+    // What the suspension ray rides on; leave characters and small props out so a car does not
+    // climb onto them.
+    LayerMask layerMask = Physics::DEFAULT_RAYCAST_LAYERS;
 
     bool isGrounded() const { return grounded_; }
     float rpm() const;

@@ -30,6 +30,21 @@ float Volume(const ColliderState& state) {
     return 0;
 }
 
+// A body moving more than its own thickness in a step sweeps a sphere inside its shape first,
+// so a fall from any height meets the ground instead of tunnelling through it.
+void EnableContinuousCollision(btRigidBody& rigid, bool hasShape) {
+    if (!hasShape) {
+        rigid.setCcdMotionThreshold(0);
+        return;
+    }
+    btVector3 lo, hi;
+    rigid.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
+    const btVector3 half = (hi - lo) * 0.5f;
+    const float thinnest = std::max(std::min({half.x(), half.y(), half.z()}), 0.01f);
+    rigid.setCcdMotionThreshold(thinnest);
+    rigid.setCcdSweptSphereRadius(thinnest * 0.8f);
+}
+
 }  // namespace
 
 // ---- bodies ------------------------------------------------------------------------------
@@ -177,6 +192,7 @@ void BulletWorld::RebuildBody(BodyState& body) {
     world_->removeRigidBody(&rigid);
     body.shape = std::move(shape);
     rigid.setCollisionShape(used ? used : body.shape.get());
+    EnableContinuousCollision(rigid, !body.solids.empty());
     body.inertia = inertia / mass;
     rigid.setCenterOfMassTransform(ToBt(transformPose * Pose{body.centerOfMass, Quaternion::identity}));
     if (!body.solids.empty()) {

@@ -213,3 +213,28 @@ TEST(AudioWithoutSystem, SourcesStaySilent) {
     engine.Frame(0.1f);
     EXPECT_FALSE(source.isPlaying());
 }
+
+// A NaN pitch or volume from game code must never reach OpenAL: the voice keeps its last rate.
+TEST_F(AudioSourceTest, NonFiniteSettingsAreRefusedWithOneWarning) {
+    LogCapture log;
+    source->loop = true;
+    source->pitch = 2.0f;
+    source->Play();
+    Run(1);
+    source->pitch = std::nanf("");
+    source->volume = INFINITY;
+    Run(2);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_NEAR(source->time(), 0.6f, 1e-4f) << "the clock keeps the last accepted pitch";
+    speaker->transform().SetPosition({NAN, 0.0f, 0.0f});
+    source->spatialBlend = 1.0f;
+    Run(2);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains("Speaker"));
+    source->pitch = 1.0f;
+    source->volume = 1.0f;
+    speaker->transform().SetPosition(Vector3::zero);
+    Run(1);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+}

@@ -46,7 +46,7 @@ TEST(Synth, EveryClipHasItsLengthAndIsHeard) {
         {"sfx_shot_sniper", 1.6f}, {"sfx_click", 0.09f},       {"sfx_ui_click", 0.06f},
         {"sfx_footstep", 0.2f},    {"sfx_jump", 0.28f},        {"sfx_land", 0.35f},
         {"sfx_impact", 0.4f},      {"sfx_explosion", 2.8f},    {"sfx_laser", 0.4f},
-        {"sfx_engine_car", 2.0f},  {"sfx_engine_bike", 2.0f},  {"sfx_engine_tank", 2.0f},
+        {"sfx_engine_start", 1.3f}, {"sfx_engine_car", 2.0f},  {"sfx_engine_bike", 2.0f},  {"sfx_engine_tank", 2.0f},
         {"sfx_engine_helicopter", 2.0f}, {"sfx_electric_hum", 2.0f}, {"ambient_loop", 12.0f},
         {"music_menu", 19.2f},     {"music_battle", 60.0f / 140.0f * 32.0f}, {"music_boss", 60.0f / 160.0f * 32.0f},
         {"sfx_saber_hum", 2.0f},   {"sfx_gravity_beam", 2.0f},

@@ -276,4 +276,49 @@ TEST_F(RigidbodyTest, SameInputsGiveTheSameResults) {
     EXPECT_EQ(run(), run());
 }
 
+// A car dropped from a height reaches tens of metres per step; it must still meet the ground.
+TEST_F(RigidbodyTest, AFastBodyDoesNotPassThroughThinGround) {
+    Box({0, -0.1f, 0}, {20, 0.2f, 20}, "Slab");
+    auto& box = Box({0, 20, 0}, {1, 0.5f, 1});
+    Rigidbody& body = WithBody(box);
+    body.SetVelocity({0, -400, 0});  // 8 m a step, forty times the slab's thickness
+    Step(100);
+    EXPECT_GT(box.transform().position().y, 0);
+    EXPECT_LT(body.velocity().magnitude(), 1);
+}
+
+TEST_F(RigidbodyTest, NonFiniteValuesAreRefusedWithOneWarning) {
+    LogCapture log;
+    Ground();
+    auto& box = Box({0, 0.5f, 0}, Vector3::one, "Crate");
+    Rigidbody& body = WithBody(box);
+    Step(20);
+    const float nan = std::nanf("");
+    const Vector3 bad{nan, 0, 0};
+    const std::function<void()> writes[] = {
+        [&] { body.SetVelocity(bad); },
+        [&] { body.SetAngularVelocity({0, INFINITY, 0}); },
+        [&] { body.AddForce(bad); },
+        [&] { body.AddRelativeForce(bad, ForceMode::Impulse); },
+        [&] { body.AddForceAtPosition(Vector3::up, bad); },
+        [&] { body.AddTorque(bad); },
+        [&] { body.SetMass(nan); },
+        [&] { body.SetCenterOfMass(bad); },
+        [&] { body.SetInertiaTensor(bad); },
+        [&] { body.MovePosition(bad); },
+        [&] { body.MoveRotation({nan, 0, 0, 1}); },
+    };
+    for (const auto& write : writes) {
+        write();
+        Step();
+        const Vector3 at = box.transform().position();
+        ASSERT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z));
+        ASSERT_TRUE(std::isfinite(body.velocity().x));
+    }
+    EXPECT_NEAR(box.transform().position().y, 0.5f, 0.02f);
+    EXPECT_FLOAT_EQ(body.mass(), 1);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains("Crate"));
+}
+
 }  // namespace eng::test

@@ -122,4 +122,18 @@ TEST_F(WheelColliderTest, SteeringTurnsTheWheelPose) {
     EXPECT_NEAR(Vector3::Angle(rotation * Vector3::forward, Vector3::forward), 30, 0.5f);
 }
 
+// Wheels left out of a layer roll over what lies on it as if it were not there.
+TEST_F(WheelColliderTest, TheLayerMaskChoosesWhatTheSuspensionRidesOn) {
+    BoxCollider& mat = Box({0, 0.01f, 0.8f}, {2, 0.02f, 0.8f}, "Mat");
+    mat.gameObject().SetLayer(9);
+    Step(100);
+    WheelHit hit;
+    ASSERT_TRUE(wheels[1]->GetGroundHit(hit));
+    EXPECT_EQ(hit.collider, &mat);
+    wheels[1]->layerMask = ~LayerMask::GetMask({9});
+    Step(100);
+    ASSERT_TRUE(wheels[1]->GetGroundHit(hit));
+    EXPECT_EQ(hit.collider->name(), "Ground");
+}
+
 }  // namespace eng::test
