@@ -6,6 +6,7 @@
 #include "content/sandbox/MapHarbor.h"
 #include "content/sandbox/SandboxCommands.h"
 #include "content/sandbox/SandboxParts.h"
+#include "content/vehicles/VehicleTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
@@ -57,6 +58,7 @@ void RegisterSandboxContent(const ContentSettings& settings) {
     RegisterCharacterTemplates();
     RegisterNextBotTemplates();
     RegisterPropTemplates();
+    RegisterVehicleTemplates();
     // Every record kind and icon is known now.
     eng::AssetDatabase::Shared().LoadDirectory(settings.dataDirectory);
     RegisterItemBarTemplates();

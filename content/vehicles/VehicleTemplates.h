@@ -1,0 +1,4 @@
+#pragma once
+
+// Templates of the vehicles placed on the maps: "Car".
+void RegisterVehicleTemplates();
