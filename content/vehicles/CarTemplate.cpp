@@ -10,7 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/services/AssetDatabase.h"
 #include "game/characters/Entity.h"
-#include "game/sandbox/CharacterData.h"
+#include "game/catalogue/CharacterData.h"
 #include "game/vehicles/CarDrive.h"
 #include "game/vehicles/CarEngineSound.h"
 #include "game/vehicles/CarExhaust.h"
