@@ -9,7 +9,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/automation/AutomationCommands.h"
 #include "engine/services/EnumNames.h"
+#include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/audio/Effecter.h"
 #include "game/audio/SoundManager.h"
+#include "game/sandbox/EffectPooling.h"
 
 namespace {
 
@@ -43,9 +47,40 @@ void QueryAudio(eng::AutomationJson& out) {
                                  {"waiting", voice.waiting}});
 }
 
+// Every effect the pool made, by number: where it is and whether it still plays.
+void QueryEffects(eng::AutomationJson& out) {
+    out["effects"] = eng::AutomationJson::array();
+    const EffectPooling* pool = EffectPooling::instance.get();
+    if (!pool) return;
+    for (const auto& [number, list] : pool->pools)
+        for (const eng::Ref<eng::GameObject>& object : list) {
+            const Effecter* effect = object ? object->GetComponent<Effecter>() : nullptr;
+            if (!effect) continue;
+            const eng::Vector3 at = effect->transform().position();
+            out["effects"].push_back({{"number", number},
+                                      {"name", object->name},
+                                      {"active", object->activeInHierarchy()},
+                                      {"using", effect->IsUsing()},
+                                      {"particles", effect->par ? effect->par->particleCount() : 0},
+                                      {"position", {at.x, at.y, at.z}}});
+        }
+}
+
 }  // namespace
 
 void RegisterAudioCommands() {
+    eng::AutomationCommands::RegisterQuery("effects", "", [](const eng::AutomationArgs&, eng::AutomationJson& out) {
+        QueryEffects(out);
+        return std::string();
+    });
+    eng::AutomationCommands::Register("play-effect", "ifff", [](const eng::AutomationArgs& a) -> std::string {
+        EffectPooling* pool = EffectPooling::instance.get();
+        if (!pool) return "no effect pool in this scene";
+        Effecter* effect = pool->Get(a.Int(0));
+        if (!effect) return "no effect numbered " + a[0];
+        effect->Active({a.Float(1), a.Float(2), a.Float(3)});
+        return {};
+    });
     eng::AutomationCommands::RegisterQuery("audio", "", [](const eng::AutomationArgs&, eng::AutomationJson& out) {
         QueryAudio(out);
         return std::string();

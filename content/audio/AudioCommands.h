@@ -1,4 +1,5 @@
 #pragma once
 
-// `query audio`, and `sound on|off`, `music on|off` and `play-sfx NAME` for scripts.
+// `query audio`, `query effects`, and `sound on|off`, `music on|off`, `play-sfx NAME` and
+// `play-effect NUMBER X Y Z` for scripts.
 void RegisterAudioCommands();

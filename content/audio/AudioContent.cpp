@@ -1,6 +1,7 @@
 #include "content/audio/AudioContent.h"
 
 #include "content/audio/AudioCommands.h"
+#include "content/audio/EffectTemplates.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -34,5 +35,6 @@ void AddSoundManager() {
 void RegisterAudioContent() {
     RegisterSoundKinds();
     eng::Template::Register("SoundManager", BuildSoundManager);
+    RegisterEffectTemplates();
     RegisterAudioCommands();
 }

@@ -5,7 +5,7 @@ class GameObject;
 }
 
 // The sound share of the content: the catalogue's record kind (before the data assets load), the
-// sound manager's template and the sound and effect commands.
+// sound manager's and the effects' templates and the sound and effect commands.
 void RegisterAudioContent();
 
 // The sound manager for a scene that may be the first one run; a later copy removes itself.

@@ -1,6 +1,7 @@
 #include "content/sandbox/SandboxContent.h"
 
 #include "content/audio/AudioContent.h"
+#include "content/audio/EffectTemplates.h"
 #include "content/sandbox/IconStudio.h"
 #include "content/sandbox/ItemBarBuilder.h"
 #include "content/sandbox/MapHarbor.h"
@@ -45,7 +46,7 @@ void BuildPools(eng::GameObject& root) {
             for (const auto& item : items)
                 if (item) objects.temps[type].push_back({item->title, eng::Template::Find(item->title)});
     root.AddComponent<ProjectilePooling>();
-    root.AddComponent<EffectPooling>();
+    AddEffectTemplates(root.AddComponent<EffectPooling>());
 }
 
 }  // namespace

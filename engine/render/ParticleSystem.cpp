@@ -204,11 +204,13 @@ void ParticleSystem::CollectDraws(const Camera& camera, std::vector<DrawItem>& o
     indices_.clear();
     for (const Particle& p : particles_) {
         const Vector3 c = ToWorld(p.position);
-        const float half = p.size * sizeScale * 0.5f;
+        const float life = overLifetime.enabled ? p.age / p.lifetime : 0.0f;
+        const float half = p.size * Mathf::Lerp(1.0f, overLifetime.endSize, life) * sizeScale * 0.5f;
+        const Color color = overLifetime.enabled ? Color::Lerp(p.color, overLifetime.endColor, life) : p.color;
         const auto base = static_cast<std::uint32_t>(vertices_.size());
         // Clockwise seen from the camera: bottom-left, top-left, top-right, bottom-right.
         for (Vector3 corner : {-right - up, -right + up, right + up, right - up}) vertices_.push_back(c + corner * half);
-        for (int k = 0; k < 4; ++k) colors_.push_back(p.color);
+        for (int k = 0; k < 4; ++k) colors_.push_back(color);
         for (Vector2 uv : {Vector2{0, 0}, Vector2{0, 1}, Vector2{1, 1}, Vector2{1, 0}}) uvs_.push_back(uv);
         for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(base + k);
     }

@@ -57,6 +57,12 @@ public:
         float angle = 25.0f; // cone half angle, degrees, around +z
         float radius = 1.0f;
     };
+    // Each particle blends from its start colour and size to these over its life.
+    struct OverLifetimeModule {
+        bool enabled = false;
+        Color endColor = Color::white;
+        float endSize = 1.0f;  // times the start size
+    };
     struct Particle {
         Vector3 position; // in simulation space
         Vector3 velocity;
@@ -72,6 +78,7 @@ public:
     MainModule main;
     EmissionModule emission;
     ShapeModule shape;
+    OverLifetimeModule overLifetime;
 
     void Play();
     // Ends emission; live particles play out. clear also removes them.

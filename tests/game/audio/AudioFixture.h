@@ -71,6 +71,14 @@ struct AudioFixture {
             if (voice.source->gameObject().name == sourceName) matching.push_back(voice);
         return matching;
     }
+    std::vector<std::string> ClipsOn(const eng::AudioSource& source) const {
+        std::vector<eng::AudioSystem::Playing> all;
+        audio.GetPlaying(all);
+        std::vector<std::string> names;
+        for (const auto& voice : all)
+            if (voice.source == &source) names.push_back(voice.clip->name());
+        return names;
+    }
     std::vector<std::string> ClipsOn(const std::string& sourceName) const {
         std::vector<std::string> names;
         for (const auto& voice : On(sourceName)) names.push_back(voice.clip->name());
