@@ -385,6 +385,8 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view t
         root = json::parse(text.begin(), text.end());
     } catch (const json::parse_error& error) {
         reader.Fail("/", "valid JSON", "a syntax error at byte " + std::to_string(error.byte));
+    } catch (const json::out_of_range&) {
+        reader.Fail("/", "valid JSON", "a number too large for a double");
     }
     return reader.Read(root);
 }

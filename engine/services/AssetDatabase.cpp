@@ -10,7 +10,7 @@ namespace eng {
 namespace {
 
 // nlohmann prefixes its messages with an internal id; the position and reason are what helps.
-std::string ParseProblem(const AssetJson::parse_error& error) {
+std::string ParseProblem(const AssetJson::exception& error) {
     const std::string message = error.what();
     const size_t start = message.find("] ");
     return start == std::string::npos ? message : message.substr(start + 2);
@@ -53,7 +53,7 @@ AssetJson ParseWithoutDuplicates(const AssetSource& source) {
     };
     try {
         return AssetJson::parse(source.text, track);
-    } catch (const AssetJson::parse_error& error) {
+    } catch (const AssetJson::exception& error) {  // a number past a double is out_of_range, not parse_error
         throw AssetError(source.file, "", ParseProblem(error));
     }
 }

@@ -107,7 +107,7 @@ FetchOutcome RemoteConfig::ReadServer() {
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(in);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // a number past a double is out_of_range, not parse_error
         Log::Error("Remote config: ", serverFile_.string(), " is not valid JSON (", e.what(),
                    "); keeping the current values");
         Fail(FetchFailureReason::Error);

@@ -317,6 +317,7 @@ TEST(AnimatorControllerJson, ErrorsNameFilePathExpectationAndFinding) {
         {R"({"name": "c", "layers": [{"name": "L", "states": [{"name": "A", "tracks": [{"path": "x", "position": [[0, 1]]}]}]}]})",
          "bad.json: /layers/0/states/0/tracks/0/position/0: expected an array of 4 numbers, found array [0,1]"},
         {R"({"name": "c", )", "bad.json: /: expected valid JSON, found a syntax error at byte"},
+        {R"({"name": "c", "layers": 1e999})", "bad.json: /: expected valid JSON, found a number too large for a double"},
     };
     for (const Case& c : cases) {
         try {

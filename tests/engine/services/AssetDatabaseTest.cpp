@@ -309,6 +309,8 @@ TEST_F(AssetDatabaseTest, BadAssetsStopTheLoadWithOneExactLine) {
          "a.json: parse error at line 1, column 46: syntax error while parsing object key - unexpected '}'; expected string literal"},
         {{{"a.json", ""}},
          "a.json: parse error at line 1, column 1: syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"},
+        // The parser reports this one as out of range, not as a parse error.
+        {{{"a.json", R"({"City": {"kind": "MapData", "title": 1e999}})"}}, "a.json: number overflow parsing '1e999'"},
     };
     for (const Case& c : cases) EXPECT_EQ(LoadError(c.sources), c.message);
 }

@@ -76,6 +76,9 @@ TEST_F(RemoteConfigTest, AnUnreadableServerIsAFailedFetchThatKeepsEveryValue) {
         {"missing.json", nullptr, "cannot read"},
         {"malformed.json", R"({"minLevelShowAd": )", "is not valid JSON"},
         {"array.json", "[1, 2, 3]", "must hold a JSON object"},
+        // The parser throws another kind of error for a number past a double; that one once
+        // escaped the fetch, which then never answered.
+        {"overflow.json", R"({"minLevelShowAd": 1e999})", "is not valid JSON"},
     };
     for (const Case& c : cases) {
         now += 1h;
