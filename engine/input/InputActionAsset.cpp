@@ -31,6 +31,8 @@ public:
             if (!a.is_object() || !a.contains("name") || !a["name"].is_string())
                 return Fail(at + "/name", "expected the action's name as a string");
             ParsedAction action{a["name"].get<std::string>(), InputActionType::Button, {}};
+            for (const ParsedAction& earlier : out)
+                if (earlier.name == action.name) return Fail(at + "/name", "'" + action.name + "' names an earlier action");
             const std::string type = a.value("type", std::string("Button"));
             if (type == "Vector2") action.type = InputActionType::Vector2;
             else if (type != "Button") return Fail(at + "/type", "expected \"Button\" or \"Vector2\", found \"" + type + "\"");
@@ -111,7 +113,7 @@ bool InputActionAsset::LoadFromJson(std::string_view text, std::string& error, s
     json root;
     try {
         root = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // a number past a double is out_of_range, not parse_error
         error = std::string(source) + ": " + e.what();
         return false;
     }

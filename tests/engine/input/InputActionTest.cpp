@@ -161,7 +161,11 @@ TEST_F(ActionFixture, BadLayoutsNameTheSpotAndChangeNothing) {
         {R"({"actions":[{"name":"M","bindings":[{"composite":"2DVector","up":"Keyboard/w"}]}]})", "/actions/0/bindings/0/down"},
         {R"({"actions":[{"name":"M","bindings":["Joystick/x"]}]})", "unknown device 'Joystick'"},
         {R"({"actions": [)", "layout.json: [json.exception.parse_error"},
+        {R"({"actions": [1e999]})", "layout.json: [json.exception.out_of_range.406] number overflow"},
         {R"([])", "layout.json: /actions: expected an array"},
+        // Twice the same name once loaded as one action of the first's type with the second's
+        // bindings, and then failed to load again.
+        {R"({"actions":[{"name":"Look"},{"name":"Look","type":"Vector2"}]})", "layout.json: /actions/1/name: 'Look' names an earlier action"},
     };
     for (const Case& c : cases) {
         std::string error;
