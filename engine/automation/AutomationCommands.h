@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/ParseNumber.h"
+
 namespace eng {
 
 using AutomationJson = nlohmann::ordered_json;
@@ -16,13 +18,22 @@ struct AutomationArgs {
 
     size_t size() const { return values.size(); }
     const std::string& operator[](size_t i) const { return values[i]; }
-    int Int(size_t i) const { return std::stoi(values[i]); }
-    float Float(size_t i) const { return std::stof(values[i]); }
+    // Read as the signature check reads them; std::stof would throw on a tiny number it accepted.
+    int Int(size_t i) const { return Number<int>(i); }
+    float Float(size_t i) const { return Number<float>(i); }
     // Arguments from i on, joined by single spaces (empty when there are none).
     std::string Rest(size_t i) const {
         std::string text;
         for (size_t a = i; a < values.size(); ++a) text += (a > i ? " " : "") + values[a];
         return text;
+    }
+
+private:
+    template <class T>
+    T Number(size_t i) const {
+        T value{};
+        ParseNumber(values[i], value);
+        return value;
     }
 };
 

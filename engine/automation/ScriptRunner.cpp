@@ -131,11 +131,11 @@ void ScriptRunner::Step(double now, uint64_t frame) {
            lines_[next_].time <= now) {
         const Line& line = lines_[next_++];
         if (line.command == "wait-frames") {
-            resumeFrame_ = frame + static_cast<uint64_t>(std::max(0, std::stoi(line.args[0])));
+            resumeFrame_ = frame + static_cast<uint64_t>(std::max(0, AutomationArgs{line.args}.Int(0)));
             continue;
         }
         if (line.command == "wait") {
-            resumeTime_ = now + std::max(0.0, std::stod(line.args[0]));
+            resumeTime_ = now + std::max(0.0, static_cast<double>(AutomationArgs{line.args}.Float(0)));
             continue;
         }
         if (std::string problem = AutomationCommands::Run(line.command, line.args); !problem.empty()) {

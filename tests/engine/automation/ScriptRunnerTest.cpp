@@ -197,3 +197,15 @@ TEST_F(ScriptFixture, PrefsQueryListsEveryStoredSetting) {
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_EQ(printed[0], R"({"query":"prefs","values":{"Name":"Kel","Sensitivity":7,"Volume":0.5}})");
 }
+
+// Every number the line check accepts must also read when the command runs: a tiny or a long
+// number once passed the check and then threw, ending the game.
+TEST_F(ScriptFixture, NumbersThatPassTheCheckAlsoRun) {
+    Run("0 tap 1e-40 5\n"
+        "0 touch-down 0007 1e-44 3\n"
+        "0 wait 1e-40\n"
+        "0 touch-up 7\n");
+    Frame();
+    EXPECT_TRUE(runner->finished());
+    EXPECT_FALSE(runner->failed()) << runner->error();
+}
