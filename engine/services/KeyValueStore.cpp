@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +15,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/ParseNumber.h"
 
 namespace eng {
 namespace {
@@ -70,9 +72,27 @@ std::filesystem::path FreeBackupName(const std::filesystem::path& file) {
     }
 }
 
+// A process killed between writing its temporary file and renaming it leaves the file behind,
+// one per kill. The name carries the writer's process id, so one whose process is gone goes.
+void RemoveAbandonedTemporaries(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + ".tmp-";
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        int pid = 0;
+        if (name.rfind(prefix, 0) != 0 || !ParseNumber(std::string_view(name).substr(prefix.size()), pid) || pid <= 0)
+            continue;
+        if (::kill(pid, 0) != 0 && errno == ESRCH) std::filesystem::remove(it->path(), ec);
+        ec.clear();
+    }
+}
+
 }  // namespace
 
-KeyValueStore::KeyValueStore(std::filesystem::path directory) : file_(std::move(directory) / FILE_NAME) { Load(); }
+KeyValueStore::KeyValueStore(std::filesystem::path directory) : file_(std::move(directory) / FILE_NAME) {
+    RemoveAbandonedTemporaries(file_);
+    Load();
+}
 
 std::filesystem::path KeyValueStore::DefaultDirectory() {
     // XDG says a relative XDG_DATA_HOME is to be ignored.
@@ -168,7 +188,9 @@ void KeyValueStore::Load() {
                 if (section == INTS && value.is_number_integer() && value >= std::numeric_limits<int>::min() &&
                     value <= std::numeric_limits<int>::max())
                     parsed = value.get<int>();
-                else if (section == FLOATS && value.is_number()) parsed = value.get<float>();
+                else if (section == FLOATS && value.is_number() &&
+                         std::abs(value.get<double>()) <= std::numeric_limits<float>::max())
+                    parsed = value.get<float>();
                 else if (section == STRINGS && value.is_string()) parsed = value.get<std::string>();
                 else return "has a wrong value for \"" + key + "\" in \"" + section + "\"";
                 if (!loaded.emplace(key, std::move(parsed)).second) return "has \"" + key + "\" twice";

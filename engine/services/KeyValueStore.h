@@ -19,6 +19,7 @@ public:
     KeyValueStore() = default;
     // Reads `directory`/settings.json if it is there. An unreadable or corrupt file is moved
     // aside as settings.json.corrupt-<n> with one warning, and the store starts empty.
+    // Temporary files of writers that were killed mid-save are removed.
     explicit KeyValueStore(std::filesystem::path directory);
 
     int GetInt(std::string_view key, int fallback = 0) const;

@@ -108,6 +108,9 @@ TEST_F(KeyValueStoreTest, CorruptFileIsKeptAsideAndDefaultsUsed) {
         R"({"ints": {"SoundOn": 0.5}})",
         R"({"floats": {"Sensitivity": [1]}})",
         R"({"ints": {"SoundOn": 4294967296}})",
+        // Read as a float this was infinite, which the next save wrote as null, refused on the
+        // start after with every other setting.
+        R"({"floats": {"Sensitivity": 1e39}})",
         R"({"ints": {"SoundOn": 0}, "strings": {"SoundOn": "x"}})",
         R"({"ints": [1, 2]})",
         R"({"bools": {"SoundOn": true}})",
