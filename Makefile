@@ -3,7 +3,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: run test package bench sanitize deps build clean
+.PHONY: run test package bench sanitize fuzz deps build clean
 
 deps:
 	@tools/install-deps
@@ -27,6 +27,14 @@ bench: build
 
 sanitize:
 	@$(MAKE) --no-print-directory test PRESET=sanitize
+
+# Every fuzzer for FUZZ_RUNS inputs (clang, libFuzzer, address and undefined-behaviour sanitizers).
+FUZZ_RUNS ?= 1000000
+fuzz:
+	@tools/install-deps fuzz
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz -j $(JOBS)
+	tools/run-fuzzers build/fuzz $(FUZZ_RUNS)
 
 clean:
 	rm -rf build

@@ -1,6 +1,9 @@
 # Shared helpers so every module and test suite is declared the same way.
 
-set(KEL_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-missing-field-initializers)
+set(KEL_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND KEL_WARNINGS -Wshadow=local)  # clang (the fuzz build) has no such option
+endif()
 # GCC 12 reports impossible sizes inside libstdc++'s own string and vector copies once inlined
 # at -O3 (fixed in GCC 13); those reports say nothing about our code.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
