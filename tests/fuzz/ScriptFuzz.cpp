@@ -4,10 +4,9 @@
 
 #include "content/Content.h"
 #include "engine/core/Core.h"
-#include "engine/input/AutomationCommands.h"
+#include "engine/automation/AutomationCommands.h"
+#include "engine/automation/ScriptRunner.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/ScriptRunner.h"
-#include "engine/ui/UIAutomation.h"
 #include "tests/fuzz/FuzzInput.h"
 
 namespace {
@@ -17,7 +16,6 @@ eng::Engine& ScriptedEngine() {
         fuzz::SilenceLog();
         auto* made = new eng::Engine;
         made->AddSystem<eng::InputSystem>(eng::InputOptions{true});
-        eng::RegisterUIAutomation();
         RegisterContent({KEL_SOURCE_DIR "/content/data", {}, {}});
         eng::AutomationCommands::SetOutput([](const std::string&) {});
         return made;
