@@ -1,11 +1,14 @@
 #include "content/player/PlayerContent.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/services/AssetDatabase.h"
+#include "game/audio/SoundHandler.h"
 #include "game/characters/Entity.h"
 #include "game/core/GameLayers.h"
 #include "game/core/GameUtility.h"
@@ -74,6 +77,12 @@ void BuildPlayer(eng::GameObject& root) {
     player.camTrans = &anchor;
     player.config = Asset<Orvan::Kel::Monet::GameConfig>("GameConfig");
     player.entity = &entity;
+    auto& voice = root.AddComponent<eng::AudioSource>();
+    voice.playOnAwake = false;
+    player.soundHandler = &root.AddComponent<SoundHandler>();
+    player.footStepClips = {eng::AudioClip::Find("sfx_footstep_1"), eng::AudioClip::Find("sfx_footstep_2")};
+    player.jumpClip = eng::AudioClip::Find("sfx_jump");
+    player.landingClip = eng::AudioClip::Find("sfx_land");
 
     auto& look = root.AddComponent<CameraLookPlayer>();
     look.targetTrans = &root.transform();

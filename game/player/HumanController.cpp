@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/audio/SoundHandler.h"
 #include "game/player/MovementComponent.h"
 #include "game/catalogue/GameConfig.h"
 
@@ -48,11 +49,17 @@ void HumanController::Hide() { gameObject().SetActive(false); }
 void HumanController::Show() { gameObject().SetActive(true); }
 void HumanController::Look(eng::Quaternion rotation) { transform().SetRotation(rotation); }
 
-// The footstep, jump and landing sounds play through the character's sound handler once the
-// sound module provides one; until then only the steps are counted.
-void HumanController::OnFootStep() { ++footStepCount; }
-void HumanController::OnJump() {}
-void HumanController::OnLanding() {}
+void HumanController::Play(const std::shared_ptr<eng::AudioClip>& clip, float volume) {
+    if (SoundHandler* handler = soundHandler.get(); handler && clip) handler->PlaySFX(clip.get(), volume);
+}
+
+void HumanController::OnFootStep() {
+    ++footStepCount;
+    if (!footStepClips.empty()) Play(footStepClips[static_cast<size_t>(footStepCount) % footStepClips.size()], 0.5f);
+}
+
+void HumanController::OnJump() { Play(jumpClip, 0.7f); }
+void HumanController::OnLanding() { Play(landingClip, 0.7f); }
 
 void HumanController::Dead() {
     if (MovementComponent* body = movement.get()) body->StopImmediately();

@@ -1,10 +1,19 @@
 #pragma once
+#include <memory>
+#include <vector>
+
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "game/characters/Controller.h"
 #include "game/player/InputData.h"
+
+class SoundHandler;
+
+namespace eng {
+class AudioClip;
+}
 
 namespace Orvan::Kel::Monet {
 class GameConfig;
@@ -22,6 +31,10 @@ public:
     eng::Ref<eng::Transform> camTrans;  // the first-person camera anchor
     const Monet::GameConfig* config = nullptr;  // jet-pack tuning
     eng::Event<float> onJetEnergyChange;  // energy as a fraction of the maximum
+    eng::Ref<SoundHandler> soundHandler;
+    std::vector<std::shared_ptr<eng::AudioClip>> footStepClips;  // taken in turn
+    std::shared_ptr<eng::AudioClip> jumpClip;
+    std::shared_ptr<eng::AudioClip> landingClip;
     int footStepCount = 0;
 
     eng::Transform* cameraTrans() const { return camTrans.get(); }
@@ -51,6 +64,8 @@ public:
     void BatchLateUpdate(float) override {}
 
 private:
+    void Play(const std::shared_ptr<eng::AudioClip>& clip, float volume);
+
     InputData ownInput_;
     InputData* inputData_ = &ownInput_;
     float jetEnergy_ = 0;
