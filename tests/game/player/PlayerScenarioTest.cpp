@@ -2,6 +2,7 @@
 
 #include "engine/automation/AutomationCommands.h"
 #include "game/core/PrefInfo.h"
+#include "game/player/JoyStick.h"
 #include "game/player/UIInputManager.h"
 
 using namespace eng;
@@ -147,6 +148,37 @@ TEST_F(PlayerScenarioTest, HidingTheControlsReleasesTheHeldStick) {
     Move(1, STICK + Vector2{0, 80});
     Frames(2);
     EXPECT_EQ(axisMove(), Vector2::zero);
+}
+
+TEST_F(PlayerScenarioTest, TheStickGivesAUnitDirectionForAnyDisplacement) {
+    JoyStick& stick = *FindObjectOfType<JoyStick>();
+    Down(1, STICK);
+    Frames(1);
+    Move(1, STICK + Vector2{1, 0});
+    Frames(1);
+    EXPECT_EQ(axisMove(), (Vector2{1, 0})) << "one pixel is full speed";
+    PointerEventData still;
+    still.position = stick.joyRect->screenPosition();
+    stick.OnDrag(still);
+    EXPECT_EQ(axisMove(), Vector2::zero) << "no displacement, no direction";
+
+    stick.lockVertical = true;
+    playerInput().inputData.axisMove = {0, 0.25f};
+    Move(1, STICK + Vector2{0, 90});
+    Frames(1);
+    EXPECT_EQ(axisMove(), (Vector2{0, 0.25f})) << "straight up drives x only";
+}
+
+// A cancelled touch never ends, so only its cancel can let the stick go.
+TEST_F(PlayerScenarioTest, ACancelledTouchReleasesTheStick) {
+    Down(1, STICK);
+    Frames(1);
+    Move(1, STICK + Vector2{0, 80});
+    Frames(1);
+    Touch(InputEvent::Type::TouchCancel, 1, STICK);
+    Frames(2);
+    EXPECT_EQ(axisMove(), Vector2::zero);
+    EXPECT_FALSE(FindObjectOfType<JoyStick>()->isClick);
 }
 
 TEST_F(PlayerScenarioTest, QueryPlayerReportsTheBody) {
