@@ -115,8 +115,10 @@ void PlayerInput::OnTryJump(const eng::InputActionContext& context) {
     inputData.jump = context.phase != eng::InputActionPhase::Canceled;
 }
 
+// Touch play needs the gate open, and a phone's back key (Escape) would otherwise close it and
+// stop the view turning and the weapon firing for good.
 void PlayerInput::OnLockCursor(const eng::InputActionContext& context) {
-    if (context.phase != eng::InputActionPhase::Performed) return;
+    if (context.phase != eng::InputActionPhase::Performed || isUsingUI) return;
     cursorLocked = !cursorLocked;
     UpdateCursorState();
 }

@@ -105,6 +105,16 @@ TEST_F(PlayerScenarioTest, KeyboardAndMouseModeBySwitchKeyKeptAcrossScenes) {
     Push({InputEvent::Type::MouseMove, 0, {700, 400}, {40, 0}});
     Frames(30);
     EXPECT_NEAR(yaw(), 40 * 0.5f, 0.1f) << "mouse look, scaled by the stored sensitivity";
+    Key(KeyCode::Escape, true);
+    Frames(1);
+    Key(KeyCode::Escape, false);
+    Push({InputEvent::Type::MouseMove, 0, {740, 400}, {40, 0}});
+    Frames(30);
+    EXPECT_FALSE(playerInput().cursorLocked);
+    EXPECT_NEAR(yaw(), 20, 0.1f) << "a free cursor does not turn the view";
+    Key(KeyCode::Escape, true);
+    Frames(1);
+    EXPECT_TRUE(playerInput().cursorLocked);
 
     SceneManager::LoadScene("Map Harbor");
     Frames(5);
@@ -113,6 +123,12 @@ TEST_F(PlayerScenarioTest, KeyboardAndMouseModeBySwitchKeyKeptAcrossScenes) {
     Frames(2);
     EXPECT_TRUE(playerInput().isUsingUI);
     EXPECT_TRUE(UIInputManager::instance->gameObject().activeSelf());
+}
+
+TEST_F(PlayerScenarioTest, TheBackKeyLeavesTouchPlayLooking) {
+    Key(KeyCode::Escape, true);
+    Frames(2);
+    EXPECT_TRUE(playerInput().cursorLocked);
 }
 
 TEST_F(PlayerScenarioTest, AGamepadWalksAndJumps) {
