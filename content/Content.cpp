@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "content/audio/AudioContent.h"
+#include "content/maps/MapBuilder.h"
 #include "content/player/PlayerContent.h"
 #include "content/sandbox/SandboxContent.h"
 #include "content/startup/StartupContent.h"
@@ -13,4 +14,5 @@ void RegisterContent(const ContentSettings& settings) {
     RegisterAudioContent();
     RegisterSandboxContent(settings);
     ApplyPlayerInputLayout();
+    RegisterMapScenes(settings.dataDirectory);  // from the map records just loaded
 }

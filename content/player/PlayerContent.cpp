@@ -26,7 +26,3 @@ void ApplyPlayerInputLayout() {
     std::string error;
     if (!layout->Apply(error)) throw std::runtime_error(error);
 }
-
-void PlacePlayer(eng::Vector3 position, eng::Quaternion rotation) {
-    eng::Template::Find("Player")->Instantiate(position, rotation);
-}

@@ -1,6 +1,4 @@
 #pragma once
-#include "engine/math/Quaternion.h"
-#include "engine/math/Vector3.h"
 
 namespace eng {
 class GameObject;
@@ -11,9 +9,6 @@ class GameObject;
 void RegisterPlayerContent();
 // Binds the shipped input layout to the running input system; after the data assets load.
 void ApplyPlayerInputLayout();
-
-// Puts the player into the scene being built, standing at `position` facing along `rotation`.
-void PlacePlayer(eng::Vector3 position, eng::Quaternion rotation);
 
 // Template factories and their parts.
 void BuildPlayer(eng::GameObject& root);

@@ -2,14 +2,13 @@
 
 #include "content/audio/AudioContent.h"
 #include "content/audio/EffectTemplates.h"
+#include "content/maps/MapBuilder.h"
 #include "content/sandbox/IconStudio.h"
 #include "content/sandbox/ItemBarBuilder.h"
-#include "content/sandbox/MapHarbor.h"
 #include "content/sandbox/SandboxCommands.h"
 #include "content/sandbox/SandboxParts.h"
 #include "content/vehicles/VehicleTemplates.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/services/AssetDatabase.h"
 #include "engine/services/NamedRef.h"
@@ -61,12 +60,11 @@ void RegisterSandboxContent(const ContentSettings& settings) {
     RegisterPropTemplates();
     RegisterVehicleTemplates();
     // Every record kind and icon is known now.
-    eng::AssetDatabase::Shared().LoadDirectory(settings.dataDirectory);
+    eng::AssetDatabase::Shared().LoadDirectory(settings.dataDirectory, {MAP_LAYOUT_FOLDER});
     RegisterItemBarTemplates();
     eng::Template::Register("GameController", BuildGameController);
     eng::Template::Register("Pools", BuildPools);
     RegisterSandboxCommands();
-    eng::SceneManager::AddScene("Map Harbor", BuildMapHarbor);
 }
 
 void AddSandboxToPlayScene(eng::Scene&) {

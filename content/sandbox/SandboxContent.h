@@ -6,7 +6,7 @@ class Scene;
 }
 
 // The sandbox's share of the content: catalogue record kinds, character, next-bot, prop and
-// builder templates, their icons, the second map and the "spawn" and "damage" commands. The
+// builder templates, their icons and the "spawn" and "damage" commands. The
 // catalogue is the content's data, so this also loads the data assets, once its record kinds
 // are registered: content with record kinds of its own registers them before this is called.
 void RegisterSandboxContent(const ContentSettings& settings);

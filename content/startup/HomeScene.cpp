@@ -14,7 +14,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "engine/services/AssetDatabase.h"
+#include "game/core/GameUtility.h"
 #include "game/startup/Loader.h"
+#include "game/catalogue/GameConfig.h"
 
 using eng::UIFactory;
 using namespace startup_look;
@@ -69,6 +72,13 @@ void AddDiorama() {
     AddMainCamera().gameObject().AddComponent<HomeOrbit>().Place();
 }
 
+// Until maps can be chosen, PLAY opens the catalogue's first; empty when it lists none.
+std::string FirstMapScene() {
+    const auto* config = eng::AssetDatabase::Shared().Find<Orvan::Kel::Monet::GameConfig>("GameConfig");
+    if (!config || config->mapDatas.empty() || !config->mapDatas.front()) return {};
+    return GameUtility::MapSceneName(config->mapDatas.front()->title);
+}
+
 void AddMenu() {
     eng::GameObject& canvas = UIFactory::CreateCanvas("HomeCanvas");
     eng::Transform& root = canvas.transform();
@@ -87,14 +97,15 @@ void AddMenu() {
     label->rectTransform()->anchoredPosition = {36, 0};
     UIFactory::CreateImage("PlayIcon", play.transform(), {0, 0.5f}, {70, 0}, {72, 72}, eng::Color::white, "Play")
         .raycastTarget = false;
-    play.onClick.Add([] {
+    const std::string map = FirstMapScene();
+    play.onClick.Add([map] {
         if (Loader* overlay = Loader::instance.get())
-            overlay->LoadScene(FIRST_MAP);
+            overlay->LoadScene(map);
         else
-            eng::SceneManager::LoadScene(FIRST_MAP);
+            eng::SceneManager::LoadScene(map);
     });
     eng::Image& tag = UIFactory::CreateImage("MapTag", root, {0.5f, 0}, {0, 310}, {420, 64}, PANEL, "Pill");
-    UIFactory::CreateText("MapName", tag.transform(), {0.5f, 0.5f}, {}, {420, 64}, FIRST_MAP, 36,
+    UIFactory::CreateText("MapName", tag.transform(), {0.5f, 0.5f}, {}, {420, 64}, map, 36,
                           eng::TextAnchor::MiddleCenter, TEXT);
 }
 

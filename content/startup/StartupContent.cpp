@@ -39,5 +39,4 @@ void RegisterStartupContent(const ContentSettings& settings) {
     eng::SceneManager::AddScene("Boot", BuildBootScene);
     eng::SceneManager::AddScene(std::string(GameUtility::LOAD_SCENE), BuildLoadingScene);
     eng::SceneManager::AddScene(std::string(GameUtility::HOME_SCENE), BuildHomeScene);
-    eng::SceneManager::AddScene(FIRST_MAP, BuildMapPlayground);
 }

@@ -10,18 +10,14 @@ class Scene;
 }  // namespace eng
 
 // The start-up share of the content: the ad and analytics services, the loading screen, the
-// loading overlay, the home scene and the first map. Registers its record kinds before the data
+// loading overlay and the home scene. Registers its record kinds before the data
 // assets load, and adds its scenes first, the boot scene at 0.
 void RegisterStartupContent(const ContentSettings& settings);
-
-// The map the home screen's play button opens.
-inline constexpr const char* FIRST_MAP = "Map Playground";
 
 // Scene builders, in scene-list order.
 void BuildBootScene(eng::Scene& scene);
 void BuildLoadingScene(eng::Scene& scene);
 void BuildHomeScene(eng::Scene& scene);
-void BuildMapPlayground(eng::Scene& scene);
 
 // Template factories.
 void BuildServices(eng::GameObject& root, const std::filesystem::path& remoteConfigServer);

@@ -17,7 +17,12 @@ int IndexOrWarn(std::string_view name) {
 
 }  // namespace
 
-int SceneManager::AddScene(std::string name, SceneBuilder builder) { return runtime().Add(std::move(name), std::move(builder)); }
+int SceneManager::AddScene(std::string name, SceneBuilder builder) {
+    return runtime().Add(std::move(name), [builder = std::move(builder)] { return builder; });
+}
+int SceneManager::AddPreparedScene(std::string name, ScenePreparer prepare) {
+    return runtime().Add(std::move(name), std::move(prepare));
+}
 int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(runtime().entries().size()); }
 int SceneManager::GetBuildIndex(std::string_view name) { return runtime().IndexOf(name); }
 

@@ -16,13 +16,13 @@ SceneRuntime::SceneRuntime(Engine& engine)
 
 SceneRuntime::~SceneRuntime() = default;
 
-int SceneRuntime::Add(std::string name, SceneBuilder builder) {
+int SceneRuntime::Add(std::string name, ScenePreparer prepare) {
     const int existing = IndexOf(name);
     if (existing >= 0) {
-        entries_[static_cast<size_t>(existing)].builder = std::move(builder);
+        entries_[static_cast<size_t>(existing)].prepare = std::move(prepare);
         return existing;
     }
-    entries_.push_back({std::move(name), std::move(builder)});
+    entries_.push_back({std::move(name), std::move(prepare)});
     return static_cast<int>(entries_.size()) - 1;
 }
 
@@ -69,8 +69,8 @@ void SceneRuntime::EndFrame(float unscaledDeltaTime, uint64_t frame) {
         op.progress_ = loaded ? 0.9f : static_cast<float>(0.9 * op.elapsed / simulatedLoadSeconds);
         if (loaded && op.allowSceneActivation) {
             auto finished = std::move(pendingAsync_);
-            Load(finished->buildIndex);
-            finished->progress_ = 1;
+            finished->failed_ = !Load(finished->buildIndex);
+            if (!finished->failed_) finished->progress_ = 1;
             finished->done_ = true;
             finished->completed.Invoke(*finished);
         }
@@ -78,20 +78,29 @@ void SceneRuntime::EndFrame(float unscaledDeltaTime, uint64_t frame) {
     if (pendingLoad_ >= 0) Load(std::exchange(pendingLoad_, -1));
 }
 
-void SceneRuntime::Load(int buildIndex) {
+bool SceneRuntime::Load(int buildIndex) {
+    const std::string name = entries_[static_cast<size_t>(buildIndex)].name;
+    SceneBuilder build;
+    try {
+        build = entries_[static_cast<size_t>(buildIndex)].prepare();
+    } catch (const std::exception& error) {
+        Log::Error("Scene '", name, "' not loaded: ", error.what());
+        return false;
+    }
     std::unique_ptr<Scene> old = std::move(active_);
     engine_.lifecycle().DestroySceneObjects(*old);
     // Objects created by OnDestroy handlers land in a fresh scene that is dropped too.
-    active_ = std::make_unique<Scene>(entries_[static_cast<size_t>(buildIndex)].name, buildIndex);
+    active_ = std::make_unique<Scene>(name, buildIndex);
     for (auto& system : engine_.systems()) system->SceneUnloaded(*old);
     old.reset();
 
     Lifecycle& lifecycle = engine_.lifecycle();
     lifecycle.BeginBuild();
-    entries_[static_cast<size_t>(buildIndex)].builder(*active_);
+    build(*active_);
     lifecycle.EndBuild();
     for (auto& system : engine_.systems()) system->SceneLoaded(*active_);
     sceneLoaded.Invoke(*active_);
+    return true;
 }
 
 void SceneRuntime::UnloadAll() {

@@ -20,10 +20,10 @@ public:
 
     struct Entry {
         std::string name;
-        SceneBuilder builder;
+        ScenePreparer prepare;
     };
 
-    int Add(std::string name, SceneBuilder builder);
+    int Add(std::string name, ScenePreparer prepare);
     int IndexOf(std::string_view name) const;
     const std::vector<Entry>& entries() const { return entries_; }
 
@@ -46,7 +46,8 @@ public:
     Event<Scene&> sceneLoaded;
 
 private:
-    void Load(int buildIndex);
+    // False when the scene's preparation failed and the active scene stayed.
+    bool Load(int buildIndex);
 
     Engine& engine_;
     std::vector<Entry> entries_;

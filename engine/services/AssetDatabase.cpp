@@ -16,9 +16,11 @@ std::string ParseProblem(const AssetJson::exception& error) {
     return start == std::string::npos ? message : message.substr(start + 2);
 }
 
+}  // namespace
+
 // Plain JSON parsing keeps the last of two members with the same name, which would silently
 // drop an asset or a field; this parse refuses them, reporting where.
-AssetJson ParseWithoutDuplicates(const AssetSource& source) {
+AssetJson ParseAssetSource(const AssetSource& source) {
     struct Level {
         bool isArray;
         size_t index = 0;
@@ -58,6 +60,16 @@ AssetJson ParseWithoutDuplicates(const AssetSource& source) {
     }
 }
 
+AssetSource ReadAssetSource(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in || in.bad()) throw AssetError(file.string(), "", "cannot be read");
+    return {file.string(), text.str()};
+}
+
+namespace {
+
 std::unique_ptr<Asset> ReadAsset(const AssetJson& json, AssetReader& reader) {
     if (!json.is_object()) reader.Fail("an asset object with a kind", json);
     const auto kindName = json.find("kind");
@@ -74,26 +86,25 @@ std::unique_ptr<Asset> ReadAsset(const AssetJson& json, AssetReader& reader) {
 
 }  // namespace
 
-void AssetDatabase::LoadDirectory(const std::filesystem::path& directory) {
+void AssetDatabase::LoadDirectory(const std::filesystem::path& directory, const std::vector<std::string>& skipped) {
     std::error_code ec;
     if (!std::filesystem::is_directory(directory, ec))
         throw AssetError(directory.string(), "", "expected a directory of data assets, found none");
 
     std::vector<std::filesystem::path> files;
     for (auto it = std::filesystem::recursive_directory_iterator(directory, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-        if (it->path().extension() == ".json" && it->is_regular_file(ec)) files.push_back(it->path());
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (it.depth() == 0 && it->is_directory(ec) &&
+            std::find(skipped.begin(), skipped.end(), it->path().filename().string()) != skipped.end())
+            it.disable_recursion_pending();
+        else if (it->path().extension() == ".json" && it->is_regular_file(ec))
+            files.push_back(it->path());
+    }
     if (ec) throw AssetError(directory.string(), "", "cannot be listed (" + ec.message() + ")");
     std::sort(files.begin(), files.end());
 
     std::vector<AssetSource> sources;
-    for (const std::filesystem::path& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!in || in.bad()) throw AssetError(file.string(), "", "cannot be read");
-        sources.push_back({file.string(), text.str()});
-    }
+    for (const std::filesystem::path& file : files) sources.push_back(ReadAssetSource(file));
     Load(sources);
     origin_ = directory.string();
 }
@@ -105,7 +116,7 @@ void AssetDatabase::Load(std::span<const AssetSource> sources) {
     std::vector<AssetReader::Deferred> deferred;
 
     for (const AssetSource& source : sources) {
-        const AssetJson root = ParseWithoutDuplicates(source);
+        const AssetJson root = ParseAssetSource(source);
         AssetReader reader(source.file, deferred);
         if (!root.is_object()) reader.Fail("an object of named assets", root);
         for (const auto& [name, json] : root.items()) {

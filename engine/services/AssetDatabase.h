@@ -16,6 +16,12 @@ struct AssetSource {
     std::string text;
 };
 
+// Reads a data file whole; throws AssetError when it cannot be read.
+AssetSource ReadAssetSource(const std::filesystem::path& file);
+// Parses a data file as the database does, refusing two members of one object with the same
+// name; throws AssetError naming the file and the place.
+AssetJson ParseAssetSource(const AssetSource& source);
+
 // The data assets of the game, owned here for the whole run. A file is a JSON object whose
 // members are named assets, each with a `kind` naming its registered record type:
 //   { "AK47": { "kind": "GunData", "title": "AK47", "fireRate": 10 }, "Pistol": { ... } }
@@ -26,8 +32,9 @@ struct AssetSource {
 // controllers are checked during the load whenever their resolver is known.
 class AssetDatabase {
 public:
-    // Every *.json file below `directory`, in path order so every machine loads alike.
-    void LoadDirectory(const std::filesystem::path& directory);
+    // Every *.json file below `directory`, in path order so every machine loads alike, except
+    // those in the folders of `directory` named in `skipped` (JSON that is read otherwise).
+    void LoadDirectory(const std::filesystem::path& directory, const std::vector<std::string>& skipped = {});
     void Load(std::span<const AssetSource> sources);
 
     template <class T>

@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -194,6 +195,18 @@ struct AssetValue<std::map<K, V>> {
             }
             AssetValue<V>::Read(out[key], value, reader);
         }
+    }
+};
+
+// A value that may be left out, or written as null, to keep whatever the reader of the record
+// would use otherwise.
+template <class F>
+struct AssetValue<std::optional<F>> {
+    static std::string Expected() { return AssetValue<F>::Expected() + ", or null"; }
+    static void Read(std::optional<F>& out, const AssetJson& json, AssetReader& reader) {
+        out.reset();
+        if (json.is_null()) return;
+        AssetValue<F>::Read(out.emplace(), json, reader);
     }
 };
 

@@ -21,6 +21,9 @@ public:
     static constexpr std::string_view ISDEAD = "IsDead";
     static constexpr std::string_view EMISSIONCOLOR = "_EmissionColor";
 
+    // The scene of the map titled `title`.
+    static std::string MapSceneName(std::string_view title) { return "Map " + std::string(title); }
+
     // The level padded with zeros to three digits: 7 -> "007", 42 -> "042", 1234 -> "1234".
     static std::string ToLevel(int level);
 

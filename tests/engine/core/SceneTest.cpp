@@ -77,3 +77,31 @@ TEST_F(SceneFixture, UnknownSceneIsAnErrorNotACrash) {
     EXPECT_TRUE(capture.Contains("Nowhere"));
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Untitled");
 }
+
+TEST_F(SceneFixture, FailedPreparationKeepsTheActiveSceneAndFailsTheLoad) {
+    bool ready = false;
+    SceneManager::AddPreparedScene("Prepared", [&]() -> SceneBuilder {
+        if (!ready) throw std::runtime_error("layout.json: /walls/0: broken");
+        return [](Scene&) { GameObject::Create("built"); };
+    });
+    SceneManager::LoadScene("First");
+    engine.Frame(0.02f);
+    LogCapture capture;
+
+    SceneManager::LoadScene("Prepared");
+    engine.Frame(0.02f);
+    auto op = SceneManager::LoadSceneAsync("Prepared");
+    engine.RunFrames(2, 0.02f);
+    EXPECT_TRUE(capture.Contains("Scene 'Prepared' not loaded: layout.json: /walls/0: broken"));
+    EXPECT_TRUE(op->isDone());
+    EXPECT_TRUE(op->failed());
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "First");
+    EXPECT_NE(GameObject::Find("a"), nullptr);
+    EXPECT_FALSE(journal.Has("a.OnDestroy"));
+
+    ready = true;
+    SceneManager::LoadScene("Prepared");
+    engine.Frame(0.02f);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Prepared");
+    EXPECT_NE(GameObject::Find("built"), nullptr);
+}

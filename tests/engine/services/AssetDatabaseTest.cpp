@@ -365,6 +365,9 @@ TEST_F(AssetDatabaseTest, LoadsEveryJsonFileBelowADirectoryInPathOrder) {
         EXPECT_EQ(error.file(), (root / "maps" / "city.json").string());
         EXPECT_EQ(error.path(), "/City/title");
     }
+    std::ofstream(root / "a.json") << "{}";
+    db.LoadDirectory(root, {"maps"});
+    EXPECT_EQ(db.All<MapData>().size(), 1u) << "the bad file sits in a skipped folder";
     std::filesystem::remove_all(root);
     EXPECT_THROW(db.LoadDirectory(root), AssetError);
 }
