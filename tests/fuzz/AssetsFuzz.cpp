@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/Content.h"
+#include "content/maps/MapBuilder.h"
 #include "engine/core/Engine.h"
 #include "engine/services/AssetDatabase.h"
 #include "tests/fuzz/FuzzInput.h"
@@ -38,11 +39,12 @@ const std::vector<GameFile>& GameFiles() {
         const fs::path data = KEL_SOURCE_DIR "/content/data";
         RegisterContent({data, {}, {}});
         std::vector<GameFile> read;
-        for (const auto& entry : fs::recursive_directory_iterator(data)) {
-            if (entry.path().extension() != ".json") continue;
+        for (auto entry = fs::recursive_directory_iterator(data); entry != fs::recursive_directory_iterator(); ++entry) {
+            if (entry.depth() == 0 && entry->path().filename() == MAP_LAYOUT_FOLDER) entry.disable_recursion_pending();
+            if (entry->path().extension() != ".json") continue;
             std::ostringstream text;
-            text << std::ifstream(entry.path()).rdbuf();
-            read.push_back({{entry.path().string(), text.str()}, TopLevelNames(text.str())});
+            text << std::ifstream(entry->path()).rdbuf();
+            read.push_back({{entry->path().string(), text.str()}, TopLevelNames(text.str())});
         }
         return read;
     }();
