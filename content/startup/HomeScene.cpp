@@ -115,6 +115,8 @@ void BuildHomeScene(eng::Scene&) {
     eng::RenderSettings::current() = eng::RenderSettings{};
     AddDiorama();
     AddMenu();
-    // The overlay lives from the first home scene on; a copy arriving with a reload removes itself.
+    // The overlay and the game controller live from the first home scene on; a copy arriving with
+    // a reload (or with a map started directly) removes itself.
     eng::Template::Find("Loader")->Instantiate();
+    eng::Template::Find("GameController")->Instantiate();
 }

@@ -62,3 +62,22 @@ TEST_F(SandboxScenarioTest, SpawnDamageAndReuseThroughTheCommands) {
 }
 
 }  // namespace
+
+TEST(GameControllerLifetime, MadeOnTheHomeScreenAndKeptThroughTheMaps) {
+    Engine engine;
+    engine.AddSystem<PhysicsWorld>();
+    engine.AddSystem<TweenSystem>();
+    RegisterContent({KEL_DATA_DIR, {}});
+    SceneManager::LoadScene("HomeScene");
+    engine.RunFrames(3, 0.02f);
+    GameController* home = GameController::instance.get();
+    ASSERT_NE(home, nullptr) << "the home screen has its frame counter and the app-open cover";
+    for (const char* map : {"Map Playground", "Map Harbor", "HomeScene"}) {
+        SceneManager::LoadScene(map);
+        engine.RunFrames(3, 0.02f);
+        std::vector<GameController*> controllers;
+        FindObjectsOfType(controllers);
+        EXPECT_EQ(controllers.size(), 1u) << map;
+        EXPECT_EQ(GameController::instance.get(), home) << "the map's own copy removes itself: " << map;
+    }
+}
