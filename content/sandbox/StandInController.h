@@ -11,9 +11,6 @@ public:
     eng::Ref<eng::Transform> rig;  // the visible part that topples; the body stays upright
 
     void Awake() override;
-    void BatchUpdate(float) override {}
-    void BatchFixedUpdate(float) override {}
-    void BatchLateUpdate(float) override {}
     void SetUp() override;
     void Dead() override;
     void OnDead() override;

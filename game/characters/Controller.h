@@ -23,6 +23,11 @@ public:
     virtual void UnFreeze() { isFreezing = false; }
     virtual void OnGetHit(Entity* attacker) { (void)attacker; }
 
+    // A controller that needs no per-frame work leaves these be.
+    void BatchUpdate(float) override {}
+    void BatchFixedUpdate(float) override {}
+    void BatchLateUpdate(float) override {}
+
     // Damage a contact hit of this controller's character adds to its own stat: a humanoid's
     // equipped melee weapon. None in the base.
     virtual int MeleeWeaponDamage() const { return 0; }

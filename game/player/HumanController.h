@@ -59,9 +59,6 @@ public:
 
     void Awake() override;
     void Dead() override;
-    void BatchUpdate(float) override {}
-    void BatchFixedUpdate(float) override {}
-    void BatchLateUpdate(float) override {}
 
 private:
     void Play(const std::shared_ptr<eng::AudioClip>& clip, float volume);

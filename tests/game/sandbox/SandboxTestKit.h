@@ -31,9 +31,6 @@ public:
     bool hideOnDeath = true;
 
     void Awake() override { entity = GetComponent<Orvan::Kel::FPS::Entity>(); }
-    void BatchUpdate(float) override {}
-    void BatchFixedUpdate(float) override {}
-    void BatchLateUpdate(float) override {}
     void SetUp() override { ++setUps; }
     void Dead() override {
         ++deaths;
