@@ -17,19 +17,14 @@ const eng::Template* EffectPooling::FindTemplate(int name) const {
     return found != temps.end() && found->second && *found->second ? found->second : nullptr;
 }
 
-eng::GameObject& EffectPooling::Create(const eng::Template& temp, InstanceList& list, bool numbered) {
-    eng::GameObject& created = temp.Instantiate(trans.get());
-    if (numbered) created.name += std::to_string(list.size());
-    list.emplace_back(created);
-    return created;
-}
-
 eng::GameObject* EffectPooling::GetObject(int name, InUse inUse) {
     const eng::Template* temp = FindTemplate(name);
     if (!temp) return nullptr;
-    const auto found = pools.find(name);
-    if (found == pools.end()) return &Create(*temp, pools[name], false);
-    for (const eng::Ref<eng::GameObject>& pooled : found->second)
-        if (eng::GameObject* candidate = pooled.get(); candidate && !inUse(*candidate)) return candidate;
-    return &Create(*temp, found->second, true);
+    // The instance that starts a number's list keeps the template's name; the rest are numbered
+    // by their place in it.
+    const bool numbered = pools.contains(name);
+    if (eng::GameObject* idle = pools.FindIdle(name, [inUse](eng::GameObject& effect) { return !inUse(effect); })) return idle;
+    eng::GameObject& created = pools.Create(name, *temp, trans.get());
+    if (numbered) created.name += std::to_string(pools[name].size() - 1);
+    return &created;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
+#include "game/sandbox/KeyedPool.h"
 
 class Effecter;
 
@@ -14,13 +15,12 @@ class Effecter;
 // object is still active.
 class EffectPooling : public eng::Component {
 public:
-    using InstanceList = std::vector<eng::Ref<eng::GameObject>>;
     using InUse = bool (*)(eng::GameObject& effect);
 
     static inline eng::Ref<EffectPooling> instance;
 
     std::map<int, const eng::Template*> temps;
-    std::map<int, InstanceList> pools;
+    KeyedPool<int> pools;
     eng::Ref<eng::Transform> trans;
 
     void Awake() override;
@@ -39,5 +39,4 @@ public:
 
 private:
     const eng::Template* FindTemplate(int name) const;
-    eng::GameObject& Create(const eng::Template& temp, InstanceList& list, bool numbered);
 };

@@ -23,21 +23,11 @@ const eng::Template* ObjectorPooling::FindTemplate(TypeObject type, std::string_
     return nullptr;
 }
 
-eng::GameObject* ObjectorPooling::Create(const eng::Template& temp, InstanceList& list) {
-    eng::GameObject& created = temp.Instantiate(holder.get());
-    list.emplace_back(created);
-    return &created;
-}
-
 eng::GameObject* ObjectorPooling::Get(TypeObject type, std::string_view name) {
     const eng::Template* temp = FindTemplate(type, name);
     if (!temp) return nullptr;
-    auto& category = pools[type];
-    auto list = category.find(name);
-    if (list == category.end()) list = category.emplace(std::string(name), InstanceList{}).first;
-    for (const eng::Ref<eng::GameObject>& pooled : list->second)
-        if (eng::GameObject* candidate = pooled.get(); candidate && !candidate->activeInHierarchy()) return candidate;
-    return Create(*temp, list->second);
+    // The category and the item's list come into being together, on the first request.
+    return &pools[type].Take(name, *temp, holder.get(), IsHidden);
 }
 
 void ObjectorPooling::ClearAll() {

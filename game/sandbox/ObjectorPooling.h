@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "game/catalogue/TypeObject.h"
+#include "game/sandbox/KeyedPool.h"
 
 // The pool of everything the spawn gun places, by category and item title. Instances are never
 // destroyed: a hidden one (inactive in the scene) is idle and handed out again, oldest first.
@@ -17,13 +18,11 @@ public:
         std::string name;
         const eng::Template* temp = nullptr;
     };
-    using InstanceList = std::vector<eng::Ref<eng::GameObject>>;
-
     static inline eng::Ref<ObjectorPooling> instance;
 
     // Per category, the templates in authored order (the order OnIncreaseSpawnIndex steps).
     std::map<TypeObject, std::vector<NamedTemplate>> temps;
-    std::map<TypeObject, std::map<std::string, InstanceList, std::less<>>> pools;
+    std::map<TypeObject, KeyedPool<std::string, std::less<>>> pools;
     eng::Ref<eng::Transform> holder;
 
     void Awake() override;
@@ -34,7 +33,4 @@ public:
     void ClearAll();
 
     const eng::Template* FindTemplate(TypeObject type, std::string_view name) const;
-
-private:
-    eng::GameObject* Create(const eng::Template& temp, InstanceList& list);
 };

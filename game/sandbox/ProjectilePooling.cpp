@@ -14,12 +14,7 @@ void ProjectilePooling::Awake() {
     for (size_t id = 0; id < temps.size(); ++id) {
         const eng::Template* temp = FindTemplate(static_cast<int>(id));
         if (!temp) continue;
-        InstanceList& list = pools[static_cast<int>(id)];
-        for (int i = 0; i < PREWARM_COUNT; ++i) {
-            eng::GameObject& created = temp->Instantiate(holder.get());
-            created.SetActive(false);
-            list.emplace_back(created);
-        }
+        for (int i = 0; i < PREWARM_COUNT; ++i) pools.Create(static_cast<int>(id), *temp, holder.get()).SetActive(false);
     }
 }
 
@@ -32,10 +27,5 @@ const eng::Template* ProjectilePooling::FindTemplate(int id) const {
 eng::GameObject* ProjectilePooling::GetObject(int id) {
     const eng::Template* temp = FindTemplate(id);
     if (!temp) return nullptr;
-    InstanceList& list = pools[id];
-    for (const eng::Ref<eng::GameObject>& pooled : list)
-        if (eng::GameObject* candidate = pooled.get(); candidate && !candidate->activeInHierarchy()) return candidate;
-    eng::GameObject& created = temp->Instantiate(holder.get());
-    list.emplace_back(created);
-    return &created;
+    return &pools.Take(id, *temp, holder.get(), IsHidden);
 }

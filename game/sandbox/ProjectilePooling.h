@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
+#include "game/sandbox/KeyedPool.h"
 
 namespace Orvan::Kel::FPS {
 class Projectile;
@@ -16,12 +17,11 @@ class Projectile;
 class ProjectilePooling : public eng::Component {
 public:
     static constexpr int PREWARM_COUNT = 3;
-    using InstanceList = std::vector<eng::Ref<eng::GameObject>>;
 
     static inline eng::Ref<ProjectilePooling> instance;
 
     std::vector<const eng::Template*> temps;  // indexed by projectile number
-    std::map<int, InstanceList> pools;
+    KeyedPool<int> pools;
     eng::Ref<eng::Transform> holder;
 
     void Awake() override;
