@@ -48,8 +48,11 @@ TEST_F(SingletonTest, DestroyedInstanceReadsAbsentAndIsRecreated) {
     Destroy(&first.gameObject());
     engine.Frame(0.02f);
     EXPECT_FALSE(Manager::HasInstance());
-    EXPECT_NE(&Manager::Instance().gameObject(), nullptr);
+    LogCapture log;
+    Manager& second = Manager::Instance();
     EXPECT_TRUE(Manager::HasInstance());
+    EXPECT_EQ(GameObject::Find("Manager"), &second.gameObject()) << "a new object under the type's name";
+    EXPECT_TRUE(log.Contains("Create new instance of Manager"));
 }
 
 TEST_F(SingletonTest, WithoutDontDestroyOnLoadTheInstanceDiesWithItsScene) {
