@@ -5,6 +5,8 @@
 #include "content/player/PlayerContent.h"
 #include "content/sandbox/SandboxContent.h"
 #include "content/startup/StartupContent.h"
+#include "content/weapons/ProjectileCommands.h"
+#include "content/weapons/ProjectileTemplates.h"
 #include "game/motion/MotionKinds.h"
 
 void RegisterContent(const ContentSettings& settings) {
@@ -12,6 +14,8 @@ void RegisterContent(const ContentSettings& settings) {
     RegisterPlayerContent();
     RegisterMotionKinds();  // before the sandbox loads the data files
     RegisterAudioContent();
+    RegisterProjectileTemplates();
+    RegisterProjectileCommands();
     RegisterSandboxContent(settings);
     ApplyPlayerInputLayout();
     RegisterMapScenes(settings.dataDirectory);  // from the map records just loaded

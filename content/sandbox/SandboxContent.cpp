@@ -8,6 +8,7 @@
 #include "content/sandbox/SandboxCommands.h"
 #include "content/sandbox/SandboxParts.h"
 #include "content/vehicles/VehicleTemplates.h"
+#include "content/weapons/ProjectileTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/services/AssetDatabase.h"
@@ -44,7 +45,7 @@ void BuildPools(eng::GameObject& root) {
         for (const auto& [type, items] : config->itemDatas)
             for (const auto& item : items)
                 if (item) objects.temps[type].push_back({item->title, eng::Template::Find(item->title)});
-    root.AddComponent<ProjectilePooling>();
+    root.AddComponent<ProjectilePooling>().temps = ProjectileTemplates();
     AddEffectTemplates(root.AddComponent<EffectPooling>());
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/core/Ref.h"
 #include "game/core/IBatchUpdate.h"
 
@@ -31,6 +33,9 @@ public:
     // Damage a contact hit of this controller's character adds to its own stat: a humanoid's
     // equipped melee weapon. None in the base.
     virtual int MeleeWeaponDamage() const { return 0; }
+    // Damage of the weapon in this character's hand, which its projectiles deal instead of their
+    // own; none without a weapon in hand.
+    virtual std::optional<int> HeldWeaponDamage() const { return std::nullopt; }
 
     bool IsDead() const;
 };

@@ -1,0 +1,49 @@
+#include "content/weapons/ProjectileCommands.h"
+
+#include "engine/core/Transform.h"
+#include "engine/input/AutomationCommands.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/sandbox/ProjectilePooling.h"
+#include "game/weapons/Projectile.h"
+
+using Orvan::Kel::FPS::Projectile;
+
+namespace {
+
+eng::AutomationJson Json(eng::Vector3 v) { return {v.x, v.y, v.z}; }
+
+}  // namespace
+
+void RegisterProjectileCommands() {
+    eng::AutomationCommands::Register("fire-projectile", "iffffff", [](const eng::AutomationArgs& a) -> std::string {
+        ProjectilePooling* pool = ProjectilePooling::instance.get();
+        if (!pool) return "no projectile pool in this scene";
+        Projectile* projectile = pool->Get(a.Int(0));
+        if (!projectile) return "no projectile number " + a[0];
+        projectile->SetUp({a.Float(1), a.Float(2), a.Float(3)}, nullptr);
+        projectile->Launch({a.Float(4), a.Float(5), a.Float(6)});
+        return {};
+    });
+    eng::AutomationCommands::RegisterQuery("projectiles", "", [](const eng::AutomationArgs&, eng::AutomationJson& out) -> std::string {
+        ProjectilePooling* pool = ProjectilePooling::instance.get();
+        if (!pool) return "no projectile pool in this scene";
+        eng::AutomationJson flying = eng::AutomationJson::array();
+        eng::AutomationJson pooled = eng::AutomationJson::object();
+        for (const auto& [id, list] : pool->pools) {
+            pooled[std::to_string(id)] = list.size();
+            for (const eng::Ref<eng::GameObject>& object : list) {
+                Projectile* p = object ? object->GetComponent<Projectile>() : nullptr;
+                if (!p || p->IsDeactive()) continue;
+                flying.push_back({{"id", p->ID()},
+                                  {"name", object->name},
+                                  {"position", Json(p->transform().position())},
+                                  {"velocity", Json(p->rb ? p->rb->velocity() : eng::Vector3{})},
+                                  {"dmg", p->dmg},
+                                  {"life", p->deactiveTimer}});
+            }
+        }
+        out["flying"] = std::move(flying);
+        out["pooled"] = std::move(pooled);
+        return {};
+    });
+}

@@ -1,0 +1,75 @@
+#include "content/weapons/ProjectileTemplates.h"
+
+#include "content/sandbox/SandboxParts.h"
+#include "engine/core/Template.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/services/AssetDatabase.h"
+#include "game/sandbox/ProjectileData.h"
+#include "game/weapons/BulletProjectile.h"
+#include "game/weapons/EmissionObject.h"
+#include "game/weapons/ExplosiveBullet.h"
+
+using eng::Color;
+using eng::PrimitiveType;
+using Orvan::Kel::Monet::ProjectileData;
+namespace FPS = Orvan::Kel::FPS;
+
+// The rounds carry themselves and find what they hit by their look-ahead ray, so they have no
+// body or collider of their own: nothing to build in the physics world per shot.
+namespace {
+
+eng::TrailRenderer& Trail(eng::GameObject& root, Color color, float width, float time) {
+    auto& trail = root.AddComponent<eng::TrailRenderer>();
+    trail.startColor = color;
+    trail.endColor = {color.r, color.g, color.b, 0};
+    trail.startWidth = width;
+    trail.time = time;
+    trail.castShadows = false;
+    return trail;
+}
+
+template <class P>
+P& Wire(eng::GameObject& root, int number, const char* data) {
+    auto& projectile = root.AddComponent<P>();
+    projectile.SetID(number);
+    projectile.projectileData = eng::AssetDatabase::Shared().Find<ProjectileData>(data);
+    return projectile;
+}
+
+void BuildBullet(eng::GameObject& root) {
+    const Color brass{1.0f, 0.85f, 0.45f};
+    Part(root.transform(), PrimitiveType::Capsule, brass, "Tracer", {}, {0.04f, 0.12f, 0.04f}, {90, 0, 0});
+    auto& bullet = Wire<FPS::BulletProjectile>(root, projectile_numbers::BULLET, "BulletData");
+    bullet.bulletTrail = &Trail(root, {1.0f, 0.9f, 0.6f, 0.8f}, 0.025f, 0.08f);
+}
+
+void BuildPellet(eng::GameObject& root) {
+    Part(root.transform(), PrimitiveType::Sphere, {0.35f, 0.35f, 0.38f}, "Pellet", {}, {0.03f, 0.03f, 0.03f});
+    Wire<FPS::SimpleBullet>(root, projectile_numbers::PELLET, "PelletData");
+}
+
+void BuildRocket(eng::GameObject& root) {
+    eng::Transform& t = root.transform();
+    Part(t, PrimitiveType::Cylinder, {0.35f, 0.42f, 0.3f}, "Casing", {}, {0.12f, 0.25f, 0.12f}, {90, 0, 0});
+    auto& tip = Part(t, PrimitiveType::Sphere, {0.9f, 0.3f, 0.1f}, "Warhead", {0, 0, 0.25f}, {0.12f, 0.12f, 0.16f});
+    tip.material()->SetColor(eng::Material::EMISSION_COLOR, {0.6f, 0.15f, 0.02f});
+    root.AddComponent<FPS::EmissionObject>().meshRenderer = &tip;
+    Wire<FPS::ExplosiveBullet>(root, projectile_numbers::ROCKET, "RocketData");
+    Trail(root, {0.85f, 0.85f, 0.85f, 0.6f}, 0.12f, 0.5f);
+}
+
+}  // namespace
+
+void RegisterProjectileTemplates() {
+    eng::Template::Register("Bullet", BuildBullet);
+    eng::Template::Register("Pellet", BuildPellet);
+    eng::Template::Register("Rocket", BuildRocket);
+}
+
+std::vector<const eng::Template*> ProjectileTemplates() {
+    std::vector<const eng::Template*> temps(projectile_numbers::ROCKET + 1, nullptr);
+    temps[projectile_numbers::BULLET] = eng::Template::Find("Bullet");
+    temps[projectile_numbers::PELLET] = eng::Template::Find("Pellet");
+    temps[projectile_numbers::ROCKET] = eng::Template::Find("Rocket");
+    return temps;
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include <vector>
+
+namespace eng {
+class Template;
+}
+
+// Projectile numbers the guns name in their data; the others belong to the grenade (0) and the
+// bots' bomb (2) and laser (3).
+namespace projectile_numbers {
+inline constexpr int BULLET = 1;
+inline constexpr int PELLET = 4;
+inline constexpr int ROCKET = 5;
+}  // namespace projectile_numbers
+
+void RegisterProjectileTemplates();
+// The projectile pool's templates, indexed by projectile number; null where none is built yet.
+std::vector<const eng::Template*> ProjectileTemplates();
