@@ -1,8 +1,7 @@
 #include "content/weapons/ProjectileCommands.h"
 
 #include "engine/core/Transform.h"
-#include "engine/input/AutomationCommands.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/automation/AutomationCommands.h"
 #include "game/sandbox/ProjectilePooling.h"
 #include "game/weapons/Projectile.h"
 
@@ -37,7 +36,7 @@ void RegisterProjectileCommands() {
                 flying.push_back({{"id", p->ID()},
                                   {"name", object->name},
                                   {"position", Json(p->transform().position())},
-                                  {"velocity", Json(p->rb ? p->rb->velocity() : eng::Vector3{})},
+                                  {"velocity", Json(p->Velocity())},
                                   {"dmg", p->dmg},
                                   {"life", p->deactiveTimer}});
             }

@@ -4,7 +4,7 @@
 #include "engine/core/Template.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/services/AssetDatabase.h"
-#include "game/sandbox/ProjectileData.h"
+#include "game/catalogue/ProjectileData.h"
 #include "game/weapons/BulletProjectile.h"
 #include "game/weapons/EmissionObject.h"
 #include "game/weapons/ExplosiveBullet.h"

@@ -13,7 +13,7 @@
 #include "game/characters/Entity.h"
 #include "game/core/GameUtility.h"
 #include "game/sandbox/GameController.h"
-#include "game/sandbox/ProjectileData.h"
+#include "game/catalogue/ProjectileData.h"
 #include "game/weapons/ImpactFeedback.h"
 
 namespace Orvan::Kel::FPS {

@@ -2,7 +2,7 @@
 
 #include "content/Content.h"
 #include "engine/core/Core.h"
-#include "engine/input/AutomationCommands.h"
+#include "engine/automation/AutomationCommands.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/services/TweenSystem.h"
 #include "game/characters/Entity.h"
@@ -18,21 +18,22 @@ TEST(ProjectileScenarioTest, ShippedRoundsHitASpawnedCharacterAndShowInTheQuery)
     RegisterContent({KEL_DATA_DIR, {}});
     SceneManager::LoadScene("Map Harbor");
     engine.RunFrames(5, 0.02f);
-    ASSERT_EQ(AutomationCommands::Run("spawn", {"0", "0", "-14"}), "");
+    ASSERT_EQ(AutomationCommands::Run("spawn", {"4", "0", "-20"}), "");
     engine.RunFrames(5, 0.02f);
     auto& zombie = *ObjectorPooling::instance->pools[TypeObject::Enemies]["Zombie"][0]->GetComponent<Orvan::Kel::FPS::Entity>();
     ASSERT_EQ(zombie.currentHp, 100);
 
-    EXPECT_EQ(AutomationCommands::Run("fire-projectile", {"1", "0", "1", "-2", "0", "0", "-60"}), "");
+    EXPECT_EQ(AutomationCommands::Run("fire-projectile", {"1", "4", "1", "-8", "0", "0", "-60"}), "");
     AutomationJson flying;
     ASSERT_EQ(AutomationCommands::Query("projectiles", {}, flying), "");
     ASSERT_EQ(flying["flying"].size(), 1u) << flying.dump();
     EXPECT_EQ(flying["flying"][0]["id"], 1);
+    EXPECT_EQ(flying["flying"][0]["velocity"][2], -60);
     EXPECT_EQ(flying["pooled"]["5"], 3) << "made ahead for the rocket too";
     engine.RunFrames(10, 0.02f);
     EXPECT_EQ(zombie.currentHp, 90) << "the bullet's data damage, with no shooter";
 
-    EXPECT_EQ(AutomationCommands::Run("fire-projectile", {"5", "0", "1", "-2", "0", "0", "-30"}), "");
+    EXPECT_EQ(AutomationCommands::Run("fire-projectile", {"5", "4", "1", "-8", "0", "0", "-30"}), "");
     engine.RunFrames(30, 0.02f);
     EXPECT_EQ(zombie.currentHp, 30) << "the rocket's blast";
     AutomationJson after;
