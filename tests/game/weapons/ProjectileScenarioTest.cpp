@@ -1,19 +1,37 @@
 #include <gtest/gtest.h>
 
 #include "content/Content.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Core.h"
 #include "engine/automation/AutomationCommands.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/services/TweenSystem.h"
+#include "game/audio/Effecter.h"
 #include "game/characters/Entity.h"
+#include "game/sandbox/EffectPooling.h"
 #include "game/sandbox/ObjectorPooling.h"
 
 using namespace eng;
+
+namespace {
+
+// Clips heard anywhere right now, by name.
+std::vector<std::string> Heard(const AudioSystem& audio) {
+    std::vector<AudioSystem::Playing> playing;
+    audio.GetPlaying(playing);
+    std::vector<std::string> names;
+    for (const auto& p : playing) names.push_back(p.clip->name());
+    return names;
+}
+
+}  // namespace
 
 // The shipped rounds on a shipped map, fired through the commands as a script would.
 TEST(ProjectileScenarioTest, ShippedRoundsHitASpawnedCharacterAndShowInTheQuery) {
     Engine engine;
     engine.AddSystem<PhysicsWorld>();
+    const AudioSystem& audio = engine.AddSystem<AudioSystem>(AudioOptions{true});
     engine.AddSystem<TweenSystem>();
     RegisterContent({KEL_DATA_DIR, {}});
     SceneManager::LoadScene("Map Harbor");
@@ -32,6 +50,11 @@ TEST(ProjectileScenarioTest, ShippedRoundsHitASpawnedCharacterAndShowInTheQuery)
     EXPECT_EQ(flying["pooled"]["5"], 3) << "made ahead for the rocket too";
     engine.RunFrames(10, 0.02f);
     EXPECT_EQ(zombie.currentHp, 90) << "the bullet's data damage, with no shooter";
+    // The round switched itself off as it hit; its impact is seen and heard on the effect.
+    const auto heard = Heard(audio);
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "sfx_impact"), heard.end());
+    ASSERT_FALSE(EffectPooling::instance->pools[3].empty());
+    EXPECT_TRUE(EffectPooling::instance->pools[3][0]->GetComponent<Effecter>()->IsUsing()) << "the bullet impact";
 
     EXPECT_EQ(AutomationCommands::Run("fire-projectile", {"5", "4", "1", "-8", "0", "0", "-30"}), "");
     engine.RunFrames(30, 0.02f);
