@@ -38,9 +38,9 @@ P& Wire(eng::GameObject& root, int number, const char* data) {
 
 void BuildBullet(eng::GameObject& root) {
     const Color brass{1.0f, 0.85f, 0.45f};
-    Part(root.transform(), PrimitiveType::Capsule, brass, "Tracer", {}, {0.04f, 0.12f, 0.04f}, {90, 0, 0});
+    Part(root.transform(), PrimitiveType::Capsule, brass, "Tracer", {}, {0.05f, 0.16f, 0.05f}, {90, 0, 0});
     auto& bullet = Wire<FPS::BulletProjectile>(root, projectile_numbers::BULLET, "BulletData");
-    bullet.bulletTrail = &Trail(root, {1.0f, 0.9f, 0.6f, 0.8f}, 0.025f, 0.08f);
+    bullet.bulletTrail = &Trail(root, {1.0f, 0.92f, 0.65f, 0.9f}, 0.05f, 0.12f);
 }
 
 void BuildPellet(eng::GameObject& root) {
@@ -50,12 +50,13 @@ void BuildPellet(eng::GameObject& root) {
 
 void BuildRocket(eng::GameObject& root) {
     eng::Transform& t = root.transform();
-    Part(t, PrimitiveType::Cylinder, {0.35f, 0.42f, 0.3f}, "Casing", {}, {0.12f, 0.25f, 0.12f}, {90, 0, 0});
-    auto& tip = Part(t, PrimitiveType::Sphere, {0.9f, 0.3f, 0.1f}, "Warhead", {0, 0, 0.25f}, {0.12f, 0.12f, 0.16f});
+    Part(t, PrimitiveType::Cylinder, {0.35f, 0.42f, 0.3f}, "Casing", {}, {0.16f, 0.3f, 0.16f}, {90, 0, 0});
+    Part(t, PrimitiveType::Cube, {0.25f, 0.3f, 0.22f}, "Fins", {0, 0, -0.26f}, {0.32f, 0.32f, 0.04f}, {0, 0, 45});
+    auto& tip = Part(t, PrimitiveType::Sphere, {0.9f, 0.3f, 0.1f}, "Warhead", {0, 0, 0.3f}, {0.16f, 0.16f, 0.22f});
     tip.material()->SetColor(eng::Material::EMISSION_COLOR, {0.6f, 0.15f, 0.02f});
     root.AddComponent<FPS::EmissionObject>().meshRenderer = &tip;
     Wire<FPS::ExplosiveBullet>(root, projectile_numbers::ROCKET, "RocketData");
-    Trail(root, {0.85f, 0.85f, 0.85f, 0.6f}, 0.12f, 0.5f);
+    Trail(root, {0.9f, 0.9f, 0.88f, 0.7f}, 0.25f, 0.6f);
 }
 
 }  // namespace
