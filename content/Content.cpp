@@ -2,6 +2,7 @@
 
 #include "content/audio/AudioContent.h"
 #include "content/maps/MapBuilder.h"
+#include "content/motion/MotionQuery.h"
 #include "content/player/PlayerContent.h"
 #include "content/sandbox/SandboxContent.h"
 #include "content/startup/StartupContent.h"
@@ -13,6 +14,7 @@ void RegisterContent(const ContentSettings& settings) {
     RegisterStartupContent(settings);
     RegisterPlayerContent();
     RegisterMotionKinds();  // before the sandbox loads the data files
+    RegisterMotionQuery();
     RegisterAudioContent();
     RegisterProjectileTemplates();
     RegisterProjectileCommands();
