@@ -6,6 +6,7 @@
 #include "content/player/PlayerContent.h"
 #include "content/sandbox/SandboxContent.h"
 #include "content/startup/StartupContent.h"
+#include "content/ui/DamageFeedback.h"
 #include "content/weapons/ProjectileCommands.h"
 #include "content/weapons/ProjectileTemplates.h"
 #include "game/motion/MotionKinds.h"
@@ -18,6 +19,7 @@ void RegisterContent(const ContentSettings& settings) {
     RegisterAudioContent();
     RegisterProjectileTemplates();
     RegisterProjectileCommands();
+    RegisterDamageFeedbackContent();
     RegisterSandboxContent(settings);
     ApplyPlayerInputLayout();
     RegisterMapScenes(settings.dataDirectory);  // from the map records just loaded

@@ -48,6 +48,7 @@ eng::Transform& Child(eng::Transform& parent, const char* name) {
 void BuildPlayer(eng::GameObject& root) {
     eng::Template::Find("Player Cameras")->Instantiate();
     eng::Template::Find("Player Controls")->Instantiate();
+    eng::Template::Find("Damage Feedback")->Instantiate();
     root.name = "Player";
     root.tag = std::string(GameUtility::PLAYER);
     root.SetLayer(GameLayers::PLAYER);

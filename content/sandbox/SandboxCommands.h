@@ -1,5 +1,6 @@
 #pragma once
 
 // "spawn X Y Z" places the selected item as the spawn gun would; "damage NAME AMOUNT" hurts
-// the first active entity whose object's name contains NAME.
+// the first active entity whose object's name contains NAME; "hit VICTIM ATTACKER" lands the
+// attacker's contact hit on the victim.
 void RegisterSandboxCommands();

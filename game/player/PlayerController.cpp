@@ -1,8 +1,11 @@
 #include "game/player/PlayerController.h"
 
 #include "engine/core/Transform.h"
+#include "game/characters/DamageIndicatorManager.h"
+#include "game/characters/Entity.h"
 #include "game/player/CameraController.h"
 #include "game/player/MovementComponent.h"
+#include "game/sandbox/GameController.h"
 
 namespace Orvan::Kel::FPS {
 
@@ -49,6 +52,12 @@ void PlayerController::TryAim(eng::InputActionPhase phase) {
     } else if (phase == Phase::Performed) {
         holdingButtonAim = !holdingButtonAim;
     }
+}
+
+void PlayerController::OnGetHit(Entity* attacker) {
+    if (GameController* game = GameController::instance.get()) game->DamageSplash();
+    DamageIndicatorManager* indicators = DamageIndicatorManager::instance.get();
+    if (indicators && attacker) indicators->Direct(attacker->transform().position());
 }
 
 }  // namespace Orvan::Kel::FPS

@@ -23,6 +23,8 @@ public:
     void Awake() override;
     void Start() override;
     void SetUp() override;
+    // A contact hit flashes the screen and points an arrow at the attacker.
+    void OnGetHit(Entity* attacker) override;
     void BatchUpdate(float deltaTime) override;
 
     void TryAim(eng::InputActionPhase phase);
