@@ -40,13 +40,15 @@ constexpr const char* DESERT = R"({
 struct MapBuilderTest : ::testing::Test {
     std::filesystem::path data = std::filesystem::temp_directory_path() / ("kel-maps-" + std::to_string(::getpid()));
     Engine engine;
+    LogCapture registration;
 
     MapBuilderTest() {
         engine.AddSystem<PhysicsWorld>();
         engine.AddSystem<TweenSystem>();
         std::filesystem::remove_all(data);
         std::filesystem::copy(KEL_DATA_DIR, data, std::filesystem::copy_options::recursive);
-        std::ofstream(data / "desert.json") << R"({"Desert": {"kind": "MapData", "title": "Desert"}})";
+        std::ofstream(data / "desert.json") << R"({"Desert": {"kind": "MapData", "title": "Desert"},
+                                                  "Sneaky": {"kind": "MapData", "title": "../game-config"}})";
         std::ifstream config(data / "game-config.json");
         std::string text((std::istreambuf_iterator<char>(config)), {});
         text.replace(text.find(R"("mapDatas": [)"), 13, R"("mapDatas": ["Desert", )");
@@ -84,6 +86,12 @@ TEST_F(MapBuilderTest, HomePlayOpensTheFirstCatalogueMapBuiltFromItsLayout) {
     EXPECT_EQ(hero->transform().position(), (Vector3{3, 1, -4}));
     EXPECT_NEAR((hero->transform().rotation() * Vector3{0, 0, 1}).x, 1, 1e-5f) << "facing as the spawn point";
     EXPECT_TRUE(Orvan::Kel::UI::ItemInventoryUI::instance) << "with the sandbox's share of a play scene";
+}
+
+TEST_F(MapBuilderTest, ATitleThatIsNoPlainFileNameGetsNoScene) {
+    EXPECT_EQ(SceneManager::GetBuildIndex("Map ../game-config"), -1) << "its layout would lie outside the maps";
+    EXPECT_TRUE(registration.Contains("Map \"../game-config\" has no scene"));
+    EXPECT_GE(SceneManager::GetBuildIndex("Map Harbor"), 0);
 }
 
 TEST_F(MapBuilderTest, MalformedLayoutIsNamedAndTheGameStaysWhereItWas) {
