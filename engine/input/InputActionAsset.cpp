@@ -33,9 +33,10 @@ public:
             ParsedAction action{a["name"].get<std::string>(), InputActionType::Button, {}};
             for (const ParsedAction& earlier : out)
                 if (earlier.name == action.name) return Fail(at + "/name", "'" + action.name + "' names an earlier action");
-            const std::string type = a.value("type", std::string("Button"));
+            // Kept as JSON: reading a type that is no string as one would throw.
+            const json type = a.value("type", json("Button"));
             if (type == "Vector2") action.type = InputActionType::Vector2;
-            else if (type != "Button") return Fail(at + "/type", "expected \"Button\" or \"Vector2\", found \"" + type + "\"");
+            else if (type != "Button") return Fail(at + "/type", "expected \"Button\" or \"Vector2\", found " + type.dump());
             if (a.contains("bindings")) {
                 if (!a["bindings"].is_array()) return Fail(at + "/bindings", "expected an array");
                 for (size_t b = 0; b < a["bindings"].size(); ++b)

@@ -1,6 +1,7 @@
 #include "game/ads/RemoteConfigManager.h"
 
 #include <array>
+#include <cfloat>
 #include <climits>
 #include <ctime>
 #include <map>
@@ -143,7 +144,7 @@ void RemoteConfigManager::RefrectProperties() {
     double number = 0;
     for (const FloatValue& entry : FLOAT_VALUES) {
         const eng::ConfigValue value = service_.GetValue(entry.key);
-        if (value.TryDouble(number))
+        if (value.TryDouble(number) && number >= -FLT_MAX && number <= FLT_MAX)
             *entry.value = static_cast<float>(number);
         else
             reject(entry.key, "a number", value.text);

@@ -157,6 +157,7 @@ TEST_F(ActionFixture, BadLayoutsNameTheSpotAndChangeNothing) {
     const Case cases[] = {
         {R"({"actions":[{"name":"Fire","bindings":["Keyboard/nokey"]}]})", "layout.json: /actions/0/bindings/0: unknown key 'nokey'"},
         {R"({"actions":[{"name":"Fire","type":"Axis"}]})", "layout.json: /actions/0/type: expected \"Button\" or \"Vector2\""},
+        {R"({"actions":[{"name":"Fire","type":["Button"]}]})", "layout.json: /actions/0/type: expected \"Button\" or \"Vector2\""},
         {R"({"actions":[{"type":"Button"}]})", "layout.json: /actions/0/name"},
         {R"({"actions":[{"name":"M","bindings":[{"composite":"2DVector","up":"Keyboard/w"}]}]})", "/actions/0/bindings/0/down"},
         {R"({"actions":[{"name":"M","bindings":["Joystick/x"]}]})", "unknown device 'Joystick'"},

@@ -120,6 +120,8 @@ TEST_F(AnalyticsTest, BadServerFilesKeepStoredAndBuiltInValues) {
         {"malformed", R"({"interstitialAd_Interval": 30,)"},
         {"not an object", "[1, 2]"},
         {"wrong types", R"({"interstitialAd_Interval": "soon", "minLevelShowAd": "high", "showSprayCanFirst": 3})"},
+        // A double beyond float's range once became an infinite interval.
+        {"past a float", R"({"interstitialAd_Interval": "5e115", "minLevelShowAd": 1e12})"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
