@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Find.h"
 #include "engine/automation/AutomationCommands.h"
+#include "engine/core/Find.h"
 #include "game/characters/Entity.h"
+#include "game/sandbox/EffectPooling.h"
 #include "game/sandbox/GameController.h"
+#include "game/sandbox/ObjectorPooling.h"
+#include "game/sandbox/ProjectilePooling.h"
 
 using Orvan::Kel::FPS::Entity;
 
@@ -22,6 +25,20 @@ Entity* FindEntity(const std::string& name) {
 }
 
 std::string NoEntity(const std::string& name) { return "no active entity named like '" + name + "'"; }
+
+// How many instances a pool made under each key and how many of them are out (active) now.
+template <class Lists, class KeyName>
+eng::AutomationJson PoolFigures(const Lists& pools, KeyName keyName) {
+    eng::AutomationJson figures = eng::AutomationJson::object();
+    for (const auto& [key, list] : pools) {
+        int active = 0;
+        for (const auto& instance : list) active += instance && instance->activeSelf();
+        figures[keyName(key)] = {{"instances", list.size()}, {"active", active}};
+    }
+    return figures;
+}
+
+std::string Number(int key) { return std::to_string(key); }
 
 }  // namespace
 
@@ -46,5 +63,20 @@ void RegisterSandboxCommands() {
         if (!attacker) return NoEntity(a[1]);
         victim->GetDmg(*attacker);
         return {};
+    });
+    // A scene without pools answers with empty lists.
+    eng::AutomationCommands::RegisterQuery("pools", "", [](const eng::AutomationArgs&, eng::AutomationJson& out) {
+        eng::AutomationJson objects = eng::AutomationJson::object();
+        if (const ObjectorPooling* pool = ObjectorPooling::instance.get())
+            for (const auto& [type, lists] : pool->pools) {
+                const eng::AutomationJson figures = PoolFigures(lists, [](const std::string& n) { return n; });
+                for (const auto& [name, counts] : figures.items()) objects[std::string(eng::EnumToName(type)) + "/" + name] = counts;
+            }
+        const ProjectilePooling* projectiles = ProjectilePooling::instance.get();
+        const EffectPooling* effects = EffectPooling::instance.get();
+        out["objects"] = std::move(objects);
+        out["projectiles"] = projectiles ? PoolFigures(projectiles->pools, Number) : eng::AutomationJson::object();
+        out["effects"] = effects ? PoolFigures(effects->pools, Number) : eng::AutomationJson::object();
+        return std::string();
     });
 }

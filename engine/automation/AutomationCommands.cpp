@@ -14,6 +14,7 @@ void RegisterInputCommands();
 void RegisterSceneQueries();
 void RegisterPrefsQuery();
 void RegisterUICommands();
+void RegisterMemoryQuery();
 
 namespace {
 
@@ -42,6 +43,7 @@ Registry& registry() {
         RegisterSceneQueries();
         RegisterPrefsQuery();
         RegisterUICommands();
+        RegisterMemoryQuery();
     }
     return r;
 }

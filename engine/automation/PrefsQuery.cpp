@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "engine/automation/AutomationCommands.h"
+#include "engine/core/ParseNumber.h"
 #include "engine/services/KeyValueStore.h"
 
 namespace eng {
@@ -26,6 +27,22 @@ void RegisterPrefsQuery() {
         AutomationJson values = AutomationJson::object();
         for (auto& [key, value] : sorted) values[key] = std::move(value);
         out["values"] = std::move(values);
+        return std::string();
+    });
+    // "set-pref KEY int|float|string VALUE": a setting changed as a settings screen would.
+    AutomationCommands::Register("set-pref", "ss*", [](const AutomationArgs& a) {
+        const std::string& key = a[0];
+        const std::string& type = a[1];
+        const std::string value = a.Rest(2);
+        if (type == "string") {
+            PlayerPrefs::SetString(key, value);
+        } else if (int i = 0; type == "int" && ParseNumber(value, i)) {
+            PlayerPrefs::SetInt(key, i);
+        } else if (float f = 0; type == "float" && ParseNumber(value, f)) {
+            PlayerPrefs::SetFloat(key, f);
+        } else {
+            return "expected int, float or string and a value of that type, found " + type + " '" + value + "'";
+        }
         return std::string();
     });
 }

@@ -39,6 +39,13 @@ void RegisterSceneQueries() {
         out["objects"] = std::move(list);
         return std::string();
     });
+    // Straight to a scene, as the game's own loading does at the end, for runs that visit them all.
+    AutomationCommands::Register("load-scene", "*", [](const AutomationArgs& a) {
+        const std::string name = a.Rest(0);
+        if (SceneManager::GetBuildIndex(name) < 0) return "no scene named '" + name + "'";
+        SceneManager::LoadScene(name);
+        return std::string();
+    });
 }
 
 }  // namespace eng

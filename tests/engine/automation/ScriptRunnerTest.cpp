@@ -209,3 +209,33 @@ TEST_F(ScriptFixture, NumbersThatPassTheCheckAlsoRun) {
     EXPECT_TRUE(runner->finished());
     EXPECT_FALSE(runner->failed()) << runner->error();
 }
+
+TEST_F(ScriptFixture, SetPrefStoresEachTypeAndRefusesAValueNotOfIt) {
+    Run("0 set-pref Sensitivity float 0.25\n"
+        "0 set-pref SoundOn int 0\n"
+        "0 set-pref Name string Kel Two\n"
+        "0 set-pref SoundOn int loud\n");
+    Frame();
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Sensitivity"), 0.25f);
+    EXPECT_EQ(PlayerPrefs::GetInt("SoundOn", 1), 0);
+    EXPECT_EQ(PlayerPrefs::GetString("Name"), "Kel Two");
+    EXPECT_TRUE(runner->failed());
+    EXPECT_NE(runner->error().find("script:4: set-pref: expected int, float or string"), std::string::npos) << runner->error();
+    PlayerPrefs::store() = KeyValueStore();
+}
+
+TEST_F(ScriptFixture, LoadSceneGoesThereAndMemoryReportsTheHeap) {
+    if (SceneManager::GetBuildIndex("Soak Stop") < 0) SceneManager::AddScene("Soak Stop", [](Scene&) { GameObject::Create("Marker"); });
+    Run("0 load-scene Soak Stop\n"
+        "0 wait-frames 1\n"
+        "0 query scene\n"
+        "0 query memory\n"
+        "0 load-scene Nowhere\n");
+    for (int i = 0; i < 3; ++i) Frame();
+    ASSERT_EQ(printed.size(), 2u);
+    EXPECT_NE(printed[0].find(R"("scene":"Soak Stop")"), std::string::npos) << printed[0];
+    const AutomationJson memory = AutomationJson::parse(printed[1]);
+    EXPECT_GT(memory["heap"].get<size_t>(), 0u);
+    EXPECT_GT(memory["resident"].get<size_t>(), memory["heap"].get<size_t>() / 4);
+    EXPECT_NE(runner->error().find("no scene named 'Nowhere'"), std::string::npos) << runner->error();
+}
