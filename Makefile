@@ -3,7 +3,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: run test package bench sanitize fuzz deps build clean
+.PHONY: run test package bench sanitize fuzz soak deps build clean
 
 deps:
 	@tools/install-deps
@@ -27,6 +27,13 @@ bench: build
 
 sanitize:
 	@$(MAKE) --no-print-directory test PRESET=sanitize
+
+# Two simulated hours of seeded random play of the release build (five minutes run in make test).
+SOAK_MINUTES ?= 120
+SOAK_SEED ?= 21
+soak: PRESET = release
+soak: build
+	tools/soak --minutes $(SOAK_MINUTES) --seed $(SOAK_SEED) --build build/release
 
 # Every fuzzer for FUZZ_RUNS inputs (clang, libFuzzer, address and undefined-behaviour sanitizers).
 FUZZ_RUNS ?= 1000000
