@@ -8,8 +8,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
+#include "game/player/InteractPrompt.h"
 #include "game/player/JoyStick.h"
 #include "game/player/LookPanel.h"
+#include "game/player/PedalButton.h"
 #include "game/player/UIInputManager.h"
 
 using eng::Color;
@@ -28,7 +30,8 @@ const Color ACCENT{0.95f, 0.36f, 0.28f, 0.75f};
 constexpr float LOOK_SENSITIVITY = 0.5f;  // look units per screen pixel
 
 // The floating stick: a touch anywhere on the lower left brings the base under the thumb.
-void AddJoyStick(eng::Transform& layout) {
+// Locked to sideways it steers a vehicle and leaves the forward axis to the pedals.
+void AddJoyStick(eng::Transform& layout, bool lockVertical = false) {
     eng::Image& area = UIFactory::CreateImage("JoyStick", layout, {0, 0}, {}, {}, CLEAR);
     area.rectTransform()->SetAnchors({0, 0}, {0.42f, 0.62f});
     area.rectTransform()->sizeDelta = {};
@@ -45,6 +48,7 @@ void AddJoyStick(eng::Transform& layout) {
     stick.rootRect = &rest;
     stick.joyRect = base.rectTransform();
     stick.centerPointTrans = knob.rectTransform();
+    stick.lockVertical = lockVertical;
 }
 
 void AddLookPanel(eng::Transform& layout) {
@@ -66,10 +70,36 @@ eng::Image& AddButton(eng::Transform& layout, const char* control, Vector2 posit
     return button;
 }
 
+// A tall pedal under the right thumb, labelled like a button.
+eng::Image& AddPedal(eng::Transform& layout, const char* name, Vector2 position, Vector2 size, Color fill, const char* label) {
+    eng::Image& pedal = UIFactory::CreateImage(name, layout, {1, 0}, position, size, fill);
+    eng::Text& text = UIFactory::CreateText("Label", pedal.transform(), {0.5f, 0.5f}, {}, size, label, 34);
+    text.bold = true;
+    text.raycastTarget = false;
+    return pedal;
+}
+
+// The car: steer with the left thumb, gas and brake (which reverses once stopped) under the
+// right, exit at the top right, and a drag anywhere else turns the view.
+void AddCarControls(eng::Transform& root, UIInputManager& manager) {
+    eng::RectTransform& car = UIFactory::CreateStretched("Car", root);
+    manager.inputs[InteractableName::Car] = &car.gameObject();
+    AddLookPanel(car.transform());
+    AddJoyStick(car.transform(), true);
+    AddPedal(car.transform(), "Gas", {-70, 60}, {170, 280}, ACCENT, "GAS").gameObject().AddComponent<PedalButton>();
+    AddPedal(car.transform(), "Brake", {-270, 60}, {170, 190}, BUTTON, "BRAKE")
+        .gameObject()
+        .AddComponent<eng::OnScreenButton>()
+        .controlName = "Jump";
+    AddButton(car.transform(), "Interact", {-70, 560}, 130, BUTTON, "EXIT");
+    car.gameObject().SetActive(false);
+}
+
 }  // namespace
 
 // The on-foot controls of a mobile shooter: stick bottom-left, look on the right half, jump under
-// the right thumb with fire above it and aim beside it. The other layouts come with the vehicles.
+// the right thumb with fire above it and aim beside it, and the enter button while a vehicle is in
+// reach. The car's layout sits beside it, shown while the player drives.
 void BuildPlayerControls(eng::GameObject& root) {
     root.name = "Player Controls";
     eng::GameObject& canvas = UIFactory::CreateCanvas("Controls Canvas", 10);
@@ -85,6 +115,10 @@ void BuildPlayerControls(eng::GameObject& root) {
     AddButton(onFoot.transform(), "Jump", {-70, 70}, 190, BUTTON, "JUMP");
     AddButton(onFoot.transform(), "Fire", {-300, 160}, 170, ACCENT, "FIRE");
     AddButton(onFoot.transform(), "Aim", {-100, 310}, 130, BUTTON, "AIM");
+    eng::Image& enter = AddButton(onFoot.transform(), "Interact", {-330, 380}, 150, ACCENT, "ENTER");
+    onFoot.gameObject().AddComponent<InteractPrompt>().button = &enter.gameObject();
+    enter.gameObject().SetActive(false);
+    AddCarControls(root.transform(), manager);
 
     // Desktop players learn the key that swaps to keyboard and mouse here.
     if (!eng::Input::touchSupported()) {

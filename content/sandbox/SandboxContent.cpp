@@ -11,6 +11,7 @@
 #include "content/weapons/ProjectileTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
+#include "game/core/GameLayers.h"
 #include "engine/services/AssetDatabase.h"
 #include "engine/services/NamedRef.h"
 #include "engine/ui/Sprite.h"
@@ -36,6 +37,7 @@ void BuildGameController(eng::GameObject& root) {
     game.enemyProjectileHitLayer = game.projectileHitLayer;
     game.dragableLayer = eng::LayerMask::GetMask({sandbox_layers::PROP, sandbox_layers::CHARACTER});
     game.botTargetLayer = eng::LayerMask::GetMask({sandbox_layers::CHARACTER});
+    game.interactLayer = eng::LayerMask::GetMask({GameLayers::INTERACT});
 }
 
 // The spawn pool's templates follow the catalogue, so the bar and the pool name items alike.
@@ -66,6 +68,7 @@ void RegisterSandboxContent(const ContentSettings& settings) {
     eng::Template::Register("GameController", BuildGameController);
     eng::Template::Register("Pools", BuildPools);
     RegisterSandboxCommands();
+    RegisterVehicleCommands();
 }
 
 void AddSandboxToPlayScene(eng::Scene&) {

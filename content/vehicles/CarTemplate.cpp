@@ -10,10 +10,14 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/services/AssetDatabase.h"
 #include "game/characters/Entity.h"
+#include "game/core/GameLayers.h"
+#include "game/player/Interactable.h"
 #include "game/catalogue/CharacterData.h"
+#include "game/vehicles/CameraLookCar.h"
 #include "game/vehicles/CarDrive.h"
 #include "game/vehicles/CarEngineSound.h"
 #include "game/vehicles/CarExhaust.h"
+#include "game/vehicles/InteractorCar.h"
 #include "game/vehicles/WheelModel.h"
 
 using eng::Color;
@@ -111,6 +115,35 @@ void AddEngineSound(eng::GameObject& root, CarDrive& drive) {
     sound.startClip = eng::AudioClip::Find("sfx_engine_start");
 }
 
+// A volume a little larger than the body on the interaction layer, so the player's ray finds the
+// car from any side.
+void AddEntry(Transform& car, InteractorCar& interactor) {
+    eng::GameObject& volume = eng::GameObject::Create("InteractVolume", &car);
+    volume.SetLayer(GameLayers::INTERACT);
+    auto& box = volume.AddComponent<eng::BoxCollider>();
+    box.SetCenter({0, 1.0f, 0});
+    box.SetSize({2.2f, 1.6f, 4.6f});
+    box.SetIsTrigger(true);
+    volume.AddComponent<InteractBounding>().interactable = &interactor;
+}
+
+// The chase view: a pivot the look turns about the car, tilted by a pitch joint, with the camera
+// point behind and above aiming at a point over the bonnet.
+Transform& AddCameraRig(eng::GameObject& root, CarDrive& drive) {
+    Transform& pivot = Joint(root.transform(), "CameraPivot", {0, 1.2f, 0});
+    Transform& pitch = Joint(pivot, "CameraPitch", {});
+    Transform& point = Joint(pitch, "CameraPoint", {0, 1.5f, -6.5f});
+    Joint(point, "CameraAim", {0, -1.1f, 7.5f});
+    auto& look = root.AddComponent<CameraLookCar>();
+    look.targetTrans = &pivot;
+    look.pitchTrans = &pitch;
+    look.yClamp = {-20, 35};
+    look.sensitivity = {1, 1};
+    look.interpolationSpeed = 12;
+    look.carController = &drive;
+    return point;
+}
+
 void BuildCar(eng::GameObject& root) {
     Transform& t = root.transform();
     auto& body = root.AddComponent<eng::Rigidbody>();
@@ -135,6 +168,11 @@ void BuildCar(eng::GameObject& root) {
     }
     AddExhaust(t, drive);
     AddEngineSound(root, drive);
+
+    auto& interactor = root.AddComponent<InteractorCar>();
+    interactor.controller = &drive;
+    interactor.camTrans = &AddCameraRig(root, drive);
+    AddEntry(t, interactor);
 
     auto& entity = root.AddComponent<Entity>();
     entity.data = eng::AssetDatabase::Shared().Find<Orvan::Kel::Monet::CharacterData>("Car");

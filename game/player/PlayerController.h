@@ -1,10 +1,20 @@
 #pragma once
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/input/InputAction.h"
 #include "engine/math/Vector3.h"
 #include "game/player/HumanController.h"
 
 namespace Orvan::Kel::FPS {
+
+class Interactable;
+
+// Where the player sat down from, in the vehicle's own space, so leaving puts it back beside
+// the vehicle however the vehicle has moved.
+struct LeftData {
+    eng::Vector3 localPos;
+    eng::Vector3 localDirection;
+};
 
 // The one player character: its per-frame flow (aim, move, fall return) fed by the input
 // record of the touch controls, and its camera set-up.
@@ -14,11 +24,18 @@ public:
 
     // A fall below this height returns the player to where it started.
     static constexpr float FALL_HEIGHT = -20;
+    static constexpr float INTERACT_DISTANCE = 5;  // reach of the ray that finds vehicles
 
     bool holdToAim = true;
     bool holdingButtonAim = false;
     eng::Vector3 spawnPos;
     bool isReady = false;  // the bots may look for targets
+    eng::Ref<Interactable> currentInteractable;
+    LeftData leftData;
+    eng::Event<> onDetectInteractable;    // every frame a vehicle is in reach
+    eng::Event<> onUnDetectInteractable;  // every frame none is
+    eng::Event<> onInteract;
+    eng::Event<> onCancelInteract;
 
     void Awake() override;
     void Start() override;
@@ -27,7 +44,18 @@ public:
     void OnGetHit(Entity* attacker) override;
     void BatchUpdate(float deltaTime) override;
 
+    // Turns the body and its look together, so the look does not ease it back.
+    void Look(eng::Quaternion rotation) override;
     void TryAim(eng::InputActionPhase phase);
+    // The interact control: leaves the vehicle the player sits in, else enters the one in reach.
+    void TryInteract();
+    void Interact(Interactable& interactable);
+    void CancelInteract();
+    // Finds the vehicle in front of the camera anchor; true when one is in reach.
+    bool CheckInteract();
+    // Where leaving puts the player: the spot it got in from when that is free, else the nearest
+    // free spot around the vehicle.
+    eng::Vector3 ExitPosition(const eng::Transform& vehicle) const;
     // The equipped scope's look multiplier; 1 without a scope.
     virtual float GetScopeSens() const { return 1; }
     // What the first-person look multiplies this frame's look axis by: the scope's while aiming.

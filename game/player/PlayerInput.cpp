@@ -28,6 +28,7 @@ void PlayerInput::Awake() {
     Bind(JUMP, &PlayerInput::OnTryJump);
     Bind(FIRE, &PlayerInput::OnTryFire);
     Bind(AIM, &PlayerInput::OnTryAim);
+    Bind(INTERACT, &PlayerInput::OnTryInteract);
     Bind(LOCK_CURSOR, &PlayerInput::OnLockCursor);
     Bind(INCREASE_SPAWN_INDEX, &PlayerInput::OnIncreaseSpawnIndex);
     Bind(SWITCH_SPAWN_TYPE, &PlayerInput::OnSwitchSpawnType);
@@ -136,6 +137,11 @@ void PlayerInput::OnTryFire(const eng::InputActionContext& context) {
 void PlayerInput::OnTryAim(const eng::InputActionContext& context) {
     if (!cursorLocked) return;
     if (PlayerController* player = PlayerController::instance.get()) player->TryAim(context.phase);
+}
+
+void PlayerInput::OnTryInteract(const eng::InputActionContext& context) {
+    if (context.phase != eng::InputActionPhase::Started) return;
+    if (PlayerController* player = PlayerController::instance.get()) player->TryInteract();
 }
 
 void PlayerInput::OnIncreaseSpawnIndex(const eng::InputActionContext& context) {

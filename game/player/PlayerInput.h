@@ -22,7 +22,8 @@ public:
 
     // Input actions of the layout, by name.
     static constexpr std::string_view MOVE = "Move", LOOK = "Look", JUMP = "Jump", SPRINT = "Sprint",
-                                      CROUCH = "Crouch", FIRE = "Fire", AIM = "Aim", LOCK_CURSOR = "LockCursor",
+                                      CROUCH = "Crouch", FIRE = "Fire", AIM = "Aim", INTERACT = "Interact",
+                                      LOCK_CURSOR = "LockCursor",
                                       INCREASE_SPAWN_INDEX = "IncreaseSpawnIndex",
                                       SWITCH_SPAWN_TYPE = "SwitchSpawnType", SWITCH_INPUT_MODE = "SwitchInputMode";
 
@@ -53,6 +54,7 @@ public:
     void OnLook(const eng::InputActionContext& context);
     void OnTryFire(const eng::InputActionContext& context);
     void OnTryAim(const eng::InputActionContext& context);
+    void OnTryInteract(const eng::InputActionContext& context);
     void OnIncreaseSpawnIndex(const eng::InputActionContext& context);
     void OnSwitchSpawnType(const eng::InputActionContext& context);
     void OnSwitchInputMode(const eng::InputActionContext& context);

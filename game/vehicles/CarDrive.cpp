@@ -45,6 +45,7 @@ void CarDrive::SetControlled(bool controlled) {
 }
 
 void CarDrive::Dead() {
+    onDead.Invoke();
     SetControlled(false);
     dead_ = true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "game/characters/Controller.h"
@@ -50,7 +51,9 @@ public:
     bool engineRunning() const { return controlled_ && !dead_; }
     float appliedThrottle() const { return gas_; }
 
+    // Refusing control also clears the input, so nothing held on the way out drives on.
     void SetControlled(bool controlled);
+    eng::Event<> onDead;  // before the car stops: whoever sits inside gets out first
 
     void Awake() override;
     void Dead() override;

@@ -1,0 +1,72 @@
+#include "game/vehicles/InteractorCar.h"
+
+#include <algorithm>
+
+#include "engine/core/Transform.h"
+#include "game/characters/Entity.h"
+#include "game/player/CameraController.h"
+#include "game/player/CameraLookInf.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerInput.h"
+#include "game/vehicles/CarDrive.h"
+
+namespace Orvan::Kel::FPS {
+
+CarInput InteractorCar::FromInputData(const InputData& data) {
+    CarInput input;
+    input.throttle = std::max(0.0f, data.axisMove.y);
+    input.brake = std::max(data.jump ? 1.0f : 0.0f, -data.axisMove.y);
+    input.steer = data.axisMove.x;
+    return input;
+}
+
+void InteractorCar::Start() {
+    Interactable::Start();
+    trans = &transform();
+    if (CarDrive* car = controller.get())
+        car->onDead.Add(this, [this] {
+            if (PlayerController* player = PlayerController::instance.get(); player && IsOccupied()) player->CancelInteract();
+        });
+}
+
+void InteractorCar::OnDestroy() {
+    if (CarDrive* car = controller.get()) car->onDead.Remove(this);
+}
+
+bool InteractorCar::IsOccupied() const {
+    const PlayerController* player = PlayerController::instance.get();
+    return player && player->interacting && player->currentInteractable.get() == this;
+}
+
+void InteractorCar::Update() {
+    // Keeps its velocity, as a fall does; continuous collision keeps it from falling through.
+    if (trans && trans->position().y < FALL_HEIGHT) trans->SetPosition(spawnPos + eng::Vector3::up);
+    CarDrive* car = controller.get();
+    const PlayerInput* input = PlayerInput::instance.get();
+    if (car && input && car->IsControlled()) car->input = FromInputData(input->inputData);
+}
+
+void InteractorCar::Interact(eng::GameObject*) {
+    if (CarDrive* car = controller.get()) car->SetControlled(true);
+    if (CameraController* cameras = CameraController::instance.get()) {
+        cameras->ActiveCam(CamType::Car, camTrans.get());
+        cameras->currentCamLook = GetComponent<CameraLookInf>();
+    }
+    if (PlayerController* player = PlayerController::instance.get()) player->Hide();
+    if (Entity* entity = GetComponent<Entity>()) entity->teamName = TeamName::Allies;
+}
+
+void InteractorCar::CancelInteract(eng::GameObject*) {
+    // Refusing control also forgets the last input, so a stick held on the way out does not
+    // drive the empty car on.
+    if (CarDrive* car = controller.get()) car->SetControlled(false);
+    PlayerController* player = PlayerController::instance.get();
+    if (CameraController* cameras = CameraController::instance.get()) {
+        cameras->ActiveCam(CamType::FPS, player ? player->camTrans.get() : nullptr);
+        cameras->currentCamLook = cameras->playerCamLook;
+    }
+    if (player) player->Show();
+    if (Entity* entity = GetComponent<Entity>()) entity->teamName = TeamName::None;
+}
+
+}  // namespace Orvan::Kel::FPS
