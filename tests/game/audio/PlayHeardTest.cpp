@@ -1,0 +1,82 @@
+// Its own executable: OpenAL Soft picks its back end once per process, and this one records.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <thread>
+
+#include "content/Content.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/automation/AutomationCommands.h"
+#include "engine/core/Core.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/services/TweenSystem.h"
+#include "engine/ui/UISystem.h"
+#include "game/player/PlayerController.h"
+
+namespace {
+
+// "Map Playground" played through OpenAL Soft's wave-file writer, which mixes in real time.
+struct PlayHeard : ::testing::Test {
+    static constexpr float DT = 1.0f / 60;
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("kel-heard-" + std::to_string(getpid()));
+    std::filesystem::path wav = dir / "heard.wav";
+
+    void SetUp() override {
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "alsoft.conf") << "[general]\ndrivers = wave\nchannels = stereo\nsample-type = int16\n"
+                                           << "[wave]\nfile = " << wav.string() << "\n";
+        setenv("ALSOFT_CONF", (dir / "alsoft.conf").c_str(), 1);
+        setenv("ALSOFT_DRIVERS", "wave", 1);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    static void RealFrames(eng::Engine& engine, float seconds) {
+        for (float t = 0; t < seconds; t += DT) {
+            engine.Frame(DT);
+            std::this_thread::sleep_for(std::chrono::microseconds(static_cast<int>(DT * 1e6f)));
+        }
+    }
+};
+
+// Root mean square of the recording between two times, 0..1.
+float Loudness(const eng::AudioClip& clip, float from, float to) {
+    const auto data = clip.data();
+    const size_t first = static_cast<size_t>(from * static_cast<float>(clip.frequency())) * 2;
+    const size_t last = std::min(data.size(), static_cast<size_t>(to * static_cast<float>(clip.frequency())) * 2);
+    double sum = 0;
+    for (size_t i = first; i < last; ++i) sum += std::pow(data[i] / 32767.0, 2);
+    return last > first ? static_cast<float>(std::sqrt(sum / static_cast<double>(last - first))) : 0.0f;
+}
+
+}  // namespace
+
+TEST_F(PlayHeard, TheMapSoundsOfItsAmbienceAndOfAnExplosionNearThePlayer) {
+    {
+        eng::Engine engine;
+        engine.AddSystem<eng::InputSystem>(eng::InputOptions{true});
+        engine.AddSystem<eng::PhysicsWorld>();
+        engine.AddSystem<eng::UISystem>();
+        engine.AddSystem<eng::TweenSystem>();
+        auto& audio = engine.AddSystem<eng::AudioSystem>();
+        if (!audio.hasDevice()) GTEST_SKIP() << "the wave-file back end could not be opened";
+        RegisterContent({KEL_DATA_DIR, {}, {}});
+        eng::SceneManager::LoadScene("Map Playground");
+        RealFrames(engine, 1.0f);
+        const eng::Transform& player = Orvan::Kel::FPS::PlayerController::instance->transform();
+        const eng::Vector3 near = player.position() + player.forward() * 4;
+        EXPECT_EQ(eng::AutomationCommands::Run("play-effect", {"0", std::to_string(near.x), std::to_string(near.y),
+                                                               std::to_string(near.z)}),
+                  "");
+        RealFrames(engine, 1.0f);
+    }
+    const auto heard = eng::AudioClip::Load(wav.string());
+    ASSERT_GT(heard->length(), 1.5f);
+    const float ambience = Loudness(*heard, 0.3f, 0.8f);
+    const float blast = Loudness(*heard, heard->length() - 0.95f, heard->length() - 0.6f);
+    EXPECT_GT(ambience, 0.003f) << "the ambient track plays from the map's first frame";
+    EXPECT_GT(blast, ambience * 3) << "the explosion is heard over it";
+    RecordProperty("rms_ambience_blast", std::to_string(ambience) + " " + std::to_string(blast));
+}
