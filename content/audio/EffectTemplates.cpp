@@ -28,8 +28,8 @@ struct EffectLook {
 };
 
 const std::array<EffectLook, EffectNumber::COUNT> LOOKS = {{
-    {EffectNumber::EXPLOSION, "ExplosionEffect", "sfx_explosion", {1.0f, 0.62f, 0.18f, 1}, {0.25f, 0.22f, 0.2f, 0},
-     {0.6f, 1.4f}, {3, 9}, {0.8f, 1.8f}, 70, -0.15f, 2.2f, eng::ParticleShape::Sphere, 0.5f},
+    {EffectNumber::EXPLOSION, "ExplosionEffect", "sfx_explosion", {1.0f, 0.78f, 0.3f, 1}, {0.3f, 0.27f, 0.25f, 0},
+     {0.5f, 1.1f}, {2, 6}, {0.5f, 1.1f}, 60, -0.15f, 1.8f, eng::ParticleShape::Sphere, 0.4f},
     {EffectNumber::MELEE_HIT, "MeleeHitEffect", "sfx_melee_hit", {0.85f, 0.15f, 0.12f, 1}, {0.5f, 0.1f, 0.1f, 0},
      {0.25f, 0.5f}, {2, 5}, {0.08f, 0.2f}, 18, 1, 0.5f, eng::ParticleShape::Sphere, 0.1f},
     {EffectNumber::BOMB, "AcidBombEffect", "sfx_explosion", {0.55f, 1.0f, 0.2f, 1}, {0.2f, 0.5f, 0.1f, 0},
