@@ -9,6 +9,8 @@
 #include "engine/core/Core.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/services/AssetDatabase.h"
+#include "game/catalogue/CatalogueKinds.h"
 #include "game/core/BatchUpdateController.h"
 #include "game/vehicles/CarDrive.h"
 
@@ -26,6 +28,8 @@ void BM_StepFiftyDrivingCars(benchmark::State& state) {
     eng::GameObject& ground = eng::GameObject::Create("Ground");
     ground.transform().SetPosition({0, -0.5f, 0});
     ground.AddComponent<eng::BoxCollider>().SetSize({1000, 1, 1000});
+    RegisterCatalogueKinds();
+    eng::AssetDatabase::Shared().LoadDirectory(KEL_CONTENT_DIR "/data/vehicles");
     RegisterVehicleTemplates();
     std::vector<CarDrive*> cars;
     for (int i = 0; i < CARS; ++i) {

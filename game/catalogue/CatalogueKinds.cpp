@@ -4,6 +4,7 @@
 #include "game/catalogue/CaseData.h"
 #include "game/catalogue/CharacterData.h"
 #include "game/catalogue/GameConfig.h"
+#include "game/catalogue/LayerMaskObject.h"
 #include "game/catalogue/ProjectileData.h"
 
 using namespace Orvan::Kel::Monet;
@@ -21,4 +22,5 @@ void RegisterCatalogueKinds() {
     eng::AssetKinds::Register<GameConfig>("GameConfig");
     eng::AssetKinds::Register<CaseData>("CaseData");
     eng::AssetKinds::Register<ProjectileData>("ProjectileData");
+    eng::AssetKinds::Register<LayerMaskObject>("LayerMaskObject");
 }

@@ -6,6 +6,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/services/AssetDatabase.h"
+#include "game/catalogue/CatalogueKinds.h"
 #include "game/core/BatchUpdateController.h"
 #include "game/vehicles/CarDrive.h"
 
@@ -21,6 +23,8 @@ protected:
     void SetUp() override {
         eng::GameObject::Create("Batch").AddComponent<BatchUpdateController>();
         Block("Ground", {0, -0.5f, 0}, {2000, 1, 2000});
+        RegisterCatalogueKinds();
+        eng::AssetDatabase::Shared().LoadDirectory(KEL_DATA_DIR "/vehicles");  // the car's record and wheel mask
         RegisterVehicleTemplates();
         car = eng::Template::Find("Car")->Instantiate({0, 0.2f, 0}, eng::Quaternion::identity).GetComponent<Orvan::Kel::FPS::CarDrive>();
         Run(1.0f);  // settle on the springs
