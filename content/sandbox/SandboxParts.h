@@ -3,11 +3,12 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/GameLayers.h"
 
-// The few layers the sandbox's own objects use. Spawned characters are what bots target.
+// The layers the sandbox's own objects use. Spawned characters are what bots target.
 namespace sandbox_layers {
-inline constexpr int CHARACTER = 9;
-inline constexpr int PROP = 10;
+inline constexpr int CHARACTER = GameLayers::CHARACTER;
+inline constexpr int PROP = GameLayers::PROP;
 inline constexpr int ICON = 31;  // the icon studio's subjects, seen by its cameras alone
 }  // namespace sandbox_layers
 
