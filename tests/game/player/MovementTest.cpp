@@ -1,6 +1,7 @@
 #include "tests/game/player/BodyKit.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/physics/Rigidbody.h"
 
 using namespace eng;
 using namespace Orvan::Kel::FPS;
@@ -160,6 +161,31 @@ TEST_F(MovementTest, SprintingStepsAreHeardFromTheSecondFrameOn) {
     const int walked = human->footStepCount;
     Frames(60);
     EXPECT_EQ(human->footStepCount, walked) << "walking is silent";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MovementTest, ContactsBumpTheHeadAndShoveLooseBodies) {
+    Box("Ceiling", {0, 3, 0}, {6, 0.2f, 6});
+    eng::BoxCollider& crate = Box("Crate", {0, 0.5f, 4}, {1, 1, 1});
+    auto& body = crate.gameObject().AddComponent<eng::Rigidbody>();
+    body.SetMass(1);
+    setting.jumpHeight = 9;
+    Spawn();
+    input.jump = true;
+    Frames(1);
+    input.jump = false;
+    Frames(20);
+    EXPECT_LE(movement->velocity.y, 0) << "the ceiling stopped the rise";
+    EXPECT_LT(position().y, 1.2f);
+
+    Frames(60);
+    input.axisMove = {0, 1};
+    input.sprint = true;
+    Frames(60);
+    EXPECT_GT(crate.transform().position().z, 4.3f) << "walked into, the crate moves";
 }
 
 }  // namespace
