@@ -49,6 +49,7 @@ void RegisterPlayerCommands() {
         out["jetEnergy"] = player->JetEnergy();
         out["hp"] = player->entity ? player->entity->currentHp : 0;
         out["aiming"] = player->aiming();
+        out["crosshair"] = Vector(player->EndCrosshairPos());
         out["touchControls"] = input && input->isUsingUI;
         out["active"] = player->gameObject().activeInHierarchy();
         return {};

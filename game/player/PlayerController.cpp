@@ -53,6 +53,7 @@ void PlayerController::BatchUpdate(float) {
     if (MovementComponent* body = movement.get()) body->UpdateControl(*GetInputData());
     if (CheckInteract()) onDetectInteractable.Invoke();
     else onUnDetectInteractable.Invoke();
+    CastCrosshair();
     if (transform().position().y < FALL_HEIGHT) Teleport(spawnPos);
 }
 
@@ -141,6 +142,20 @@ eng::Vector3 PlayerController::ExitPosition(const eng::Transform& vehicle) const
     for (const eng::Vector3& spot : spots)
         if (StandingRoom(spot)) return spot;
     return vehicle.position() + eng::Vector3::up * 3;  // boxed in on every side: on the roof
+}
+
+void PlayerController::CastCrosshair() {
+    const eng::Transform* eye = camTrans.get();
+    const GameController* game = GameController::instance.get();
+    isHit = eye && game &&
+            eng::Physics::Raycast(eye->position(), eye->forward(), crosshairHit, CROSSHAIR_RANGE, game->projectileHitLayer);
+}
+
+eng::Vector3 PlayerController::EndCrosshairPos() const {
+    const eng::Transform& eye = camTrans ? *camTrans : transform();
+    const bool own = crosshairHit.collider && &crosshairHit.collider->gameObject() == &gameObject();
+    if (isHit && !own) return crosshairHit.point;
+    return eye.position() + eye.forward() * CROSSHAIR_RANGE;
 }
 
 void PlayerController::TryAim(eng::InputActionPhase phase) {

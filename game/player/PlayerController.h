@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/input/InputAction.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/RaycastHit.h"
 #include "game/player/HumanController.h"
 
 namespace Orvan::Kel::FPS {
@@ -25,6 +26,7 @@ public:
     // A fall below this height returns the player to where it started.
     static constexpr float FALL_HEIGHT = -20;
     static constexpr float INTERACT_DISTANCE = 5;  // reach of the ray that finds vehicles
+    static constexpr float CROSSHAIR_RANGE = 1000;
 
     bool holdToAim = true;
     bool holdingButtonAim = false;
@@ -36,6 +38,8 @@ public:
     eng::Event<> onUnDetectInteractable;  // every frame none is
     eng::Event<> onInteract;
     eng::Event<> onCancelInteract;
+    bool isHit = false;    // the crosshair ray hit something this frame
+    eng::RaycastHit crosshairHit;
 
     void Awake() override;
     void Start() override;
@@ -63,12 +67,17 @@ public:
     eng::Vector2 GetInputLook() const { return GetInputData()->axisLook; }
     eng::Vector2 GetInputMove() const { return GetInputData()->axisMove; }
 
+    // Where the crosshair points: what the ray hit (not the player itself), or its far end.
+    eng::Vector3 EndCrosshairPos() const;
+
     // Respawn and the end of the death view point the first-person camera back at the anchor.
     void LookAlive();
 
     bool aiming() const { return aiming_; }
 
 private:
+    void CastCrosshair();
+
     bool aiming_ = false;
     float lookMultiplier_ = 1;
 };

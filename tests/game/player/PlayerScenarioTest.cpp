@@ -207,6 +207,9 @@ TEST_F(PlayerScenarioTest, QueryPlayerReportsTheBody) {
     EXPECT_EQ(out["jetEnergy"], 100.0f);
     EXPECT_EQ(out["touchControls"], true);
     EXPECT_EQ(out["position"].size(), 3u);
+    // The crosshair looks down the open middle of the field at the far wall.
+    EXPECT_TRUE(player().isHit);
+    EXPECT_NEAR(out["crosshair"][2].get<float>(), 39.5f, 0.05f);
 }
 
 }  // namespace
