@@ -9,11 +9,13 @@
 #include "content/ui/DamageFeedback.h"
 #include "content/weapons/ProjectileCommands.h"
 #include "content/weapons/ProjectileTemplates.h"
+#include "engine/anim/AnimatorControllerAsset.h"
 #include "game/motion/MotionKinds.h"
 
 void RegisterContent(const ContentSettings& settings) {
     RegisterStartupContent(settings);
     RegisterPlayerContent();
+    eng::RegisterAnimatorControllerAssets();
     RegisterMotionKinds();  // before the sandbox loads the data files
     RegisterMotionQuery();
     RegisterAudioContent();
