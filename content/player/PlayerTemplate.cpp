@@ -1,6 +1,7 @@
 #include "content/player/PlayerContent.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/services/NamedRef.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -81,9 +82,9 @@ void BuildPlayer(eng::GameObject& root) {
     auto& voice = root.AddComponent<eng::AudioSource>();
     voice.playOnAwake = false;
     player.soundHandler = &root.AddComponent<SoundHandler>();
-    player.footStepClips = {eng::AudioClip::Find("sfx_footstep_1"), eng::AudioClip::Find("sfx_footstep_2")};
-    player.jumpClip = eng::AudioClip::Find("sfx_jump");
-    player.landingClip = eng::AudioClip::Find("sfx_land");
+    player.footStepClips = {eng::NamedRef<eng::AudioClip>("sfx_footstep_1"), eng::NamedRef<eng::AudioClip>("sfx_footstep_2")};
+    player.jumpClip = eng::NamedRef<eng::AudioClip>("sfx_jump");
+    player.landingClip = eng::NamedRef<eng::AudioClip>("sfx_land");
 
     auto& look = root.AddComponent<CameraLookPlayer>();
     look.targetTrans = &root.transform();

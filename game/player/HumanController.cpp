@@ -49,7 +49,7 @@ void HumanController::Hide() { gameObject().SetActive(false); }
 void HumanController::Show() { gameObject().SetActive(true); }
 void HumanController::Look(eng::Quaternion rotation) { transform().SetRotation(rotation); }
 
-void HumanController::Play(const std::shared_ptr<eng::AudioClip>& clip, float volume) {
+void HumanController::Play(const eng::NamedRef<eng::AudioClip>& clip, float volume) {
     if (SoundHandler* handler = soundHandler.get(); handler && clip) handler->PlaySFX(clip.get(), volume);
 }
 

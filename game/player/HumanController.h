@@ -1,11 +1,11 @@
 #pragma once
-#include <memory>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/services/NamedRef.h"
 #include "game/characters/Controller.h"
 #include "game/player/InputData.h"
 
@@ -32,9 +32,10 @@ public:
     const Monet::GameConfig* config = nullptr;  // jet-pack tuning
     eng::Event<float> onJetEnergyChange;  // energy as a fraction of the maximum
     eng::Ref<SoundHandler> soundHandler;
-    std::vector<std::shared_ptr<eng::AudioClip>> footStepClips;  // taken in turn
-    std::shared_ptr<eng::AudioClip> jumpClip;
-    std::shared_ptr<eng::AudioClip> landingClip;
+    // Found by name on first use, so a scene does not wait for the clips to be made.
+    std::vector<eng::NamedRef<eng::AudioClip>> footStepClips;  // taken in turn
+    eng::NamedRef<eng::AudioClip> jumpClip;
+    eng::NamedRef<eng::AudioClip> landingClip;
     int footStepCount = 0;
 
     eng::Transform* cameraTrans() const { return camTrans.get(); }
@@ -61,7 +62,7 @@ public:
     void Dead() override;
 
 private:
-    void Play(const std::shared_ptr<eng::AudioClip>& clip, float volume);
+    void Play(const eng::NamedRef<eng::AudioClip>& clip, float volume);
 
     InputData ownInput_;
     InputData* inputData_ = &ownInput_;
