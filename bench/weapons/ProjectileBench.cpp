@@ -12,7 +12,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/BatchUpdateController.h"
-#include "game/sandbox/ProjectilePooling.h"
 #include "game/weapons/Projectile.h"
 
 namespace {
@@ -22,14 +21,13 @@ constexpr float STEP = 0.02f;
 
 struct Range {
     eng::Engine engine;
-    ProjectilePooling* pool = nullptr;
 
     Range() {
         engine.AddSystem<eng::PhysicsWorld>();
         RegisterContent({KEL_CONTENT_DIR "/data", {}});
         eng::GameObject::Create("Batch").AddComponent<BatchUpdateController>();
         eng::Template::Find("GameController")->Instantiate();
-        pool = eng::Template::Find("Pools")->Instantiate().GetComponent<ProjectilePooling>();
+        eng::Template::Find("Pools")->Instantiate();
         eng::GameObject& ground = eng::GameObject::Create("Ground");
         ground.transform().SetPosition({0, -0.5f, 100});
         ground.AddComponent<eng::BoxCollider>().SetSize({200, 1, 400});
@@ -39,9 +37,8 @@ struct Range {
     long FireAll() {
         const long before = allocationCount.load();
         for (int i = 0; i < ROUNDS; ++i) {
-            Orvan::Kel::FPS::Projectile* round = pool->Get(projectile_numbers::BULLET);
-            round->SetUp({static_cast<float>(i % 40) - 20, 1 + static_cast<float>(i / 40) * 0.1f, 0}, nullptr);
-            round->Launch({0, 0, 30});
+            const eng::Vector3 muzzle{static_cast<float>(i % 40) - 20, 1 + static_cast<float>(i / 40) * 0.1f, 0};
+            Orvan::Kel::FPS::Projectile::Fire(projectile_numbers::BULLET, muzzle, {0, 0, 30}, nullptr);
         }
         return allocationCount.load() - before;
     }

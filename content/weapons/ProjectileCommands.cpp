@@ -15,12 +15,9 @@ eng::AutomationJson Json(eng::Vector3 v) { return {v.x, v.y, v.z}; }
 
 void RegisterProjectileCommands() {
     eng::AutomationCommands::Register("fire-projectile", "iffffff", [](const eng::AutomationArgs& a) -> std::string {
-        ProjectilePooling* pool = ProjectilePooling::instance.get();
-        if (!pool) return "no projectile pool in this scene";
-        Projectile* projectile = pool->Get(a.Int(0));
-        if (!projectile) return "no projectile number " + a[0];
-        projectile->SetUp({a.Float(1), a.Float(2), a.Float(3)}, nullptr);
-        projectile->Launch({a.Float(4), a.Float(5), a.Float(6)});
+        if (!ProjectilePooling::instance) return "no projectile pool in this scene";
+        if (!Projectile::Fire(a.Int(0), {a.Float(1), a.Float(2), a.Float(3)}, {a.Float(4), a.Float(5), a.Float(6)}, nullptr))
+            return "no projectile number " + a[0];
         return {};
     });
     eng::AutomationCommands::RegisterQuery("projectiles", "", [](const eng::AutomationArgs&, eng::AutomationJson& out) -> std::string {

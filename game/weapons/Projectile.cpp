@@ -13,10 +13,19 @@
 #include "game/characters/Entity.h"
 #include "game/core/GameUtility.h"
 #include "game/sandbox/GameController.h"
+#include "game/sandbox/ProjectilePooling.h"
 #include "game/catalogue/ProjectileData.h"
 #include "game/weapons/ImpactFeedback.h"
 
 namespace Orvan::Kel::FPS {
+
+Projectile* Projectile::Fire(int id, eng::Vector3 from, eng::Vector3 velocity, Entity* shooter) {
+    Projectile* projectile = ProjectilePooling::instance ? ProjectilePooling::instance->Get(id) : nullptr;
+    if (!projectile) return nullptr;
+    projectile->SetUp(from, shooter);
+    projectile->Launch(velocity);
+    return projectile;
+}
 
 void Projectile::Awake() {
     trans = &transform();

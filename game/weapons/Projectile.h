@@ -24,7 +24,7 @@ class Entity;
 // shoves a loose body and switches itself off, which returns it to its pool.
 //
 // A shooter takes one from ProjectilePooling, then calls SetUp(from, attacker) and
-// Launch(velocity). Without a rigid body the projectile carries itself in a straight line each
+// Launch(velocity): Fire does the three. Without a rigid body the projectile carries itself in a straight line each
 // physics step: a body is only worth its cost for what bounces (grenades), and switching one
 // on and off with every shot would build and free physics state each time.
 class Projectile : public IBatchUpdate {
@@ -40,6 +40,11 @@ public:
     eng::Ref<Entity> attacker;
 
     eng::Vector3 Velocity() const;
+
+    // What a gun (or anything else that shoots) calls: a pooled projectile of number `id` set
+    // up at `from` for `shooter` (may be null) and launched with `velocity`; null when the scene
+    // has no projectile pool or the number has no template.
+    static Projectile* Fire(int id, eng::Vector3 from, eng::Vector3 velocity, Entity* shooter);
 
     int ID() const { return id; }
     void SetID(int value) { id = value; }

@@ -66,10 +66,7 @@ struct ProjectileRange {
     }
 
     Orvan::Kel::FPS::Projectile& Fire(int id, eng::Vector3 from, eng::Vector3 velocity, Orvan::Kel::FPS::Entity* shooter = nullptr) {
-        Orvan::Kel::FPS::Projectile& p = *pool->Get(id);
-        p.SetUp(from, shooter);
-        p.Launch(velocity);
-        return p;
+        return *Orvan::Kel::FPS::Projectile::Fire(id, from, velocity, shooter);
     }
 
     // A set-up entity with a box collider, optionally on a loose body.
