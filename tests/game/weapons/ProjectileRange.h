@@ -28,17 +28,23 @@ public:
 
 // A headless firing range stepped at the fixed 0.02 s: the play scene's dispatcher, the game
 // controller's hit layers, and a projectile pool holding a bullet (1) and a rocket (5) made in
-// code as the content would make them.
+// code as the content would make them, and a slug (6) that only hits by contact.
 struct ProjectileRange {
     static constexpr float STEP = 0.02f;
     static constexpr int BULLET = 1;
     static constexpr int ROCKET = 5;
+    static constexpr int SLUG = 6;  // a round with a body of its own and no look-ahead
 
     eng::Engine engine;
-    Orvan::Kel::Monet::ProjectileData bulletData, rocketData;
+    Orvan::Kel::Monet::ProjectileData bulletData, rocketData, slugData;
     Orvan::Kel::Monet::CharacterData targetData;
     eng::Template bullet{"Bullet", [this](eng::GameObject& root) { Wire<Orvan::Kel::FPS::BulletProjectile>(root, bulletData); }};
     eng::Template rocket{"Rocket", [this](eng::GameObject& root) { Wire<Orvan::Kel::FPS::ExplosiveBullet>(root, rocketData); }};
+    eng::Template slug{"Slug", [this](eng::GameObject& root) {
+                           root.AddComponent<eng::Rigidbody>().SetUseGravity(false);
+                           root.AddComponent<eng::SphereCollider>().SetRadius(0.1f);
+                           Wire<Orvan::Kel::FPS::SimpleBullet>(root, slugData);
+                       }};
     ProjectilePooling* pool = nullptr;
 
     ProjectileRange() {
@@ -52,10 +58,13 @@ struct ProjectileRange {
         rocketData.dmg = 40;
         rocketData.deactiveTime = 10;
         rocketData.castDistance = 2;
+        slugData.dmg = 7;
+        slugData.deactiveTime = 10;
+        slugData.castDistance = 0;
         targetData.title = "Target";
         targetData.stat = {100, 0};
         pool = eng::Template("Pools", [this](eng::GameObject& root) {
-                   root.AddComponent<ProjectilePooling>().temps = {nullptr, &bullet, nullptr, nullptr, nullptr, &rocket};
+                   root.AddComponent<ProjectilePooling>().temps = {nullptr, &bullet, nullptr, nullptr, nullptr, &rocket, &slug};
                }).Instantiate().GetComponent<ProjectilePooling>();
     }
 

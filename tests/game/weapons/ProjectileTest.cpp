@@ -118,6 +118,21 @@ TEST_F(ProjectileTest, ARocketDamagesEveryEntityInItsBlastOnceAndThrowsLooseBodi
     EXPECT_LT(loose.GetComponent<eng::Rigidbody>()->velocity().z, -0.5f) << "thrown away from the blast";
 }
 
+// Rounds with a body of their own (grenades) also hit by touching, but never each other.
+TEST_F(ProjectileTest, ABodiedRoundHitsByContactButNeverStopsOnAnotherRound) {
+    Entity& wall = Target({0, 1, 6}, {4, 4, 0.5f});
+    Projectile& slug = Fire(SLUG, {0, 1, 0}, {0, 0, 10});
+    Step(40);
+    EXPECT_TRUE(slug.IsDeactive());
+    EXPECT_EQ(wall.CurrentHP(), 93);
+
+    Projectile& resting = Fire(SLUG, {3, 1, 3}, {});
+    Projectile& moving = Fire(SLUG, {3, 1, 0}, {0, 0, 10});
+    Step(20);  // they meet and bounce
+    EXPECT_FALSE(resting.IsDeactive());
+    EXPECT_FALSE(moving.IsDeactive());
+}
+
 TEST_F(ProjectileTest, TheGlowSwellsToItsRangeAndBack) {
     GameObject& glowing = GameObject::Create("Glow");
     eng::MeshRenderer& renderer = eng::CreatePrimitive(eng::PrimitiveType::Sphere, eng::Color::white, "Tip", &glowing.transform());
