@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -37,6 +38,18 @@ inline std::filesystem::path WriteScratch(std::string_view name, std::string_vie
     const std::filesystem::path path = ScratchDirectory() / name;
     std::ofstream(path, std::ios::binary | std::ios::trunc).write(text.data(), static_cast<std::streamsize>(text.size()));
     return path;
+}
+
+// Feeds `text` as a file to a loader of the form load(path, record, error). A failed load must say
+// why and leave the record as it was (as far as `same` compares); returns whether it loaded.
+template <class Record, class Same>
+bool LoadFile(std::string_view name, std::string_view text, bool (*load)(const std::filesystem::path&, Record&, std::string&),
+              Record& record, Same same) {
+    const Record before = record;
+    std::string error;
+    if (load(WriteScratch(name, text), record, error)) return true;
+    if (error.empty() || !same(before, record)) std::abort();
+    return false;
 }
 
 }  // namespace fuzz
