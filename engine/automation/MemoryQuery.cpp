@@ -1,6 +1,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <cstddef>
 #include <cstdio>
 
 #include "engine/automation/AutomationCommands.h"
@@ -13,7 +14,8 @@
 #endif
 #endif
 #ifdef KEL_ADDRESS_SANITIZER
-#include <sanitizer/allocator_interface.h>
+// Declared here: GCC ships the runtime that defines it but not clang's header for it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace eng {
