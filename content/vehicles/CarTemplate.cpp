@@ -1,6 +1,5 @@
 #include "content/sandbox/SandboxParts.h"
 #include "content/vehicles/VehicleTemplates.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
@@ -113,7 +112,6 @@ void AddExhaust(Transform& car, CarDrive& drive) {
 
 void AddEngineSound(eng::GameObject& root, CarDrive& drive) {
     auto& source = root.AddComponent<eng::AudioSource>();
-    source.clip = eng::AudioClip::Find("sfx_engine_car");
     source.loop = true;
     source.playOnAwake = false;
     source.spatialBlend = 1;
@@ -122,7 +120,6 @@ void AddEngineSound(eng::GameObject& root, CarDrive& drive) {
     auto& sound = root.AddComponent<CarEngineSound>();
     sound.car = &drive;
     sound.source = &source;
-    sound.startClip = eng::AudioClip::Find("sfx_engine_start");
 }
 
 // A volume a little larger than the body on the interaction layer, so the player's ray finds the

@@ -16,6 +16,7 @@ constexpr float STANDING = 0.5f;  // m/s below which the brake pedal turns into 
 constexpr float PARKED = 0.3f;    // m/s below which a car without gas stands still
 constexpr float LOW_SPEED = 4;    // m/s below which the brakes act on the body
 constexpr float BRAKING = 7;      // m/s^2 at full pedal
+constexpr float HANDBRAKE = 0.6f; // of full braking, on the rear wheels alone
 
 float Pedal(float value) { return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f; }
 
@@ -90,7 +91,8 @@ void CarDrive::BatchFixedUpdate(float dt) {
     Steer(pedals.steer, dt);
     ApplyAntiRoll();
     if (gas_ <= 0 && speed < PARKED * 3.6f) Settle(velocity, INFINITY, dt);
-    else if (stopping > 0 && speed < LOW_SPEED * 3.6f) Settle(velocity, stopping * BRAKING, dt);
+    else if (speed < LOW_SPEED * 3.6f && (stopping > 0 || pedals.handbrake))
+        Settle(velocity, std::max(stopping, pedals.handbrake ? HANDBRAKE : 0.0f) * BRAKING, dt);
 
     const float squared = velocity.sqrMagnitude();
     body->AddForce(-transform().up() * (downforce * squared));

@@ -1,5 +1,6 @@
 #include "game/vehicles/CarEngineSound.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/math/Mathf.h"
 #include "game/vehicles/CarDrive.h"
@@ -13,6 +14,13 @@ float CarEngineSound::Pitch() const {
     return eng::Mathf::Lerp(idlePitch, redlinePitch, eng::Mathf::InverseLerp(d.idleRpm, d.maxRpm, d.rpm()));
 }
 
+void CarEngineSound::StartEngine(eng::AudioSource& audio) {
+    if (!audio.clip) audio.clip = eng::AudioClip::Find(loopClipName);
+    if (!startClip_) startClip_ = eng::AudioClip::Find(startClipName);
+    if (startClip_) audio.PlayOneShot(startClip_);
+    audio.PlayDelayed(startClip_ ? startDelay : 0);
+}
+
 void CarEngineSound::Update() {
     const CarDrive* drive = car.get();
     eng::AudioSource* audio = source.get();
@@ -21,8 +29,7 @@ void CarEngineSound::Update() {
     if (running != running_) {
         running_ = running;
         if (running) {
-            if (startClip) audio->PlayOneShot(startClip);
-            audio->PlayDelayed(startClip ? startDelay : 0);
+            StartEngine(*audio);
         } else {
             audio->Stop();
         }

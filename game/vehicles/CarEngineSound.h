@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -19,7 +20,9 @@ class CarEngineSound : public eng::Component {
 public:
     eng::Ref<CarDrive> car;
     eng::Ref<eng::AudioSource> source;  // plays the loop as its own clip
-    std::shared_ptr<eng::AudioClip> startClip;
+    // Made on the first start rather than with the car, so placing cars costs no synthesis.
+    std::string loopClipName = "sfx_engine_car";
+    std::string startClipName = "sfx_engine_start";
     float startDelay = 0.5f;   // the loop comes in as the start clip catches
     float idlePitch = 0.8f;
     float redlinePitch = 2.1f;
@@ -29,6 +32,9 @@ public:
     float Pitch() const;
 
 private:
+    void StartEngine(eng::AudioSource& audio);
+
+    std::shared_ptr<eng::AudioClip> startClip_;
     bool running_ = false;
 };
 
