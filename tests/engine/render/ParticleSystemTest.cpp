@@ -1,4 +1,5 @@
 #include "HeadlessFixture.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 
 using namespace eng;
@@ -97,4 +98,28 @@ TEST_F(Particles, GravityAndScaleShapeTheMotion) {
     StepSeconds(1.0f);
     // Semi-implicit Euler at 0.02 s lands close to g t^2 / 2.
     EXPECT_NEAR(system.particles()[0].position.y, -4.905f, 0.15f);
+}
+
+TEST_F(Particles, OverTheirLifeParticlesBlendToTheEndColourAndSize) {
+    ParticleSystem& system = Make();
+    system.main.looping = false;
+    system.main.startSpeed = 0.0f;
+    system.main.startSize = 1.0f;
+    system.main.startColor = Color::red;
+    system.shape.shape = ParticleShape::Point;
+    system.emission.bursts = {{0.0f, 1}};
+    system.overLifetime = {true, Color{0, 0, 1, 0}, 3.0f};
+    system.gameObject().SetActive(true);
+    Camera& camera = GameObject::Create("Camera").AddComponent<Camera>();
+    camera.transform().SetPosition({0, 0, -5});
+    StepSeconds(0.5f);  // half its one-second life
+    std::vector<DrawItem> draws;
+    system.CollectDraws(camera, draws);
+    ASSERT_EQ(draws.size(), 1u);
+    const Mesh& quad = *draws[0].mesh;
+    const Color mid = quad.colors()[0];
+    EXPECT_NEAR(mid.r, 0.5f, 0.03f);
+    EXPECT_NEAR(mid.b, 0.5f, 0.03f);
+    EXPECT_NEAR(mid.a, 0.5f, 0.03f);
+    EXPECT_NEAR((quad.vertices()[2] - quad.vertices()[0]).magnitude(), 2.0f * std::sqrt(2.0f), 0.1f) << "twice as wide";
 }
