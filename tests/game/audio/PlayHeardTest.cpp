@@ -54,29 +54,40 @@ float Loudness(const eng::AudioClip& clip, float from, float to) {
 }  // namespace
 
 TEST_F(PlayHeard, TheMapSoundsOfItsAmbienceAndOfAnExplosionNearThePlayer) {
+    // The writer's clock starts when the device opens; these mark the map's first frame and the
+    // blast on it, so slow loads (a sanitizer build) do not shift what is measured.
+    float started = 0, blasted = 0;
     {
         eng::Engine engine;
         engine.AddSystem<eng::InputSystem>(eng::InputOptions{true});
         engine.AddSystem<eng::PhysicsWorld>();
         engine.AddSystem<eng::UISystem>();
         engine.AddSystem<eng::TweenSystem>();
+        RegisterContent({KEL_DATA_DIR, {}, {}});
         auto& audio = engine.AddSystem<eng::AudioSystem>();
         if (!audio.hasDevice()) GTEST_SKIP() << "the wave-file back end could not be opened";
-        RegisterContent({KEL_DATA_DIR, {}, {}});
+        const auto opened = std::chrono::steady_clock::now();
         eng::SceneManager::LoadScene("Map Playground");
-        RealFrames(engine, 1.0f);
+        auto since = [&] { return std::chrono::duration<float>(std::chrono::steady_clock::now() - opened).count(); };
+        RealFrames(engine, 0.1f);
+        started = since();
+        RealFrames(engine, 0.9f);
         const eng::Transform& player = Orvan::Kel::FPS::PlayerController::instance->transform();
         const eng::Vector3 near = player.position() + player.forward() * 4;
         EXPECT_EQ(eng::AutomationCommands::Run("play-effect", {"0", std::to_string(near.x), std::to_string(near.y),
                                                                std::to_string(near.z)}),
                   "");
+        blasted = since();
         RealFrames(engine, 1.0f);
     }
     const auto heard = eng::AudioClip::Load(wav.string());
-    ASSERT_GT(heard->length(), 1.5f);
-    const float ambience = Loudness(*heard, 0.3f, 0.8f);
-    const float blast = Loudness(*heard, heard->length() - 0.95f, heard->length() - 0.6f);
+    ASSERT_GT(heard->length(), blasted + 0.5f);
+    // The wind gusts, so the blast is held against the ambience's loudest tenth of a second.
+    float gust = 0;
+    for (float t = started + 0.1f; t + 0.1f < blasted - 0.05f; t += 0.1f) gust = std::max(gust, Loudness(*heard, t, t + 0.1f));
+    const float ambience = Loudness(*heard, started + 0.1f, blasted - 0.05f);
+    const float blast = Loudness(*heard, blasted + 0.05f, blasted + 0.4f);
     EXPECT_GT(ambience, 0.003f) << "the ambient track plays from the map's first frame";
-    EXPECT_GT(blast, ambience * 3) << "the explosion is heard over it";
+    EXPECT_GT(blast, gust * 1.5f) << "the explosion is heard over it";
     RecordProperty("rms_ambience_blast", std::to_string(ambience) + " " + std::to_string(blast));
 }

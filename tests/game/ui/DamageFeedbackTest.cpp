@@ -83,6 +83,9 @@ TEST_F(DamageFeedbackTest, HealthBarDropsAtOnceWhileItsTrailSlidesAfter) {
     EXPECT_FLOAT_EQ(health(), 0.5f);
     EXPECT_FLOAT_EQ(trail(), 0.7f);
     EXPECT_TRUE(arrows->indicators.empty()) << "an amount hit has no attacker to point at";
+
+    bar->OnUpdateHealthBar(0, 0);
+    EXPECT_EQ(health(), 0.0f) << "a record without hit points shows an empty bar, not NaN";
 }
 
 TEST_F(DamageFeedbackTest, ArrowsPointAtEachAttackerFollowTheTurningAndFade) {
