@@ -1,5 +1,6 @@
 #include "content/player/PlayerContent.h"
 
+#include "content/motion/MotionRig.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/services/NamedRef.h"
 #include "engine/audio/AudioSource.h"
@@ -77,6 +78,7 @@ void BuildPlayer(eng::GameObject& root) {
     auto& player = root.AddComponent<PlayerController>();
     player.movement = &movement;
     player.camTrans = &anchor;
+    AddCameraMotion(anchor, player);
     player.config = Asset<Orvan::Kel::Monet::GameConfig>("GameConfig");
     player.entity = &entity;
     auto& voice = root.AddComponent<eng::AudioSource>();

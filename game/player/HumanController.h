@@ -7,6 +7,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/services/NamedRef.h"
 #include "game/characters/Controller.h"
+#include "game/motion/MotionInputs.h"
 #include "game/player/InputData.h"
 
 class SoundHandler;
@@ -25,7 +26,7 @@ class MovementComponent;
 
 // The humanoid that walks, looks and flies the jet pack; the weapons it carries come on top.
 // It decides nothing itself: every action is started by its owner (the player controller).
-class HumanController : public Controller {
+class HumanController : public Controller, public MotionInputs {
 public:
     eng::Ref<MovementComponent> movement;
     eng::Ref<eng::Transform> camTrans;  // the first-person camera anchor
@@ -39,6 +40,15 @@ public:
     int footStepCount = 0;
 
     eng::Transform* cameraTrans() const { return camTrans.get(); }
+
+    // What the camera and weapon motions read: with no weapon in hand, no recoil and no held pose.
+    const RecoilData* HeldRecoil(MotionType) const override { return nullptr; }
+    bool HeldHardRecoil() const override { return false; }
+    int ShotsFired() const override { return 0; }
+    bool IsAiming() const override { return false; }
+    HeldItemPose HeldPose() const override { return {}; }
+    eng::Vector2 LookDelta() const override { return inputData_->axisLook; }
+    eng::Vector2 MoveAxis() const override { return inputData_->axisMove; }
     InputData* GetInputData() const { return inputData_; }
     // Whoever writes the input (the player's touch controls) hands its record over once.
     void SetInputData(InputData* data) { inputData_ = data ? data : &ownInput_; }

@@ -1,0 +1,36 @@
+#include "tests/game/player/PlayerFixture.h"
+
+#include "engine/automation/AutomationCommands.h"
+#include "engine/core/Transform.h"
+
+namespace {
+
+constexpr eng::Vector2 STICK{300, 120};  // the shipped stick at 1280x720, origin bottom-left
+
+struct CameraMotionTest : PlayerFixture {
+    void SetUp() override { Load(); }
+    // The camera anchor's roll in degrees, -180..180.
+    float Roll() { return eng::Mathf::DeltaAngle(0, player().camTrans->localEulerAngles().z); }
+};
+
+}  // namespace
+
+// The shipped camera feel leans the view into a strafe and eases back once the stick is let go.
+TEST_F(CameraMotionTest, StrafingRollsTheCameraAndReleasingLevelsIt) {
+    Down(1, STICK);
+    Frames(1);
+    Move(1, STICK + eng::Vector2{80, 0});
+    Frames(60);
+    EXPECT_NEAR(Roll(), -1.2f, 0.05f) << "a strafe to the right leans right";
+
+    eng::AutomationJson out;
+    ASSERT_EQ(eng::AutomationCommands::Query("motion", {}, out), "");
+    ASSERT_EQ(out["appliers"].size(), 1u) << out.dump();
+    EXPECT_EQ(out["appliers"][0]["name"].get<std::string>(), "CameraPoint");
+    EXPECT_EQ(out["appliers"][0]["motions"].size(), 2u) << "recoil and sway";
+
+    Up(1);
+    Frames(120);
+    EXPECT_NEAR(Roll(), 0.0f, 0.02f);
+    EXPECT_EQ(player().camTrans->localPosition(), eng::Vector3::zero) << "the camera feel moves nothing but the roll";
+}
