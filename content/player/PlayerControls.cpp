@@ -2,13 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OnScreenControls.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "game/player/InteractPrompt.h"
+#include "game/player/InputModeHint.h"
 #include "game/player/JoyStick.h"
 #include "game/player/LookPanel.h"
 #include "game/player/PedalButton.h"
@@ -120,10 +120,5 @@ void BuildPlayerControls(eng::GameObject& root) {
     enter.gameObject().SetActive(false);
     AddCarControls(root.transform(), manager);
 
-    // Desktop players learn the key that swaps to keyboard and mouse here.
-    if (!eng::Input::touchSupported()) {
-        eng::Text& hint = UIFactory::CreateText("Mode Hint", onFoot.transform(), {0, 1}, {36, -36}, {700, 50},
-                                                "TAB: keyboard & mouse", 30, eng::TextAnchor::MiddleLeft, {1, 1, 1, 0.8f});
-        hint.raycastTarget = false;
-    }
+    canvas.AddComponent<InputModeHint>();  // on the canvas: it stays when the controls hide
 }
