@@ -9,12 +9,12 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/TrailRenderer.h"
+#include "game/catalogue/ProjectileData.h"
 #include "game/characters/Controller.h"
 #include "game/characters/Entity.h"
 #include "game/core/GameUtility.h"
 #include "game/sandbox/GameController.h"
 #include "game/sandbox/ProjectilePooling.h"
-#include "game/catalogue/ProjectileData.h"
 #include "game/weapons/ImpactFeedback.h"
 
 namespace Orvan::Kel::FPS {
