@@ -1,3 +1,4 @@
+#include "content/audio/AudioContent.h"
 #include "content/startup/StartupContent.h"
 #include "content/startup/StartupLook.h"
 #include "engine/core/GameObject.h"
@@ -116,7 +117,9 @@ void BuildHomeScene(eng::Scene&) {
     AddDiorama();
     AddMenu();
     // The overlay and the game controller live from the first home scene on; a copy arriving with
-    // a reload (or with a map started directly) removes itself.
+    // a reload (or with a map started directly) removes itself. Sound comes first, for the
+    // controller's ambience.
+    AddSoundManager();
     eng::Template::Find("Loader")->Instantiate();
     eng::Template::Find("GameController")->Instantiate();
 }
