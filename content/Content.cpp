@@ -10,10 +10,12 @@
 #include "content/weapons/ProjectileCommands.h"
 #include "content/weapons/ProjectileTemplates.h"
 #include "engine/anim/AnimatorControllerAsset.h"
+#include "content/ui/Screens.h"
 #include "game/motion/MotionKinds.h"
 
 void RegisterContent(const ContentSettings& settings) {
     RegisterStartupContent(settings);
+    RegisterScreenContent();  // before the catalogue, which names the map previews
     RegisterPlayerContent();
     eng::RegisterAnimatorControllerAssets();
     RegisterMotionKinds();  // before the sandbox loads the data files

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "content/sandbox/RowLayout.h"
+#include "content/ui/RowLayout.h"
+#include "content/ui/UITheme.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -26,40 +27,12 @@ using eng::Color;
 using eng::UIFactory;
 using eng::Vector2;
 using namespace Orvan::Kel::UI;
+using namespace ui_theme;
 
 namespace {
 
-constexpr Color PANEL{0.10f, 0.12f, 0.18f, 0.88f};
-constexpr Color NORMAL{0.22f, 0.25f, 0.34f, 1};
-constexpr Color ACCENT{1.0f, 0.62f, 0.20f, 1};
-constexpr Color TEXT{0.95f, 0.96f, 0.98f, 1};
-constexpr Color AD_BADGE{0.28f, 0.78f, 0.45f, 1};
-
 constexpr Vector2 ITEM_SIZE{168, 168};
-constexpr Vector2 TAB_SIZE{250, 72};
-
-// A copy of a built-in shape painted in one colour, so a selected look is a sprite of its own.
-std::shared_ptr<eng::Sprite> Painted(const char* shape, const char* name, Color color) {
-    if (auto known = eng::Sprite::Find(name)) return known;
-    const std::shared_ptr<eng::Sprite> mask = eng::Sprite::Find(shape);
-    std::vector<uint8_t> rgba = mask->texture()->pixels();
-    const eng::Color32 tint = color;
-    for (size_t i = 0; i < rgba.size(); i += 4) {
-        rgba[i] = static_cast<uint8_t>(rgba[i] * tint.r / 255);
-        rgba[i + 1] = static_cast<uint8_t>(rgba[i + 1] * tint.g / 255);
-        rgba[i + 2] = static_cast<uint8_t>(rgba[i + 2] * tint.b / 255);
-        rgba[i + 3] = static_cast<uint8_t>(rgba[i + 3] * tint.a / 255);
-    }
-    auto texture = eng::Texture::Create(mask->texture()->width(), mask->texture()->height(), rgba.data());
-    auto sprite = std::make_shared<eng::Sprite>(name, texture, mask->rect(), mask->border(), mask->pixelsPerUnit());
-    eng::Sprite::Register(sprite);
-    return sprite;
-}
-
-void PressFeel(eng::GameObject& button) {
-    button.AddComponent<ButtonScaleAnimation>();
-    button.AddComponent<UIButtonSound>();
-}
+constexpr Vector2 TAB_SIZE{236, 90};
 
 // A rounded square with the item's icon and, while locked, an advertisement badge.
 void BuildItemButton(eng::GameObject& root) {
@@ -67,7 +40,7 @@ void BuildItemButton(eng::GameObject& root) {
     rect.sizeDelta = ITEM_SIZE;
     auto& background = root.AddComponent<eng::Image>();
     background.type = eng::ImageType::Sliced;
-    background.sprite = Painted("RoundedRect", "Sandbox Item", NORMAL);
+    background.sprite = Painted("RoundedRect", "Sandbox Item", RAISED);
     root.AddComponent<eng::Button>().pressedColor = {0.85f, 0.85f, 0.85f, 1};
     PressFeel(root);
     auto& item = root.AddComponent<UIItem>();
@@ -78,7 +51,7 @@ void BuildItemButton(eng::GameObject& root) {
     icon.raycastTarget = false;
     icon.preserveAspect = true;
     item.icon = &icon;
-    eng::Image& badge = UIFactory::CreateImage("Ads", root.transform(), {1, 1}, {8, 8}, {74, 40}, AD_BADGE, "Pill");
+    eng::Image& badge = UIFactory::CreateImage("Ads", root.transform(), {1, 1}, {8, 8}, {74, 40}, GO, "Pill");
     badge.raycastTarget = false;
     eng::Image& play = UIFactory::CreateImage("Play", badge.transform(), {0.5f, 0.5f}, {-14, 0}, {22, 22}, TEXT, "Play");
     play.raycastTarget = false;
@@ -113,9 +86,9 @@ void BuildItemBar() {
     bar.hideOnAwake = true;
     bar.itemUITemp = eng::Template::Find("Item Button");
 
-    eng::RectTransform& tabs = UIFactory::CreateRect("Tabs", panel.transform(), {0.5f, 1}, {-40, -24}, {1400, TAB_SIZE.y});
+    eng::RectTransform& tabs = UIFactory::CreateRect("Tabs", panel.transform(), {0.5f, 1}, {-80, -24}, {1300, TAB_SIZE.y});
     tabs.gameObject().AddComponent<RowLayout>().spacing = 16;
-    const auto normalTab = Painted("Pill", "Sandbox Tab", NORMAL);
+    const auto normalTab = Painted("Pill", "Sandbox Tab", RAISED);
     const auto activeTab = Painted("Pill", "Sandbox Tab Active", ACCENT);
     std::vector<ItemInventoryTypeUI*> created;
     for (const auto& entry : eng::EnumNameTable<TypeObject>()) {
@@ -141,24 +114,8 @@ void BuildItemBar() {
     items.gameObject().AddComponent<RowLayout>().spacing = 22;
     bar.itemsHolder = &items.transform();
 
-    eng::Button& close = UIFactory::CreateButton("Close", panel.transform(), {1, 1}, {-20, -24}, {72, 72}, "", NORMAL);
-    UIFactory::CreateImage("Cross", close.transform(), {0.5f, 0.5f}, {}, {34, 34}, TEXT, "Close").raycastTarget = false;
-    PressFeel(close.gameObject());
+    eng::Button& close = IconButton("Close", panel.transform(), {1, 1}, {-24, -24}, 110, "Close", RAISED);
     close.onClick.Add([bar = eng::Ref<ItemInventoryUI>(&bar)] {
         if (bar) bar->Close();
-    });
-
-    // Until the HUD has its own, this opens the bar.
-    eng::Button& open = UIFactory::CreateButton("Open Item Bar", canvas.transform(), {1, 1}, {-36, -36}, {230, 84}, "", ACCENT);
-    open.GetComponent<eng::Image>()->sprite = eng::Sprite::Find("Pill");
-    UIFactory::CreateImage("Plus", open.transform(), {0, 0.5f}, {26, 0}, {38, 38}, TEXT, "Plus").raycastTarget = false;
-    eng::Text& label = UIFactory::CreateText("Label", open.transform(), {0, 0.5f}, {76, 0}, {140, 60}, "ITEMS", 32,
-                                             eng::TextAnchor::MiddleLeft, TEXT);
-    label.bold = true;
-    PressFeel(open.gameObject());
-    open.onClick.Add([bar = eng::Ref<ItemInventoryUI>(&bar)] {
-        if (!bar) return;
-        if (bar->IsVisible()) bar->Close();
-        else bar->Show();
     });
 }

@@ -7,6 +7,7 @@
 #include "content/sandbox/ItemBarBuilder.h"
 #include "content/sandbox/SandboxCommands.h"
 #include "content/sandbox/SandboxParts.h"
+#include "content/ui/Screens.h"
 #include "content/vehicles/VehicleTemplates.h"
 #include "content/weapons/ProjectileTemplates.h"
 #include "engine/core/GameObject.h"
@@ -76,5 +77,8 @@ void AddSandboxToPlayScene(eng::Scene&) {
     eng::Template::Find("GameController")->Instantiate();
     eng::Template::Find("Pools")->Instantiate();
     BuildItemBar();
+    BuildHud();
+    BuildSettings(true);
+    BuildRatePrompt();
     if (!IconStudio::rendered()) eng::GameObject::Create("Icon Studio").AddComponent<IconStudio>();
 }

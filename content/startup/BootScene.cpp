@@ -8,7 +8,7 @@
 #include "engine/services/KeyValueStore.h"
 #include "engine/ui/AdOverlay.h"
 #include "content/startup/StartupContent.h"
-#include "content/startup/StartupLook.h"
+#include "content/ui/UITheme.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/AnalyticsManager.h"
 #include "game/ads/RemoteConfigManager.h"
@@ -24,7 +24,7 @@ eng::Camera& AddMainCamera() {
 void AddBackdropCamera() {
     eng::Camera& camera = AddMainCamera();
     camera.clearFlags = eng::CameraClearFlags::SolidColor;
-    camera.backgroundColor = startup_look::NIGHT;
+    camera.backgroundColor = ui_theme::NIGHT;
 }
 
 // The managers that live for the whole run, on one object kept across scene loads.

@@ -1,8 +1,8 @@
 #include "content/audio/AudioContent.h"
 #include "content/startup/StartupContent.h"
-#include "content/startup/StartupLook.h"
+#include "content/ui/Screens.h"
+#include "content/ui/UITheme.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -15,13 +15,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
-#include "engine/services/AssetDatabase.h"
-#include "game/core/GameUtility.h"
-#include "game/startup/Loader.h"
-#include "game/catalogue/GameConfig.h"
 
 using eng::UIFactory;
-using namespace startup_look;
+using namespace ui_theme;
 
 namespace {
 
@@ -73,49 +69,14 @@ void AddDiorama() {
     AddMainCamera().gameObject().AddComponent<HomeOrbit>().Place();
 }
 
-// Until maps can be chosen, PLAY opens the catalogue's first; empty when it lists none.
-std::string FirstMapScene() {
-    const auto* config = eng::AssetDatabase::Shared().Find<Orvan::Kel::Monet::GameConfig>("GameConfig");
-    if (!config || config->mapDatas.empty() || !config->mapDatas.front()) return {};
-    return GameUtility::MapSceneName(config->mapDatas.front()->title);
-}
-
-void AddMenu() {
-    eng::GameObject& canvas = UIFactory::CreateCanvas("HomeCanvas");
-    eng::Transform& root = canvas.transform();
-    eng::Image& band = UIFactory::CreateImage("TitleBand", root, {0.5f, 1}, {}, {0, 300}, {NIGHT.r, NIGHT.g, NIGHT.b, 0.55f});
-    band.rectTransform()->SetAnchors({0, 1}, {1, 1});
-    eng::Text& title = UIFactory::CreateText("Title", root, {0.5f, 1}, {0, -40}, {1400, 170}, "KEL SANDBOX", 140);
-    title.bold = true;
-    title.outline = true;
-    title.outlineWidth = 4;
-    UIFactory::CreateText("Subtitle", root, {0.5f, 1}, {0, -200}, {1200, 60}, "Spawn it. Fight it. Drive it.", 44,
-                          eng::TextAnchor::MiddleCenter, MUTED);
-
-    eng::Button& play = UIFactory::CreateButton("PlayButton", root, {0.5f, 0}, {0, 120}, {560, 160}, "PLAY", GO);
-    eng::Text* label = play.gameObject().GetComponentInChildren<eng::Text>(true);
-    label->outline = true;
-    label->rectTransform()->anchoredPosition = {36, 0};
-    UIFactory::CreateImage("PlayIcon", play.transform(), {0, 0.5f}, {70, 0}, {72, 72}, eng::Color::white, "Play")
-        .raycastTarget = false;
-    const std::string map = FirstMapScene();
-    play.onClick.Add([map] {
-        if (Loader* overlay = Loader::instance.get())
-            overlay->LoadScene(map);
-        else
-            eng::SceneManager::LoadScene(map);
-    });
-    eng::Image& tag = UIFactory::CreateImage("MapTag", root, {0.5f, 0}, {0, 310}, {420, 64}, PANEL, "Pill");
-    UIFactory::CreateText("MapName", tag.transform(), {0.5f, 0.5f}, {}, {420, 64}, map, 36,
-                          eng::TextAnchor::MiddleCenter, TEXT);
-}
-
 }  // namespace
 
 void BuildHomeScene(eng::Scene&) {
     eng::RenderSettings::current() = eng::RenderSettings{};
     AddDiorama();
-    AddMenu();
+    BuildHomeMenu();
+    BuildMapSelection();
+    BuildSettings(false);
     // The overlay and the game controller live from the first home scene on; a copy arriving with
     // a reload (or with a map started directly) removes itself. Sound comes first, for the
     // controller's ambience.

@@ -1,5 +1,5 @@
 #include "content/startup/StartupContent.h"
-#include "content/startup/StartupLook.h"
+#include "content/ui/UITheme.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -11,7 +11,7 @@
 #include "game/startup/Loader.h"
 
 using eng::UIFactory;
-using namespace startup_look;
+using namespace ui_theme;
 
 namespace {
 

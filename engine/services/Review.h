@@ -28,6 +28,9 @@ public:
     using RequestDone = std::function<void(ReviewError, Flow)>;
     using LaunchDone = std::function<void(ReviewError)>;
 
+    // What every new flow draws with unless given its own; the program sets it once it has a UI.
+    static inline ReviewPresenter* defaultPresenter = nullptr;
+
     Review();
     ~Review();
     Review(const Review&) = delete;
@@ -45,7 +48,7 @@ public:
 private:
     ReviewError requestError_ = ReviewError::None;
     ReviewError launchError_ = ReviewError::None;
-    ReviewPresenter* presenter_ = nullptr;
+    ReviewPresenter* presenter_ = defaultPresenter;
     uint64_t issuedFlow_ = 0;   // the one flow that may still launch
     uint64_t nextFlow_ = 1;
     int launchCount_ = 0;

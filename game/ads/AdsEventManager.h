@@ -13,6 +13,9 @@ public:
     static inline eng::Event<bool> OnRewardedAdStateChanged;
     static inline eng::Event<> OnRewardedAdsNotReadyCauseNoInternet;
     static inline eng::Event<> OnRewardedAdsNotReadyCauseLoading;
+    // The banner went up (true) or down; the HUD makes room for it. The ad layer sits below the
+    // HUD, so it tells it this way rather than by name.
+    static inline eng::Event<bool> OnBannerVisibilityChanged;
 
     static void NotifyEventBannerResized(float size) { OnBannerResized.Invoke(size); }
     static void NotifyEventAppOpenAdReadyToShow() { OnAppOpenAdReadyToShow.Invoke(); }
@@ -22,4 +25,5 @@ public:
     static void NotifyEventRewardedAdStateChanged(bool available) { OnRewardedAdStateChanged.Invoke(available); }
     static void NotifyEventRewardedAdsNotReadyCauseInternetNotReachable() { OnRewardedAdsNotReadyCauseNoInternet.Invoke(); }
     static void NotifyEventRewardedAdsNotReadyCauseLoading() { OnRewardedAdsNotReadyCauseLoading.Invoke(); }
+    static void NotifyEventBannerVisibilityChanged(bool shown) { OnBannerVisibilityChanged.Invoke(shown); }
 };

@@ -146,6 +146,12 @@ bool AdsManager::ShowAppOpenAd() {
 
 void AdsManager::UnlockAppOpenAds() { StartCoroutine(UnblockAppOpenAds()); }
 
+// Only a paid impression blocked app-open ads; a closing without one has nothing to lift, and
+// lifting anyway would leave the count below zero and app-open ads off for good.
+void AdsManager::LiftImpressionBlock(bool& blocked) {
+    if (std::exchange(blocked, false)) UnlockAppOpenAds();
+}
+
 eng::Routine AdsManager::UnblockAppOpenAds() {
     co_await eng::WaitForSeconds{APP_OPEN_UNBLOCK_SECONDS};
     blockAppOpenAd -= 1;
@@ -194,13 +200,15 @@ void AdsManager::SetBannerAdVisibility(bool flag) {
     UpdateBanner();
 }
 
-// The HUD's banner placeholders follow once the HUD exists; until then only the SDK hears it.
+// The HUD's banner placeholders follow while a HUD listens; otherwise only the SDK hears it.
 void AdsManager::UpdateBanner() {
     if (!bannerCreated_) return;
-    if (!isShowingBanner || removedAds || isShowingAppOpenAds)
-        HideBanner();
-    else
+    const bool shown = isShowingBanner && !removedAds && !isShowingAppOpenAds;
+    if (shown)
         network_->ShowBanner(network_->settings().bannerUnit);
+    else
+        HideBanner();
+    AdsEventManager::NotifyEventBannerVisibilityChanged(shown);
 }
 
 void AdsManager::HideBanner() {
@@ -235,11 +243,12 @@ void AdsManager::SetUpInterstitial() {
         RunOnce(InterstitialAd_CloseAction);
         network_->LoadAd(unit);
         SetAdsInterval(RemoteConfigManager::interstitialAd_Interval);
-        UnlockAppOpenAds();
+        LiftImpressionBlock(interstitialBlocked_);
     });
     interstitial.revenuePaid.Add(this, [this](const std::string&, const eng::AdInfo& info) {
         ImpressionSuccessEvent(info, "interstitial", AdsPosition::positionInterstitial);
         BlockAppOpenAds();
+        interstitialBlocked_ = true;
         AdsEventManager::NotifyEventInterstitialAdRecordImpression();
     });
     StartCoroutine(ReloadAfter(INTERSTITIAL_FIRST_LOAD_SECONDS, network_->settings().interstitialUnit));
@@ -289,7 +298,7 @@ void AdsManager::SetUpRewarded() {
         rewardedAdsRequestState = RewardedAdsRequestState::None;
         LoadRewarded();
         SetAdsInterval(RemoteConfigManager::interstitialAdRewarded_Interval);
-        UnlockAppOpenAds();
+        LiftImpressionBlock(rewardedBlocked_);
     });
     rewarded.rewardReceived.Add(this, [this](const std::string&, const eng::AdReward&, const eng::AdInfo&) {
         StartCoroutine(GrantRewardSoon());
@@ -297,6 +306,7 @@ void AdsManager::SetUpRewarded() {
     rewarded.revenuePaid.Add(this, [this](const std::string&, const eng::AdInfo& info) {
         ImpressionSuccessEvent(info, "rewarded", AdsPosition::positionRewarded);
         BlockAppOpenAds();
+        rewardedBlocked_ = true;
         AdsEventManager::NotifyEventRewardedAdRecordImpression();
     });
     LoadRewarded();

@@ -90,6 +90,7 @@ private:
     void UpdateBanner();
     void MeasureBanner();
     void LoadRewarded();
+    void LiftImpressionBlock(bool& blocked);
     // Seconds before the next try after a failed load: 2^n clamped to [minimum, maximum].
     static float BackOffSeconds(int attempt, float minimum, float maximum);
     void ImpressionSuccessEvent(const eng::AdInfo& adInfo, const std::string& format, const std::string& position);
@@ -104,4 +105,7 @@ private:
     std::unique_ptr<eng::AdNetwork> ownNetwork_;
     eng::AdNetwork* network_ = nullptr;
     bool bannerCreated_ = false;
+    // The shown full-screen ad's paid impression blocked app-open ads; its closing lifts that.
+    bool interstitialBlocked_ = false;
+    bool rewardedBlocked_ = false;
 };

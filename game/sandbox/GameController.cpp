@@ -96,6 +96,7 @@ void GameController::OnGUI() {
 }
 
 void GameController::Spawn(eng::Vector3 pos) {
+    onSpawn.Invoke();
     ObjectorPooling* pool = ObjectorPooling::instance.get();
     eng::GameObject* spawned = pool ? pool->Get(selectedType, currentNameSpawn) : nullptr;
     if (!spawned) return;

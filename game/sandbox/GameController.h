@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/LayerMask.h"
@@ -65,6 +66,8 @@ public:
     void OnGUI() override;
     void OnDestroy() override;
 
+    // Raised at the start of every spawn: the HUD checks whether the rating prompt is due.
+    eng::Event<> onSpawn;
     void Spawn(eng::Vector3 pos);
     void OnSelectedType(TypeObject type) { selectedType = type; }
     void OnSelectedItem(const std::string& n) { currentNameSpawn = n; }

@@ -23,6 +23,13 @@ void Loader::OnDestroy() {
 
 void Loader::LoadScene(std::string name) { LoadSceneTask(std::move(name)).Forget(); }
 
+void Loader::Open(std::string name) {
+    if (Loader* overlay = instance.get())
+        overlay->LoadScene(std::move(name));
+    else
+        eng::SceneManager::LoadScene(name);
+}
+
 void Loader::Show() { gameObject().SetActive(true); }
 void Loader::Hide() { gameObject().SetActive(false); }
 

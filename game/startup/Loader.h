@@ -29,6 +29,8 @@ public:
     // Shows the overlay, replaces every loaded scene with `name` and hides the overlay half a
     // second after the new scene was let in. Callers do not wait for it.
     void LoadScene(std::string name);
+    // Through the overlay when there is one, else straight away (scenes built without one).
+    static void Open(std::string name);
     void Show();
     void Hide();
 

@@ -1,4 +1,4 @@
-#include "content/sandbox/RowLayout.h"
+#include "content/ui/RowLayout.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -22,5 +22,18 @@ void RowLayout::LateUpdate() {
         rect->pivot = {0, 0.5f};
         rect->anchoredPosition = {x, 0};
         x += rect->sizeDelta.x + spacing;
+    }
+}
+
+void ColumnLayout::LateUpdate() {
+    float y = 0;
+    for (eng::Transform* child : transform().children()) {
+        auto* rect = child->gameObject().GetComponent<eng::RectTransform>();
+        if (!rect || !child->gameObject().activeSelf()) continue;
+        rect->SetAnchors({0, 1}, {1, 1});
+        rect->pivot = {0.5f, 1};
+        rect->anchoredPosition = {0, y};
+        rect->sizeDelta.x = 0;
+        y -= rect->sizeDelta.y + spacing;
     }
 }

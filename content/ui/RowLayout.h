@@ -9,3 +9,12 @@ public:
 
     void LateUpdate() override;
 };
+
+// Stacks the shown children of a rectangle from its top down with equal gaps, each spanning the
+// width: a placeholder that hides lets the rows under it move up.
+class ColumnLayout : public eng::Component {
+public:
+    float spacing = 0;
+
+    void LateUpdate() override;
+};

@@ -1,0 +1,116 @@
+#include "content/ui/RowLayout.h"
+#include "content/ui/Screens.h"
+#include "content/ui/UITheme.h"
+#include "engine/core/Find.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/OnScreenControls.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIFactory.h"
+#include "game/player/UIInputManager.h"
+#include "game/ui/ItemInventoryUI.h"
+#include "game/ui/UIPlay.h"
+
+using eng::UIFactory;
+using eng::Vector2;
+using namespace Orvan::Kel::UI;
+using namespace ui_theme;
+
+namespace {
+
+constexpr float TOP_BAR_HEIGHT = TOUCH + 48;
+
+// The jet pack's energy as a bar with its name.
+eng::Image& AddJetGauge(eng::Transform& bar) {
+    eng::Image& track = UIFactory::CreateImage("JetGauge", bar, {0, 0.5f}, {40, 0}, {420, 44}, GLASS, "Pill");
+    track.raycastTarget = false;
+    eng::Image& fill = UIFactory::CreateImage("JetFill", track.transform(), {0.5f, 0.5f}, {}, {}, ACCENT, "Pill");
+    fill.rectTransform()->Stretch(6);
+    fill.type = eng::ImageType::Filled;
+    fill.fillMethod = eng::FillMethod::Horizontal;
+    fill.raycastTarget = false;
+    Label("JetLabel", track.transform(), {0.5f, 0.5f}, {}, {400, 44}, "JET", SMALL_SIZE - 4).bold = true;
+    return fill;
+}
+
+// Held, the ? button raises the help action; the overlay shows while it is held.
+void AddHelpButton(eng::Transform& bar, Vector2 position) {
+    eng::Image& disc = UIFactory::CreateImage("Help", bar, {1, 0.5f}, position, {TOUCH, TOUCH}, GLASS, "Circle");
+    UIFactory::CreateImage("Rim", disc.transform(), {0.5f, 0.5f}, {}, {TOUCH, TOUCH}, GLASS_RIM, "Ring").raycastTarget = false;
+    Label("Label", disc.transform(), {0.5f, 0.5f}, {}, {TOUCH, TOUCH}, "?", TITLE_SIZE).bold = true;
+    disc.gameObject().AddComponent<eng::OnScreenButton>().controlName = "Help";
+}
+
+eng::GameObject& AddHelpOverlay(eng::Transform& screen) {
+    eng::Image& scrim = UIFactory::CreateImage("HelpOverlay", screen, {0.5f, 0.5f}, {}, {}, SCRIM);
+    scrim.rectTransform()->Stretch();
+    scrim.raycastTarget = false;  // the finger holding ? keeps its touch
+    eng::Transform& root = scrim.transform();
+    struct Tip {
+        const char* text;
+        Vector2 anchor, position;
+    };
+    const Tip tips[] = {
+        {"MOVE\ndrag on the left", {0, 0}, {120, 320}},
+        {"LOOK\ndrag on the right", {1, 0.5f}, {-560, 60}},
+        {"JUMP, FIRE and AIM\nunder your right thumb", {1, 0}, {-420, 470}},
+        {"ITEMS: choose what the spawn gun places\nCLEAR: remove everything spawned", {1, 1}, {-80, -250}},
+        {"Fire the spawn gun at the ground to place the chosen item", {0.5f, 0.5f}, {0, -40}},
+    };
+    for (const Tip& tip : tips) {
+        eng::Text& label = Label("Tip", root, tip.anchor, tip.position, {900, 130}, tip.text, BODY_SIZE - 4);
+        label.bold = true;
+        label.outline = true;
+    }
+    scrim.gameObject().SetActive(false);
+    return scrim.gameObject();
+}
+
+}  // namespace
+
+// Over the player's controls: a top column of the banner's room and a bar of the jet gauge,
+// ITEMS, CLEAR, help and settings, the help overlay, and the vehicle layouts' place.
+void BuildHud() {
+    eng::GameObject& canvas = UIFactory::CreateCanvas("HUD", HUD_SORTING_ORDER);
+    auto& hud = canvas.AddComponent<UIPlay>();
+    const eng::Ref<UIPlay> ref(&hud);
+    eng::Transform& root = canvas.transform();
+    if (auto* inputs = eng::FindObjectOfType<Orvan::Kel::FPS::UIInputManager>(true)) {
+        hud.uiInputManager = inputs;
+        hud.controlObj = &inputs->gameObject();
+    }
+    hud.inventoryUI = ItemInventoryUI::instance ? ItemInventoryUI::instance.get()
+                                                : eng::FindObjectOfType<ItemInventoryUI>(true);
+
+    eng::RectTransform& column = UIFactory::CreateStretched("Top", root);
+    column.gameObject().AddComponent<ColumnLayout>();
+    eng::RectTransform& bannerRoom = UIFactory::CreateRect("BannerRoom", column.transform(), {0.5f, 1}, {}, {0, 0});
+    bannerRoom.gameObject().SetActive(false);
+    hud.bannerObjects.emplace_back(&bannerRoom.gameObject());
+
+    eng::RectTransform& onFoot = UIFactory::CreateRect("OnFootBar", column.transform(), {0.5f, 1}, {}, {0, TOP_BAR_HEIGHT});
+    hud.normalControl = &onFoot.gameObject();
+    eng::Transform& bar = onFoot.transform();
+    hud.jetFill = &AddJetGauge(bar);
+    IconButton("SettingsButton", bar, {1, 0.5f}, {-32, 0}, TOUCH, "Gear", GLASS).onClick.Add([ref] {
+        if (ref) ref->OnClickSetting();
+    });
+    AddHelpButton(bar, {-32 - (TOUCH + 24), 0});
+    LabelButton("ClearButton", bar, {1, 0.5f}, {-32 - 2 * (TOUCH + 24), 0}, {230, TOUCH}, "CLEAR", DANGER).onClick.Add([ref] {
+        if (ref) ref->OnClickClearAll();
+    });
+    eng::Button& items = LabelButton("ItemsButton", bar, {1, 0.5f}, {-32 - 2 * (TOUCH + 24) - 254, 0}, {280, TOUCH}, "ITEMS", ACCENT);
+    items.onClick.Add([ref] {
+        if (ref) ref->ShowInventory();
+    });
+
+    // Filled by the vehicles' controls; hidden on foot.
+    eng::RectTransform& inVehicle = UIFactory::CreateRect("VehicleBar", column.transform(), {0.5f, 1}, {}, {0, TOP_BAR_HEIGHT});
+    inVehicle.gameObject().SetActive(false);
+    hud.vehicleControl = &inVehicle.gameObject();
+
+    hud.helpUI = &AddHelpOverlay(root);
+}

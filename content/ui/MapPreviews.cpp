@@ -1,0 +1,74 @@
+#include <string>
+#include <vector>
+
+#include "content/ui/Screens.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Sprite.h"
+
+namespace {
+
+constexpr int WIDTH = 384, HEIGHT = 216;
+
+struct Shape {
+    eng::Rect area;  // in fractions of the picture, y up
+    eng::Color color;
+};
+
+struct Postcard {
+    const char* sprite;
+    eng::Color skyTop, skyHorizon, ground;
+    float horizon;  // the ground's top, as a fraction of the height
+    std::vector<Shape> shapes;
+};
+
+// A flat picture of the map: a sky fading to the horizon, the ground, and its landmarks as
+// blocks in their own colours.
+std::vector<uint8_t> Paint(const Postcard& card) {
+    std::vector<uint8_t> rgba(WIDTH * HEIGHT * 4);
+    for (int y = 0; y < HEIGHT; ++y)
+        for (int x = 0; x < WIDTH; ++x) {
+            const float u = (x + 0.5f) / WIDTH, v = 1 - (y + 0.5f) / HEIGHT;
+            eng::Color c = v < card.horizon ? card.ground
+                                            : eng::Color::Lerp(card.skyHorizon, card.skyTop, (v - card.horizon) / (1 - card.horizon));
+            for (const Shape& shape : card.shapes)
+                if (shape.area.Contains(eng::Vector2{u, v})) c = shape.color;
+            const eng::Color32 pixel = c;
+            uint8_t* p = &rgba[(y * WIDTH + x) * 4];
+            p[0] = pixel.r, p[1] = pixel.g, p[2] = pixel.b, p[3] = 255;
+        }
+    return rgba;
+}
+
+const eng::Color SKY{0.45f, 0.66f, 0.92f}, HAZE{0.82f, 0.88f, 0.95f};
+
+}  // namespace
+
+// The catalogue's maps name these as their icons; they exist before it loads.
+void RegisterMapPreviews() {
+    const Postcard cards[] = {
+        {"Preview Playground", SKY, HAZE, {0.58f, 0.75f, 0.45f}, 0.45f,
+         {{{0.08f, 0.45f, 0.84f, 0.06f}, {0.86f, 0.84f, 0.80f}},
+          {{0.12f, 0.45f, 0.22f, 0.22f}, {0.45f, 0.58f, 0.85f}},
+          {{0.30f, 0.45f, 0.14f, 0.08f}, {0.98f, 0.72f, 0.30f}},
+          {{0.55f, 0.30f, 0.08f, 0.08f}, {0.80f, 0.55f, 0.33f}},
+          {{0.64f, 0.30f, 0.10f, 0.10f}, {0.93f, 0.42f, 0.32f}},
+          {{0.78f, 0.18f, 0.06f, 0.12f}, {0.85f, 0.30f, 0.28f}}}},
+        {"Preview Harbor", SKY, HAZE, {0.16f, 0.38f, 0.62f}, 0.5f,
+         {{{0.0f, 0.0f, 0.62f, 0.34f}, {0.62f, 0.62f, 0.60f}},
+          {{0.08f, 0.34f, 0.12f, 0.14f}, {0.85f, 0.2f, 0.2f}},
+          {{0.22f, 0.34f, 0.12f, 0.10f}, {0.25f, 0.55f, 0.40f}},
+          {{0.40f, 0.34f, 0.10f, 0.18f}, {0.35f, 0.45f, 0.75f}},
+          {{0.76f, 0.34f, 0.05f, 0.08f}, {0.95f, 0.95f, 0.93f}},
+          {{0.76f, 0.42f, 0.05f, 0.08f}, {0.85f, 0.2f, 0.2f}},
+          {{0.76f, 0.50f, 0.05f, 0.08f}, {0.95f, 0.95f, 0.93f}},
+          {{0.76f, 0.58f, 0.05f, 0.08f}, {0.85f, 0.2f, 0.2f}},
+          {{0.62f, 0.0f, 0.38f, 0.34f}, {0.20f, 0.44f, 0.68f}}}},
+    };
+    for (const Postcard& card : cards) {
+        const std::vector<uint8_t> pixels = Paint(card);
+        auto texture = eng::Texture::Create(WIDTH, HEIGHT, pixels.data());
+        eng::Sprite::Register(std::make_shared<eng::Sprite>(card.sprite, texture, eng::Rect{0, 0, WIDTH, HEIGHT}));
+    }
+}

@@ -1,0 +1,6 @@
+#include "content/ui/Screens.h"
+
+void RegisterScreenContent() {
+    RegisterMapPreviews();
+    RegisterMapCardTemplate();
+}

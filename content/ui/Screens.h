@@ -1,0 +1,23 @@
+#pragma once
+
+// The front end's screens, each on a canvas of its own, laid out for a phone held sideways.
+// Register before the data assets load (the map previews are sprites the catalogue names).
+void RegisterScreenContent();
+
+// Home scene: the menu with PLAY and the settings button, and the map selection.
+void BuildHomeMenu();
+void BuildMapSelection();
+// Both scenes; only play offers the way home.
+void BuildSettings(bool inPlay);
+// Play scene: the HUD over the player's controls, and the rating prompt it raises.
+void BuildHud();
+void BuildRatePrompt();
+
+// Parts of the registration.
+void RegisterMapPreviews();
+void RegisterMapCardTemplate();
+
+// Canvas orders, bottom first: the HUD over the touch controls, panels over the HUD.
+inline constexpr int HUD_SORTING_ORDER = 15;
+inline constexpr int SCREEN_SORTING_ORDER = 30;
+inline constexpr int PROMPT_SORTING_ORDER = 40;

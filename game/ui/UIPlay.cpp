@@ -1,0 +1,164 @@
+#include "game/ui/UIPlay.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ads/AdsEventManager.h"
+#include "game/ads/AdsUtility.h"
+#include "game/core/PrefInfo.h"
+#include "game/player/PlayerController.h"
+#include "game/player/UIInputManager.h"
+#include "game/sandbox/GameController.h"
+#include "game/sandbox/ObjectorPooling.h"
+#include "game/ui/ItemInventoryUI.h"
+#include "game/ui/UIRate.h"
+#include "game/ui/UISetting.h"
+
+namespace Orvan::Kel::UI {
+namespace {
+
+constexpr const char* HELP_ACTION = "Help";
+
+void SetActive(const eng::Ref<eng::GameObject>& object, bool active) {
+    if (eng::GameObject* o = object.get()) o->SetActive(active);
+}
+
+}  // namespace
+
+void UIPlay::PostSetup() {
+    if (isAwaken) return;
+    UIBase::PostSetup();
+    instance = this;
+    timerRate = eng::Time::time() + timeFirstShow;
+    AdsUtility::isShowAds = isShowAds;
+}
+
+void UIPlay::Start() {
+    if (FPS::PlayerController* player = FPS::PlayerController::instance.get())
+        player->onJetEnergyChange.Add(this, [this](float a) { OnJetEnergyChange(a); });
+    if (GameController* game = GameController::instance.get()) game->onSpawn.Add(this, [this] { CheckRate(); });
+    AdsEventManager::OnBannerVisibilityChanged.Add(this, [this](bool shown) {
+        if (shown) OnShowBanner();
+        else OnHideBanner();
+    });
+    BindHelpAction();
+    if (!isShowAds) return;
+    AdsUtility::SetBannerVisibility(true);
+    ResizeBannerRoom();
+}
+
+void UIPlay::OnDestroy() {
+    AdsEventManager::OnBannerVisibilityChanged.Remove(this);
+    if (GameController* game = GameController::instance.get()) game->onSpawn.Remove(this);
+    if (eng::InputSystem* input = eng::InputSystem::current())
+        if (eng::InputAction* help = input->actions().Find(HELP_ACTION)) {
+            help->performed.Remove(this);
+            help->canceled.Remove(this);
+        }
+}
+
+void UIPlay::BindHelpAction() {
+    eng::InputSystem* input = eng::InputSystem::current();
+    eng::InputAction* help = input ? input->actions().Find(HELP_ACTION) : nullptr;
+    if (!help) return;
+    help->performed.Add(this, [this](const eng::InputActionContext&) { ShowHelp(); });
+    help->canceled.Add(this, [this](const eng::InputActionContext&) { HideHelp(); });
+}
+
+// The banner is measured in pixels; the room for it is in canvas units.
+void UIPlay::ResizeBannerRoom() {
+    bool ready = false;
+    const float height = AdsUtility::GetBannerHeightInPixels(ready);
+    if (!ready) return;
+    eng::Log::Error("banner ready");
+    const float scale = eng::Canvas::scaleFactor();
+    for (const auto& object : bannerObjects)
+        if (eng::GameObject* room = object.get())
+            if (auto* rect = room->GetComponent<eng::RectTransform>())
+                rect->sizeDelta = {rect->sizeDelta.x / scale, height / scale};
+}
+
+void UIPlay::CheckRate() {
+    if (PrefInfo::IsRated()) return;
+    const float now = eng::Time::time();
+    if (now <= timerRate) return;
+    timerRate = now + timeShowInterval;
+    if (UIRate* rate = UIRate::instance.get()) rate->Show();
+}
+
+void UIPlay::RequestReview() {
+    eng::Log::Info("request start");
+    _reviewManager.RequestReviewFlow([self = eng::Ref<UIPlay>(this)](eng::ReviewError error, eng::Review::Flow flow) {
+        UIPlay* hud = self.get();
+        if (!hud) return;
+        if (error != eng::ReviewError::None) {
+            eng::Log::Error("review  error");
+            return;
+        }
+        eng::Log::Info("request done");
+        hud->_playReviewInfo = flow;
+        hud->_reviewManager.LaunchReviewFlow(flow, [self](eng::ReviewError launchError) {
+            UIPlay* hud = self.get();
+            if (!hud) return;
+            hud->_playReviewInfo.reset();
+            if (launchError != eng::ReviewError::None) {
+                eng::Log::Error("launch review error");
+                return;
+            }
+            if (auto action = std::exchange(hud->actionOnRate, nullptr)) action();
+        });
+    });
+}
+
+void UIPlay::OnDragging(bool isDragging) { SetActive(rotateObj, isDragging); }
+
+void UIPlay::ChangeUI(int n) {
+    if (FPS::UIInputManager* inputs = uiInputManager.get()) inputs->GetInput(static_cast<FPS::InteractableName>(n));
+}
+
+void UIPlay::ShowHelp() { SetActive(helpUI, true); }
+void UIPlay::HideHelp() { SetActive(helpUI, false); }
+
+void UIPlay::OnShowBanner() {
+    for (const auto& room : bannerObjects) SetActive(room, true);
+}
+
+void UIPlay::OnHideBanner() {
+    for (const auto& room : bannerObjects) SetActive(room, false);
+    SetActive(bannerObject, false);
+}
+
+void UIPlay::ShowInventory() {
+    if (ItemInventoryUI* bar = inventoryUI.get()) bar->Show();
+}
+
+void UIPlay::OnClickSetting() {
+    if (UISetting* settings = UISetting::instance.get()) settings->Show();
+}
+
+void UIPlay::OnClickClearAll() {
+    if (ObjectorPooling* pool = ObjectorPooling::instance.get()) pool->ClearAll();
+}
+
+void UIPlay::OnShowInteractObj() { SetActive(interactBtnObj, true); }
+void UIPlay::OnHideInteractObj() { SetActive(interactBtnObj, false); }
+
+void UIPlay::VehicleControl() {
+    SetActive(normalControl, false);
+    SetActive(vehicleControl, true);
+}
+
+void UIPlay::NormalControl() {
+    SetActive(normalControl, true);
+    SetActive(vehicleControl, false);
+}
+
+void UIPlay::OnJetEnergyChange(float a) {
+    if (eng::Image* gauge = jetFill.get()) gauge->fillAmount = a;
+}
+
+}  // namespace Orvan::Kel::UI
