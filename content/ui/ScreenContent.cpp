@@ -3,4 +3,5 @@
 void RegisterScreenContent() {
     RegisterMapPreviews();
     RegisterMapCardTemplate();
+    RegisterScreenCommands();
 }

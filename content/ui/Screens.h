@@ -16,6 +16,7 @@ void BuildRatePrompt();
 // Parts of the registration.
 void RegisterMapPreviews();
 void RegisterMapCardTemplate();
+void RegisterScreenCommands();
 
 // Canvas orders, bottom first: the HUD over the touch controls, panels over the HUD.
 inline constexpr int HUD_SORTING_ORDER = 15;

@@ -9,6 +9,7 @@ namespace Orvan::Kel::UI {
 
 void UIMapItem::SetUp(const Monet::MapData& data) {
     md = &data;
+    gameObject().name = "Card " + data.title;  // reused cards are told apart by their map
     if (eng::Image* image = previewImg.get()) image->sprite = eng::Sprite::Find(data.iconTexture.name());
     if (eng::Text* label = nameText.get()) label->text = data.title;
     Show();

@@ -284,3 +284,34 @@ TEST_F(AdsManagerTest, WatchedRewardedAdIsReportedAndHoldsOffInterstitialsAndApp
     EXPECT_NEAR(unblock + paced, RemoteConfigManager::interstitialAdRewarded_Interval, 2 * STEP);
     AdsEventManager::OnRewardedAdRecordImpression.Remove(this);
 }
+
+TEST_F(AdsManagerTest, FullScreenAdsClosingUnpaidLeaveTheAppOpenBlockBalanced) {
+    AdsManager& ads = StartAndLoad();
+    const AdInfo info{};
+    for (AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded}) {
+        const std::string& unit =
+            format == AdFormat::Interstitial ? network->settings().interstitialUnit : network->settings().rewardedUnit;
+        network->callbacks(format).hidden.Invoke(unit, info);  // closed without a revenue report
+        Run(AdsManager::APP_OPEN_UNBLOCK_SECONDS + 1);
+        EXPECT_EQ(ads.blockAppOpenAd, 0) << ToString(format);
+
+        network->callbacks(format).revenuePaid.Invoke(unit, info);
+        EXPECT_EQ(ads.blockAppOpenAd, 1);
+        network->callbacks(format).hidden.Invoke(unit, info);
+        Run(AdsManager::APP_OPEN_UNBLOCK_SECONDS + 1);
+        EXPECT_EQ(ads.blockAppOpenAd, 0);
+    }
+    EXPECT_TRUE(ads.ShowAppOpenAd());
+}
+
+TEST_F(AdsManagerTest, BannerVisibilityIsAnnouncedForTheHudsPlaceholders) {
+    std::vector<bool> announced;
+    AdsEventManager::OnBannerVisibilityChanged.Add(this, [&](bool shown) { announced.push_back(shown); });
+    AdsManager& ads = StartAndLoad();
+    Run(1);
+    AdsUtility::SetBannerVisibility(true);
+    ads.ShowAppOpenAd();
+    RunUntil([&] { return !ads.IsShowingAppOpenAds() && announced.size() >= 3; }, 10);
+    EXPECT_EQ(announced, (std::vector<bool>{false, true, false, true}));
+    AdsEventManager::OnBannerVisibilityChanged.Remove(this);
+}
