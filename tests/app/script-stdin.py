@@ -62,7 +62,8 @@ def play_from_home_to_the_first_map(program):
         widgets = answer(game, "0 query ui PLAY")["widgets"]
         if not any(w["text"] == "PLAY" for w in widgets):
             raise SystemExit(f"no PLAY on the home screen: {widgets}")
-        game.stdin.write("0 tap-widget PLAY\n")
+        # Home's PLAY opens map selection, whose PLAY opens the map chosen first.
+        game.stdin.write("0 tap-widget PLAY\n0 wait-frames 3\n0 tap-widget GoButton\n")
         wait_for_scene(game, "Map Playground")
         game.stdin.write("0 quit\n")
         finish(game, expect_ok=True)
