@@ -1,7 +1,6 @@
 #include "content/audio/AudioContent.h"
 #include "content/startup/StartupContent.h"
 #include "content/ui/Screens.h"
-#include "content/ui/UITheme.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
@@ -10,14 +9,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/UIFactory.h"
 
-using eng::UIFactory;
-using namespace ui_theme;
 
 namespace {
 

@@ -72,6 +72,8 @@ TEST_F(MapBuilderTest, HomePlayOpensTheFirstCatalogueMapBuiltFromItsLayout) {
     SceneManager::LoadScene("HomeScene");
     Run(0.1f);
     GameObject::Find("PlayButton")->GetComponent<Button>()->Click();
+    Run(0.1f);
+    GameObject::Find("GoButton")->GetComponent<Button>()->Click();  // map selection chose the first
     Run(2);
     ASSERT_EQ(SceneManager::GetActiveScene().name(), "Map Desert");
     EXPECT_FALSE(Loader::instance->gameObject().activeSelf());

@@ -73,11 +73,11 @@ struct MapSelectionTest : ScreensTest {
         config.mapDatas = {&playground, &harbor};
         for (const char* scene : {"Map Playground", "Map Harbor"})
             SceneManager::AddScene(scene, [this, scene](Scene&) { loaded.push_back(scene); });
+        Build("Game", [this](GameObject& r) { r.AddComponent<GameController>().config = &config; });
         home = Build("Home", [](GameObject& r) { r.AddComponent<UIHome>(); }).GetComponent<UIHome>();
         select = Build("Select", [this](GameObject& r) {
                      auto& s = r.AddComponent<UISelectMap>();
                      s.hideOnAwake = true;
-                     s.config = &config;
                      s.mapItemTemp = &card;
                      s.selectedText = &Child(r, "Selected").AddComponent<Text>();
                  }).GetComponent<UISelectMap>();
