@@ -1,4 +1,5 @@
 #include "content/player/PlayerContent.h"
+#include "content/ui/UITheme.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -18,15 +19,11 @@ using eng::Color;
 using eng::UIFactory;
 using eng::Vector2;
 using namespace Orvan::Kel::FPS;
+using namespace ui_theme;
 
 namespace {
 
-const Color CLEAR{1, 1, 1, 0};
-const Color BASE{1, 1, 1, 0.18f};
-const Color KNOB{1, 1, 1, 0.55f};
-const Color BUTTON{0.08f, 0.10f, 0.14f, 0.45f};
-const Color RIM{1, 1, 1, 0.7f};
-const Color ACCENT{0.95f, 0.36f, 0.28f, 0.75f};
+const Color CLEAR{1, 1, 1, 0};  // touch areas: take touches, draw nothing
 constexpr float LOOK_SENSITIVITY = 0.5f;  // look units per screen pixel
 
 // The floating stick: a touch anywhere on the lower left brings the base under the thumb.
@@ -36,11 +33,11 @@ void AddJoyStick(eng::Transform& layout, bool lockVertical = false) {
     area.rectTransform()->SetAnchors({0, 0}, {0.42f, 0.62f});
     area.rectTransform()->sizeDelta = {};
     eng::RectTransform& rest = UIFactory::CreateRect("Rest", area.transform(), {0, 0}, {300, 280}, {10, 10});
-    eng::Image& base = UIFactory::CreateImage("Base", area.transform(), {0, 0}, {300, 280}, {260, 260}, BASE, "Circle");
+    eng::Image& base = UIFactory::CreateImage("Base", area.transform(), {0, 0}, {300, 280}, {260, 260}, STICK_BASE, "Circle");
     base.rectTransform()->pivot = {0.5f, 0.5f};
     base.raycastTarget = false;
-    UIFactory::CreateImage("Rim", base.transform(), {0.5f, 0.5f}, {}, {260, 260}, RIM, "Ring").raycastTarget = false;
-    eng::Image& knob = UIFactory::CreateImage("Knob", base.transform(), {0.5f, 0.5f}, {}, {120, 120}, KNOB, "Circle");
+    UIFactory::CreateImage("Rim", base.transform(), {0.5f, 0.5f}, {}, {260, 260}, GLASS_RIM, "Ring").raycastTarget = false;
+    eng::Image& knob = UIFactory::CreateImage("Knob", base.transform(), {0.5f, 0.5f}, {}, {120, 120}, STICK_KNOB, "Circle");
     knob.raycastTarget = false;
     rest.pivot = {0.5f, 0.5f};
 
@@ -62,7 +59,7 @@ void AddLookPanel(eng::Transform& layout) {
 eng::Image& AddButton(eng::Transform& layout, const char* control, Vector2 position, float size, Color fill,
                       const char* label) {
     eng::Image& button = UIFactory::CreateImage(control, layout, {1, 0}, position, {size, size}, fill, "Circle");
-    UIFactory::CreateImage("Rim", button.transform(), {0.5f, 0.5f}, {}, {size, size}, RIM, "Ring").raycastTarget = false;
+    UIFactory::CreateImage("Rim", button.transform(), {0.5f, 0.5f}, {}, {size, size}, GLASS_RIM, "Ring").raycastTarget = false;
     eng::Text& text = UIFactory::CreateText("Label", button.transform(), {0.5f, 0.5f}, {}, {size, size}, label, size * 0.22f);
     text.bold = true;
     text.raycastTarget = false;
@@ -86,12 +83,12 @@ void AddCarControls(eng::Transform& root, UIInputManager& manager) {
     manager.inputs[InteractableName::Car] = &car.gameObject();
     AddLookPanel(car.transform());
     AddJoyStick(car.transform(), true);
-    AddPedal(car.transform(), "Gas", {-70, 60}, {170, 280}, ACCENT, "GAS").gameObject().AddComponent<PedalButton>();
-    AddPedal(car.transform(), "Brake", {-270, 60}, {170, 190}, BUTTON, "BRAKE")
+    AddPedal(car.transform(), "Gas", {-70, 60}, {170, 280}, GLASS_FIRE, "GAS").gameObject().AddComponent<PedalButton>();
+    AddPedal(car.transform(), "Brake", {-270, 60}, {170, 190}, GLASS, "BRAKE")
         .gameObject()
         .AddComponent<eng::OnScreenButton>()
         .controlName = "Jump";
-    AddButton(car.transform(), "Interact", {-70, 560}, 130, BUTTON, "EXIT");
+    AddButton(car.transform(), "Interact", {-70, 560}, 130, GLASS, "EXIT");
     car.gameObject().SetActive(false);
 }
 
@@ -112,10 +109,10 @@ void BuildPlayerControls(eng::GameObject& root) {
     manager.inputs[InteractableName::None] = &onFoot.gameObject();
     AddLookPanel(onFoot.transform());
     AddJoyStick(onFoot.transform());
-    AddButton(onFoot.transform(), "Jump", {-70, 70}, 190, BUTTON, "JUMP");
-    AddButton(onFoot.transform(), "Fire", {-300, 160}, 170, ACCENT, "FIRE");
-    AddButton(onFoot.transform(), "Aim", {-100, 310}, 130, BUTTON, "AIM");
-    eng::Image& enter = AddButton(onFoot.transform(), "Interact", {-330, 380}, 150, ACCENT, "ENTER");
+    AddButton(onFoot.transform(), "Jump", {-70, 70}, 190, GLASS, "JUMP");
+    AddButton(onFoot.transform(), "Fire", {-300, 160}, 170, GLASS_FIRE, "FIRE");
+    AddButton(onFoot.transform(), "Aim", {-100, 310}, 130, GLASS, "AIM");
+    eng::Image& enter = AddButton(onFoot.transform(), "Interact", {-330, 380}, 150, GLASS_FIRE, "ENTER");
     onFoot.gameObject().AddComponent<InteractPrompt>().button = &enter.gameObject();
     enter.gameObject().SetActive(false);
     AddCarControls(root.transform(), manager);

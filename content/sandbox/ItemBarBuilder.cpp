@@ -36,17 +36,7 @@ constexpr Vector2 TAB_SIZE{236, 90};
 
 // A rounded square with the item's icon and, while locked, an advertisement badge.
 void BuildItemButton(eng::GameObject& root) {
-    auto& rect = root.AddComponent<eng::RectTransform>();
-    rect.sizeDelta = ITEM_SIZE;
-    auto& background = root.AddComponent<eng::Image>();
-    background.type = eng::ImageType::Sliced;
-    background.sprite = Painted("RoundedRect", "Sandbox Item", RAISED);
-    root.AddComponent<eng::Button>().pressedColor = {0.85f, 0.85f, 0.85f, 1};
-    PressFeel(root);
-    auto& item = root.AddComponent<UIItem>();
-    item.bg = &background;
-    item.normalSprite = background.sprite;
-    item.activeSprite = Painted("RoundedRect", "Sandbox Item Active", ACCENT);
+    auto& item = AddCard<UIItem>(root, ITEM_SIZE, "Sandbox Item");
     eng::Image& icon = UIFactory::CreateImage("Icon", root.transform(), {0.5f, 0.5f}, {}, ITEM_SIZE - Vector2{16, 16}, Color::white);
     icon.raycastTarget = false;
     icon.preserveAspect = true;

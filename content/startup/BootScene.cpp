@@ -7,6 +7,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/services/KeyValueStore.h"
 #include "engine/ui/AdOverlay.h"
+#include "engine/ui/ReviewOverlay.h"
 #include "content/startup/StartupContent.h"
 #include "content/ui/UITheme.h"
 #include "game/ads/AdsManager.h"
@@ -41,9 +42,11 @@ void BuildServices(eng::GameObject& root, const std::filesystem::path& remoteCon
 void BuildBootScene(eng::Scene&) {
     AddBackdropCamera();
     // In a window ads are drawn over everything with a countdown and a close button; headless
-    // runs watch each one to its end. Made first, so it is awake before the ad manager hands it on.
+    // runs watch each one to its end, and a review closes by itself. Made first, so it is awake before the ad manager hands it on.
     const auto* renderer = eng::Engine::Current().GetSystem<eng::RenderSystem>();
-    eng::AdOverlay* overlay = renderer && !renderer->headless() ? &eng::AdOverlay::Create() : nullptr;
+    const bool windowed = renderer && !renderer->headless();
+    eng::AdOverlay* overlay = windowed ? &eng::AdOverlay::Create() : nullptr;
+    if (windowed) eng::ReviewOverlay::Create();  // the store's review sheet, simulated the same way
     eng::Template::Find("Services")->Instantiate().GetComponent<AdsManager>()->presenter = overlay;
     AddSoundManager();
     eng::GameObject::Create("GameInitilizing").AddComponent<GameInitilizing>();

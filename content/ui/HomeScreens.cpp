@@ -25,17 +25,7 @@ constexpr Vector2 CARD_PREVIEW{368, 207};
 
 // A map card: the preview over the title, orange rimmed while chosen.
 void BuildMapCard(eng::GameObject& root) {
-    auto& rect = root.AddComponent<eng::RectTransform>();
-    rect.sizeDelta = CARD_SIZE;
-    auto& background = root.AddComponent<eng::Image>();
-    background.type = eng::ImageType::Sliced;
-    background.sprite = Painted("RoundedRect", "Map Card", RAISED);
-    root.AddComponent<eng::Button>().pressedColor = {0.85f, 0.85f, 0.85f, 1};
-    PressFeel(root);
-    auto& card = root.AddComponent<UIMapItem>();
-    card.bg = &background;
-    card.normalSprite = background.sprite;
-    card.activeSprite = Painted("RoundedRect", "Map Card Active", ACCENT);
+    auto& card = AddCard<UIMapItem>(root, CARD_SIZE, "Map Card");
     eng::Image& preview = UIFactory::CreateImage("Preview", root.transform(), {0.5f, 1}, {0, -16}, CARD_PREVIEW, eng::Color::white);
     preview.raycastTarget = false;
     card.previewImg = &preview;

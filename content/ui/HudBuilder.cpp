@@ -54,14 +54,14 @@ eng::GameObject& AddHelpOverlay(eng::Transform& screen) {
         Vector2 anchor, position;
     };
     const Tip tips[] = {
-        {"MOVE\ndrag on the left", {0, 0}, {120, 320}},
-        {"LOOK\ndrag on the right", {1, 0.5f}, {-560, 60}},
-        {"JUMP, FIRE and AIM\nunder your right thumb", {1, 0}, {-420, 470}},
-        {"ITEMS: choose what the spawn gun places\nCLEAR: remove everything spawned", {1, 1}, {-80, -250}},
-        {"Fire the spawn gun at the ground to place the chosen item", {0.5f, 0.5f}, {0, -40}},
+        {"MOVE\ndrag on the left", {0, 0}, {80, 560}},
+        {"LOOK\ndrag on the right", {1, 0.5f}, {-300, 40}},
+        {"JUMP, FIRE and AIM\nunder your right thumb", {1, 0}, {-360, 380}},
+        {"ITEMS: what the spawn gun places\nCLEAR: remove all that was spawned", {1, 1}, {-40, -300}},
+        {"Fire the spawn gun at the ground to place the chosen item", {0.5f, 0}, {0, 40}},
     };
     for (const Tip& tip : tips) {
-        eng::Text& label = Label("Tip", root, tip.anchor, tip.position, {900, 130}, tip.text, BODY_SIZE - 4);
+        eng::Text& label = Label("Tip", root, tip.anchor, tip.position, {1000, 120}, tip.text, BODY_SIZE - 6);
         label.bold = true;
         label.outline = true;
     }

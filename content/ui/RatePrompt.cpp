@@ -20,10 +20,10 @@ constexpr int STARS = 5;
 constexpr float STAR_SIZE = 150;
 }  // namespace
 
-// Five big stars over "Enjoying Kel Sandbox?"; RATE appears once one is chosen.
+// Five big stars under the question; RATE appears once one is chosen.
 void BuildRatePrompt() {
     eng::GameObject& canvas = UIFactory::CreateCanvas("RateCanvas", PROMPT_SORTING_ORDER);
-    eng::Image& panel = ModalPanel(canvas.transform(), {1160, 700}, "ENJOYING KEL SANDBOX?");
+    eng::Image& panel = ModalPanel(canvas.transform(), {1160, 700}, "RATE KEL SANDBOX");
     auto& rate = canvas.AddComponent<UIRate>();
     rate.root = &panel.rectTransform()->parentRect()->gameObject();
     rate.hideOnAwake = true;

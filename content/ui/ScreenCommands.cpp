@@ -15,8 +15,19 @@
 using namespace Orvan::Kel::UI;
 
 // "query screen": the screens and panels a player sees now, by type, plus the state behind the
-// choices they offer.
+// choices they offer. "open-screen TYPE" shows a screen of this scene as its button would, so a
+// script reaches a timed one (the rating prompt) without waiting for it.
 void RegisterScreenCommands() {
+    eng::AutomationCommands::Register("open-screen", "s", [](const eng::AutomationArgs& a) {
+        std::vector<UIBase*> panels;
+        eng::FindObjectsOfType(panels, true);
+        for (UIBase* panel : panels)
+            if (eng::TypeName(typeid(*panel)) == a[0]) {
+                panel->Show();
+                return std::string();
+            }
+        return "no screen " + a[0] + " in this scene";
+    });
     eng::AutomationCommands::RegisterQuery("screen", "", [](const eng::AutomationArgs&, eng::AutomationJson& out) {
         std::vector<UIBase*> panels;
         eng::FindObjectsOfType(panels);

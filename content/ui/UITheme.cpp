@@ -40,6 +40,16 @@ void PressFeel(eng::GameObject& button) {
     button.AddComponent<Orvan::Kel::UI::UIButtonSound>();
 }
 
+eng::Image& CardBackground(eng::GameObject& root, eng::Vector2 size, const std::string& look) {
+    root.AddComponent<eng::RectTransform>().sizeDelta = size;
+    auto& background = root.AddComponent<eng::Image>();
+    background.type = eng::ImageType::Sliced;
+    background.sprite = Painted("RoundedRect", look, RAISED);
+    root.AddComponent<eng::Button>().pressedColor = {0.85f, 0.85f, 0.85f, 1};
+    PressFeel(root);
+    return background;
+}
+
 eng::Button& LabelButton(const std::string& name, eng::Transform& parent, eng::Vector2 anchor, eng::Vector2 position,
                          eng::Vector2 size, const std::string& label, eng::Color color) {
     eng::Button& button = UIFactory::CreateButton(name, parent, anchor, position, size, label, color);

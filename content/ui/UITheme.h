@@ -5,6 +5,8 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/Image.h"
+#include "game/ui/UIButton.h"
 
 namespace eng {
 class Button;
@@ -33,6 +35,9 @@ inline constexpr eng::Color MUTED{0.66f, 0.72f, 0.82f, 1};
 // Over the 3D view: see-through so the world stays readable behind the thumbs.
 inline constexpr eng::Color GLASS{0.08f, 0.10f, 0.14f, 0.45f};
 inline constexpr eng::Color GLASS_RIM{1, 1, 1, 0.7f};
+inline constexpr eng::Color GLASS_FIRE{DANGER.r, DANGER.g, DANGER.b, 0.75f};
+inline constexpr eng::Color STICK_BASE{1, 1, 1, 0.18f};
+inline constexpr eng::Color STICK_KNOB{1, 1, 1, 0.55f};
 
 // About 9 mm on a phone whose 1080 pixels span 6.8 cm: the smallest thing a thumb should hit.
 inline constexpr float TOUCH = 140;
@@ -52,6 +57,20 @@ eng::Button& LabelButton(const std::string& name, eng::Transform& parent, eng::V
 // A round button showing a built-in icon (Gear, Home, Close, Back, ...).
 eng::Button& IconButton(const std::string& name, eng::Transform& parent, eng::Vector2 anchor, eng::Vector2 position,
                         float size, std::string_view icon, eng::Color color);
+
+// A rounded, pressable card background on `root`, sized `size`, at rest in the raised colour.
+eng::Image& CardBackground(eng::GameObject& root, eng::Vector2 size, const std::string& look);
+
+// A card whose button component (a UIButton) shows the accent while chosen.
+template <class Card>
+Card& AddCard(eng::GameObject& root, eng::Vector2 size, const std::string& look) {
+    eng::Image& background = CardBackground(root, size, look);
+    auto& card = root.template AddComponent<Card>();
+    card.bg = &background;
+    card.normalSprite = background.sprite;
+    card.activeSprite = Painted("RoundedRect", look + " Active", ACCENT);
+    return card;
+}
 
 // A centred modal panel over a scrim that takes every touch behind it; returns the panel.
 eng::Image& ModalPanel(eng::Transform& screen, eng::Vector2 size, const std::string& title);

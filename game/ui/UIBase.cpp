@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/audio/SoundManager.h"
 
 namespace Orvan::Kel::UI {
 
@@ -32,6 +33,14 @@ void UIBase::Hide() {
     eng::GameObject& panel = Root();
     onHide.Invoke();
     panel.SetActive(false);
+}
+
+void UIBase::SetShown(const eng::Ref<eng::GameObject>& part, bool shown) {
+    if (eng::GameObject* object = part.get()) object->SetActive(shown);
+}
+
+void UIBase::PlayClick() {
+    if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayClickSFX();
 }
 
 bool UIBase::IsVisible() const { return root ? root->activeSelf() : gameObject().activeSelf(); }

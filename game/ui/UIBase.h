@@ -23,6 +23,11 @@ public:
     // The root's own active flag, whatever its parents are.
     virtual bool IsVisible() const;
 
+protected:
+    // Shows or hides a part of the panel that may be unset.
+    static void SetShown(const eng::Ref<eng::GameObject>& part, bool shown);
+    static void PlayClick();
+
 private:
     eng::GameObject& Root();
 };

@@ -23,10 +23,6 @@ namespace {
 
 constexpr const char* HELP_ACTION = "Help";
 
-void SetActive(const eng::Ref<eng::GameObject>& object, bool active) {
-    if (eng::GameObject* o = object.get()) o->SetActive(active);
-}
-
 }  // namespace
 
 void UIPlay::PostSetup() {
@@ -114,22 +110,22 @@ void UIPlay::RequestReview() {
     });
 }
 
-void UIPlay::OnDragging(bool isDragging) { SetActive(rotateObj, isDragging); }
+void UIPlay::OnDragging(bool isDragging) { SetShown(rotateObj, isDragging); }
 
 void UIPlay::ChangeUI(int n) {
     if (FPS::UIInputManager* inputs = uiInputManager.get()) inputs->GetInput(static_cast<FPS::InteractableName>(n));
 }
 
-void UIPlay::ShowHelp() { SetActive(helpUI, true); }
-void UIPlay::HideHelp() { SetActive(helpUI, false); }
+void UIPlay::ShowHelp() { SetShown(helpUI, true); }
+void UIPlay::HideHelp() { SetShown(helpUI, false); }
 
 void UIPlay::OnShowBanner() {
-    for (const auto& room : bannerObjects) SetActive(room, true);
+    for (const auto& room : bannerObjects) SetShown(room, true);
 }
 
 void UIPlay::OnHideBanner() {
-    for (const auto& room : bannerObjects) SetActive(room, false);
-    SetActive(bannerObject, false);
+    for (const auto& room : bannerObjects) SetShown(room, false);
+    SetShown(bannerObject, false);
 }
 
 void UIPlay::ShowInventory() {
@@ -144,17 +140,17 @@ void UIPlay::OnClickClearAll() {
     if (ObjectorPooling* pool = ObjectorPooling::instance.get()) pool->ClearAll();
 }
 
-void UIPlay::OnShowInteractObj() { SetActive(interactBtnObj, true); }
-void UIPlay::OnHideInteractObj() { SetActive(interactBtnObj, false); }
+void UIPlay::OnShowInteractObj() { SetShown(interactBtnObj, true); }
+void UIPlay::OnHideInteractObj() { SetShown(interactBtnObj, false); }
 
 void UIPlay::VehicleControl() {
-    SetActive(normalControl, false);
-    SetActive(vehicleControl, true);
+    SetShown(normalControl, false);
+    SetShown(vehicleControl, true);
 }
 
 void UIPlay::NormalControl() {
-    SetActive(normalControl, true);
-    SetActive(vehicleControl, false);
+    SetShown(normalControl, true);
+    SetShown(vehicleControl, false);
 }
 
 void UIPlay::OnJetEnergyChange(float a) {

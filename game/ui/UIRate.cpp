@@ -7,18 +7,6 @@
 #include "game/ui/UIPlay.h"
 
 namespace Orvan::Kel::UI {
-namespace {
-
-void Click() {
-    if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayClickSFX();
-}
-
-void SetActive(const eng::Ref<eng::GameObject>& object, bool active) {
-    if (eng::GameObject* o = object.get()) o->SetActive(active);
-}
-
-}  // namespace
-
 void UIRate::PostSetup() {
     if (isAwaken) return;
     UIBase::PostSetup();
@@ -27,15 +15,15 @@ void UIRate::PostSetup() {
 
 void UIRate::Show() {
     currentRate = -1;
-    SetActive(rateBtn, false);
-    for (const auto& star : listActiveStars) SetActive(star, false);
+    SetShown(rateBtn, false);
+    for (const auto& star : listActiveStars) SetShown(star, false);
     UIBase::Show();
 }
 
 void UIRate::SelectStar(int index) {
-    Click();
-    SetActive(rateBtn, true);
-    for (size_t i = 0; i < listActiveStars.size(); ++i) SetActive(listActiveStars[i], static_cast<int>(i) < index);
+    PlayClick();
+    SetShown(rateBtn, true);
+    for (size_t i = 0; i < listActiveStars.size(); ++i) SetShown(listActiveStars[i], static_cast<int>(i) < index);
     currentRate = index;
     if (index <= 3) return;
     PrefInfo::SetRated();
@@ -48,13 +36,13 @@ void UIRate::SelectStar(int index) {
 }
 
 void UIRate::Rate() {
-    Click();
+    PlayClick();
     if (currentRate != -1 && currentRate <= 3) Hide();
 }
 
 void UIRate::CloseRate() {
     eng::Log::Error("close rate");
-    Click();
+    PlayClick();
     Hide();
 }
 

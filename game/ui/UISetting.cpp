@@ -20,10 +20,6 @@ void ShowFace(const eng::Ref<eng::GameObject>& on, const eng::Ref<eng::GameObjec
     if (eng::GameObject* face = off.get()) face->SetActive(!isOn);
 }
 
-void Click() {
-    if (SoundManager* sound = SoundManager::Instance.get()) sound->PlayClickSFX();
-}
-
 }  // namespace
 
 float UISetting::Sensitivity() { return PrefInfo::Sensitivity(); }
@@ -72,18 +68,18 @@ void UISetting::Show() {
 
 void UISetting::Hide() {
     UIBase::Hide();
-    Click();
+    PlayClick();
 }
 
 void UISetting::Sound() {
-    Click();
+    PlayClick();
     const bool on = !PrefInfo::IsOn(PrefInfo::SOUND_ON);
     SoundManager::SetSoundOn(on);
     ShowFace(soundOn, soundOff, on);
 }
 
 void UISetting::Music() {
-    Click();
+    PlayClick();
     eng::Log::Info("Music");
     const bool on = !PrefInfo::IsOn(PrefInfo::MUSIC_ON);
     SoundManager::SetMusicOn(on);
@@ -91,14 +87,14 @@ void UISetting::Music() {
 }
 
 void UISetting::Vibration() {
-    Click();
+    PlayClick();
     const bool on = !PrefInfo::IsOn(PrefInfo::VIBRATION);
     PrefInfo::SetOn(PrefInfo::VIBRATION, on);
     ShowFace(vibrationOn, vibrationOff, on);
 }
 
 void UISetting::HD() {
-    Click();
+    PlayClick();
     const bool on = !PrefInfo::IsOn(PrefInfo::HD);
     PrefInfo::SetOn(PrefInfo::HD, on);
     ApplyQuality(on);
@@ -110,7 +106,7 @@ void UISetting::OnSensitivitySliderChange() {
 }
 
 void UISetting::ClickToHome() {
-    Click();
+    PlayClick();
     Loader::Open(std::string(GameUtility::HOME_SCENE));
 }
 
