@@ -27,56 +27,64 @@ void Thud(Buffer& out, float at, float hz, float level, Noise& noise) {
     });
 }
 
-}  // namespace
+// One layer of handling foley: a tick, a knock or a swept rustle.
+struct Layer {
+    enum class Kind { Tick, Thud, Sweep } kind;
+    float at;
+    float hz;       // Sweep: where it starts
+    float level;
+    float toHz = 0;  // Sweep only
+    float seconds = 0;
+};
 
-Buffer MagazineOut() {
-    Buffer out = Silence(0.35f);
-    Noise noise(201);
-    Tick(out, 0.0f, 1700.0f, 1.0f, noise);  // catch pressed
-    Sweep(out, 0.02f, 0.18f, 3000.0f, 1800.0f, 0.35f, noise);
-    Tick(out, 0.2f, 1100.0f, 0.6f, noise);  // clear of the well
-    Normalize(out, 0.8f);
+// The layers in order over silence of `length`, from one noise stream.
+Buffer Foley(float length, uint32_t seed, std::initializer_list<Layer> layers, float peak) {
+    Buffer out = Silence(length);
+    Noise noise(seed);
+    for (const Layer& layer : layers) {
+        switch (layer.kind) {
+            case Layer::Kind::Tick: Tick(out, layer.at, layer.hz, layer.level, noise); break;
+            case Layer::Kind::Thud: Thud(out, layer.at, layer.hz, layer.level, noise); break;
+            case Layer::Kind::Sweep: Sweep(out, layer.at, layer.seconds, layer.hz, layer.toHz, layer.level, noise); break;
+        }
+    }
+    Normalize(out, peak);
     return out;
 }
 
+constexpr Layer::Kind TICK = Layer::Kind::Tick, THUD = Layer::Kind::Thud, SWEEP = Layer::Kind::Sweep;
+
+}  // namespace
+
+// Catch pressed, the magazine sliding out, clear of the well.
+Buffer MagazineOut() {
+    return Foley(0.35f, 201,
+                 {{TICK, 0.0f, 1700.0f, 1.0f}, {SWEEP, 0.02f, 3000.0f, 0.35f, 1800.0f, 0.18f}, {TICK, 0.2f, 1100.0f, 0.6f}},
+                 0.8f);
+}
+
+// Seated, then the latch.
 Buffer MagazineIn() {
-    Buffer out = Silence(0.3f);
-    Noise noise(202);
-    Tick(out, 0.0f, 1300.0f, 1.0f, noise);  // seated
-    Thud(out, 0.0f, 140.0f, 0.6f, noise);
-    Tick(out, 0.03f, 2700.0f, 0.7f, noise);  // latch
-    Normalize(out, 0.8f);
-    return out;
+    return Foley(0.3f, 202, {{TICK, 0.0f, 1300.0f, 1.0f}, {THUD, 0.0f, 140.0f, 0.6f}, {TICK, 0.03f, 2700.0f, 0.7f}},
+                 0.8f);
 }
 
 Buffer ShellInsert() {
-    Buffer out = Silence(0.25f);
-    Noise noise(203);
-    Tick(out, 0.0f, 2200.0f, 0.9f, noise);
-    Thud(out, 0.004f, 180.0f, 0.5f, noise);
-    Tick(out, 0.05f, 1600.0f, 0.4f, noise);
-    Normalize(out, 0.75f);
-    return out;
+    return Foley(0.25f, 203, {{TICK, 0.0f, 2200.0f, 0.9f}, {THUD, 0.004f, 180.0f, 0.5f}, {TICK, 0.05f, 1600.0f, 0.4f}},
+                 0.75f);
 }
 
+// Out of the holster with a rising rustle, ready with a click.
 Buffer Draw() {
-    Buffer out = Silence(0.4f);
-    Noise noise(204);
-    Tick(out, 0.0f, 2400.0f, 0.5f, noise);
-    Sweep(out, 0.0f, 0.3f, 900.0f, 3800.0f, 0.45f, noise);
-    Tick(out, 0.3f, 2900.0f, 1.0f, noise);  // ready
-    Normalize(out, 0.75f);
-    return out;
+    return Foley(0.4f, 204,
+                 {{TICK, 0.0f, 2400.0f, 0.5f}, {SWEEP, 0.0f, 900.0f, 0.45f, 3800.0f, 0.3f}, {TICK, 0.3f, 2900.0f, 1.0f}},
+                 0.75f);
 }
 
 Buffer Holster() {
-    Buffer out = Silence(0.4f);
-    Noise noise(205);
-    Tick(out, 0.0f, 2100.0f, 0.7f, noise);
-    Sweep(out, 0.0f, 0.28f, 3200.0f, 700.0f, 0.45f, noise);
-    Thud(out, 0.28f, 110.0f, 0.6f, noise);
-    Normalize(out, 0.7f);
-    return out;
+    return Foley(0.4f, 205,
+                 {{TICK, 0.0f, 2100.0f, 0.7f}, {SWEEP, 0.0f, 3200.0f, 0.45f, 700.0f, 0.28f}, {THUD, 0.28f, 110.0f, 0.6f}},
+                 0.7f);
 }
 
 // A spent case ringing as it bounces, each bounce quieter and sooner.
