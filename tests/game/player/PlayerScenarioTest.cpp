@@ -131,7 +131,7 @@ TEST_F(PlayerScenarioTest, TheBackKeyLeavesTouchPlayLooking) {
     EXPECT_TRUE(playerInput().cursorLocked);
 }
 
-TEST_F(PlayerScenarioTest, AGamepadWalksAndJumps) {
+TEST_F(PlayerScenarioTest, AGamepadWalksJumpsSprintsAndCrouches) {
     const Vector3 start = position();
     Stick(GamepadAxis::LeftY, 1);
     Frames(60);
@@ -139,6 +139,24 @@ TEST_F(PlayerScenarioTest, AGamepadWalksAndJumps) {
     Pad(GamepadButton::South, true);
     Frames(1);
     EXPECT_EQ(movement().movementState(), MovementState::InAir);
+    Pad(GamepadButton::South, false);
+    Stick(GamepadAxis::LeftY, 0);
+    Frames(120);
+
+    playerInput().SetUsingUI(false);  // sprint and crouch are asked for outside touch play
+    Stick(GamepadAxis::LeftY, 1);
+    Pad(GamepadButton::LeftStick, true);
+    Frames(60);
+    EXPECT_EQ(movement().movementState(), MovementState::Sprinting);
+    Pad(GamepadButton::LeftStick, false);
+    Pad(GamepadButton::East, true);
+    Frames(2);
+    EXPECT_TRUE(movement().IsCrouching());
+    Pad(GamepadButton::East, false);
+    Frames(2);
+    Pad(GamepadButton::East, true);
+    Frames(2);
+    EXPECT_FALSE(movement().IsCrouching()) << "a second press stands up";
 }
 
 TEST_F(PlayerScenarioTest, AFallOutOfTheMapReturnsToTheSpawnPosition) {
