@@ -12,6 +12,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/player/UIInputManager.h"
 #include "game/ui/ItemInventoryUI.h"
+#include "game/ui/UIHealthBar.h"
 #include "game/ui/UIPlay.h"
 
 using eng::UIFactory;
@@ -23,16 +24,16 @@ namespace {
 
 constexpr float TOP_BAR_HEIGHT = TOUCH + 48;
 
-// The jet pack's energy as a bar with its name.
+// The jet pack's energy, a bar under the health bar and as wide, named on its left.
 eng::Image& AddJetGauge(eng::Transform& bar) {
-    eng::Image& track = UIFactory::CreateImage("JetGauge", bar, {0, 0.5f}, {40, 0}, {420, 44}, GLASS, "Pill");
+    Label("JetLabel", bar, {0, 1}, {20, -140}, {64, 38}, "JET", SMALL_SIZE - 8, ACCENT).bold = true;
+    eng::Image& track = UIFactory::CreateImage("JetGauge", bar, {0, 1}, {84, -146}, {420, 30}, GLASS);
     track.raycastTarget = false;
-    eng::Image& fill = UIFactory::CreateImage("JetFill", track.transform(), {0.5f, 0.5f}, {}, {}, ACCENT, "Pill");
-    fill.rectTransform()->Stretch(6);
+    eng::Image& fill = UIFactory::CreateImage("JetFill", track.transform(), {0.5f, 0.5f}, {}, {}, ACCENT);
+    fill.rectTransform()->Stretch(4);
     fill.type = eng::ImageType::Filled;
     fill.fillMethod = eng::FillMethod::Horizontal;
     fill.raycastTarget = false;
-    Label("JetLabel", track.transform(), {0.5f, 0.5f}, {}, {400, 44}, "JET", SMALL_SIZE - 4).bold = true;
     return fill;
 }
 
@@ -90,6 +91,10 @@ void BuildHud() {
     eng::RectTransform& bannerRoom = UIFactory::CreateRect("BannerRoom", column.transform(), {0.5f, 1}, {}, {0, 0});
     bannerRoom.gameObject().SetActive(false);
     hud.bannerObjects.emplace_back(&bannerRoom.gameObject());
+    // The player's health bar hangs from the top of the screen as well.
+    if (auto* health = eng::FindObjectOfType<UIHealthBar>(true))
+        if (eng::Transform* feedback = health->transform().parent())
+            feedback->gameObject().AddComponent<BelowRoom>().room = &bannerRoom;
 
     eng::RectTransform& onFoot = UIFactory::CreateRect("OnFootBar", column.transform(), {0.5f, 1}, {}, {0, TOP_BAR_HEIGHT});
     hud.normalControl = &onFoot.gameObject();

@@ -37,3 +37,13 @@ void ColumnLayout::LateUpdate() {
         y -= rect->sizeDelta.y + spacing;
     }
 }
+
+void BelowRoom::LateUpdate() {
+    auto* rect = GetComponent<eng::RectTransform>();
+    const eng::RectTransform* above = room.get();
+    if (!rect || !above) return;
+    const float inset = above->gameObject().activeSelf() ? above->sizeDelta.y : 0;
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->sizeDelta = {0, -inset};
+    rect->anchoredPosition = {0, -inset / 2};
+}

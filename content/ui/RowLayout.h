@@ -1,5 +1,10 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace eng {
+class RectTransform;
+}
 
 // Lines up the shown children of a rectangle from left to right, centred, with equal gaps; the
 // item bar's buttons come and go as tabs change.
@@ -15,6 +20,15 @@ public:
 class ColumnLayout : public eng::Component {
 public:
     float spacing = 0;
+
+    void LateUpdate() override;
+};
+
+// Keeps a stretched rectangle's top edge under another one while that is shown: widgets laid
+// out from the top of the screen stay clear of the banner's room.
+class BelowRoom : public eng::Component {
+public:
+    eng::Ref<eng::RectTransform> room;
 
     void LateUpdate() override;
 };
