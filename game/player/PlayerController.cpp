@@ -110,6 +110,8 @@ void PlayerController::CancelInteract() {
         Look(eng::Quaternion::Euler(0, yaw, 0));
         transform().SetPosition(ExitPosition(t));
         vehicle->CancelInteract(nullptr);
+    } else {
+        Show();  // the vehicle is gone: the player still has to come back
     }
     currentInteractable.reset();
     onCancelInteract.Invoke();
