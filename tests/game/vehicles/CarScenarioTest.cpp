@@ -170,6 +170,34 @@ TEST_F(CarScenarioTest, TheCarCameraSwingsBackAheadOrBehindAsTheCarGoes) {
     UIAutomation::Release(GAS_FINGER);
 }
 
+// Keyboard and mouse: E gets in and out, W drives, A and D steer, Space brakes.
+TEST_F(CarScenarioTest, TheKeyboardEntersDrivesAndLeaves) {
+    Key(KeyCode::Tab, true);
+    Frames(1);
+    Key(KeyCode::Tab, false);
+    StandBesideTheCar();
+    auto press = [&](KeyCode key, int frames) {
+        Key(key, true);
+        Frames(frames);
+        Key(key, false);
+        Frames(1);
+    };
+    press(KeyCode::E, 1);
+    ASSERT_TRUE(player().interacting);
+    Key(KeyCode::W, true);
+    Key(KeyCode::D, true);
+    Frames(90);
+    EXPECT_GT(drive->speed, 15);
+    EXPECT_GT(drive->rigidbody()->angularVelocity().y, 0.1f) << "D turns right";
+    Key(KeyCode::W, false);
+    Key(KeyCode::D, false);
+    press(KeyCode::Space, 60);
+    EXPECT_LT(drive->speed, 15);
+    press(KeyCode::E, 1);
+    EXPECT_FALSE(player().interacting);
+    EXPECT_FALSE(drive->IsControlled());
+}
+
 TEST_F(CarScenarioTest, QueriesReportTheCarsAndTheOneThePlayerDrives) {
     AutomationJson out;
     ASSERT_EQ(AutomationCommands::Query("vehicles", {}, out), "");
