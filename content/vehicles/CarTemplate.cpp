@@ -11,6 +11,7 @@
 #include "engine/services/AssetDatabase.h"
 #include "game/characters/Entity.h"
 #include "game/core/GameLayers.h"
+#include "game/core/ObjectByButton.h"
 #include "game/player/Interactable.h"
 #include "game/catalogue/CharacterData.h"
 #include "game/catalogue/LayerMaskObject.h"
@@ -32,7 +33,7 @@ namespace {
 // Kel teal with a cream stripe; the template faces +z with its root on the ground.
 const Color PAINT{0.10f, 0.58f, 0.66f}, STRIPE{0.96f, 0.92f, 0.80f}, TRIM{0.16f, 0.17f, 0.19f};
 const Color TYRE{0.10f, 0.10f, 0.11f}, HUB{0.78f, 0.80f, 0.82f}, SEAT{0.55f, 0.20f, 0.16f};
-const Color HEADLIGHT{1.0f, 0.97f, 0.78f}, TAILLIGHT{0.95f, 0.12f, 0.10f};
+const Color HEADLIGHT{1.0f, 0.97f, 0.78f}, TAILLIGHT{0.95f, 0.12f, 0.10f}, LENS{0.35f, 0.33f, 0.30f};
 
 constexpr float WHEEL_RADIUS = 0.36f;
 constexpr float TRACK = 0.82f;      // half the distance between left and right wheels
@@ -52,10 +53,17 @@ void BuildBody(Transform& t) {
         Part(t, PrimitiveType::Cube, SEAT, "SeatBack", {x, 1.35f, -0.74f}, {0.55f, 0.5f, 0.12f});
     }
     Part(t, PrimitiveType::Cylinder, TRIM, "SteeringWheel", {-0.4f, 1.28f, 0.28f}, {0.36f, 0.03f, 0.36f}, {70, 0, 0});
+    // The lit lenses sit just proud of the dark ones; L switches them.
+    Transform& lights = eng::GameObject::Create("Lights", &t).transform();
     for (float x : {-0.62f, 0.62f}) {
-        Part(t, PrimitiveType::Cube, HEADLIGHT, "Headlight", {x, 0.86f, 2.11f}, {0.34f, 0.16f, 0.04f});
-        Part(t, PrimitiveType::Cube, TAILLIGHT, "Taillight", {x, 0.86f, -2.11f}, {0.34f, 0.14f, 0.04f});
+        Part(t, PrimitiveType::Cube, LENS, "Headlamp", {x, 0.86f, 2.105f}, {0.34f, 0.16f, 0.04f});
+        Part(t, PrimitiveType::Cube, LENS, "Taillamp", {x, 0.86f, -2.105f}, {0.34f, 0.14f, 0.04f});
+        Part(lights, PrimitiveType::Cube, HEADLIGHT, "Headlight", {x, 0.86f, 2.12f}, {0.34f, 0.16f, 0.04f});
+        Part(lights, PrimitiveType::Cube, TAILLIGHT, "Taillight", {x, 0.86f, -2.12f}, {0.34f, 0.14f, 0.04f});
     }
+    auto& lightSwitch = t.gameObject().AddComponent<ObjectByButton>();
+    lightSwitch.key = eng::KeyCode::L;
+    lightSwitch.target = &lights.gameObject();
 }
 
 // What the tyres ride on: the world, not characters or small props.

@@ -170,7 +170,7 @@ TEST_F(CarScenarioTest, TheCarCameraSwingsBackAheadOrBehindAsTheCarGoes) {
     UIAutomation::Release(GAS_FINGER);
 }
 
-// Keyboard and mouse: E gets in and out, W drives, A and D steer, Space brakes.
+// Keyboard and mouse: E gets in and out, W drives, A and D steer, Space brakes, L switches the lights.
 TEST_F(CarScenarioTest, TheKeyboardEntersDrivesAndLeaves) {
     Key(KeyCode::Tab, true);
     Frames(1);
@@ -196,6 +196,13 @@ TEST_F(CarScenarioTest, TheKeyboardEntersDrivesAndLeaves) {
     press(KeyCode::E, 1);
     EXPECT_FALSE(player().interacting);
     EXPECT_FALSE(drive->IsControlled());
+
+    Transform* lights = car->transform().Find("Lights");
+    ASSERT_NE(lights, nullptr);
+    press(KeyCode::L, 10);
+    EXPECT_FALSE(lights->gameObject().activeSelf()) << "L switches the lights off";
+    press(KeyCode::L, 1);
+    EXPECT_TRUE(lights->gameObject().activeSelf());
 }
 
 TEST_F(CarScenarioTest, QueriesReportTheCarsAndTheOneThePlayerDrives) {
