@@ -315,3 +315,33 @@ TEST_F(AdsManagerTest, BannerVisibilityIsAnnouncedForTheHudsPlaceholders) {
     EXPECT_EQ(announced, (std::vector<bool>{false, true, false, true}));
     AdsEventManager::OnBannerVisibilityChanged.Remove(this);
 }
+
+namespace {
+
+class HeldPresenter : public AdPresenter {
+public:
+    void Present(AdPresentation presentation) override { shown = std::move(presentation); }
+    AdPresentation shown;
+};
+
+}  // namespace
+
+TEST_F(AdsManagerTest, EveryRewardedPlacementGrantsOnlyAfterAFullWatch) {
+    HeldPresenter presenter;
+    network->SetPresenter(&presenter);
+    AdsManager& ads = StartAndLoad();
+    for (const char* placement : {"End", "UIUnlock", "Item", "Reload", ""}) {
+        for (const bool watched : {false, true}) {
+            RunUntil([&] { return ads.IsRewardedReady(); }, 10);
+            int rewards = 0;
+            AdsUtility::ShowRewardedAds(placement, [&] { ++rewards; });
+            RunUntil([&] { return presenter.shown.closed != nullptr; }, 1);
+            ASSERT_TRUE(presenter.shown.closed) << placement;
+            std::exchange(presenter.shown.closed, nullptr)(watched);
+            Run(AdsManager::REWARD_DELAY_SECONDS + 0.1f);
+            EXPECT_EQ(rewards, watched ? 1 : 0) << '"' << placement << "\" watched " << watched;
+            EXPECT_EQ(AdsPosition::positionRewarded, placement);
+        }
+    }
+    network->SetPresenter(nullptr);
+}
