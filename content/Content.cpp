@@ -18,6 +18,7 @@ void RegisterContent(const ContentSettings& settings) {
     RegisterScreenContent();  // before the catalogue, which names the map previews
     RegisterPlayerContent();
     eng::RegisterAnimatorControllerAssets();
+    RegisterHandsContent();
     RegisterMotionKinds();  // before the sandbox loads the data files
     RegisterMotionQuery();
     RegisterAudioContent();

@@ -9,6 +9,7 @@
 #include "game/player/MovementComponent.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerInput.h"
+#include "game/weapons/Weapon.h"
 
 using namespace Orvan::Kel::FPS;
 
@@ -29,6 +30,24 @@ float Signed(float degrees) { return eng::Mathf::DeltaAngle(0, degrees); }
 
 eng::AutomationJson Vector(eng::Vector3 v) { return {v.x, v.y, v.z}; }
 
+// The weapon in hand, its rounds, and the action flags that gate firing, reloading and switching.
+void AddHands(const PlayerController& player, eng::AutomationJson& out) {
+    const Weapon* weapon = player.equippedWeapon.get();
+    out["weapon"] = weapon && weapon->weaponData ? weapon->weaponData->title : "None";
+    out["fireMode"] = weapon ? std::string(eng::EnumToName(weapon->CurrentMech())) : "None";
+    out["loaded"] = weapon ? weapon->CurrentAmmunition() : 0;
+    out["spare"] = weapon ? weapon->AmmounitionRemaining() : 0;
+    out["slot"] = player.EquippedSlot();
+    out["shotsFired"] = player.shotsFired;
+    out["reloading"] = player.reloading;
+    out["holstering"] = player.holstering;
+    out["holstered"] = player.holstered;
+    out["inspecting"] = player.inspecting;
+    out["throwingGrenade"] = player.throwingGrenade;
+    out["isReady"] = player.isReady;
+    out["dead"] = player.IsDead();
+}
+
 }  // namespace
 
 void RegisterPlayerCommands() {
@@ -48,10 +67,17 @@ void RegisterPlayerCommands() {
         out["velocity"] = Vector(movement ? movement->velocity : eng::Vector3::zero);
         out["jetEnergy"] = player->JetEnergy();
         out["hp"] = player->entity ? player->entity->currentHp : 0;
-        out["aiming"] = player->aiming();
+        out["aiming"] = player->aiming;
         out["crosshair"] = Vector(player->EndCrosshairPos());
         out["touchControls"] = input && input->isUsingUI;
         out["active"] = player->gameObject().activeInHierarchy();
+        AddHands(*player, out);
+        return {};
+    });
+    eng::AutomationCommands::Register("respawn", "", [](const eng::AutomationArgs&) -> std::string {
+        PlayerController* player = PlayerController::instance.get();
+        if (!player) return "no player in this scene";
+        player->Respawn();
         return {};
     });
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/render/CameraBrain.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/services/AssetDatabase.h"
 #include "game/audio/SoundHandler.h"
 #include "game/characters/Entity.h"
@@ -40,6 +41,19 @@ const T* Asset(std::string_view name) {
 
 eng::Transform& Child(eng::Transform& parent, const char* name) {
     return eng::GameObject::Create(name, &parent).transform();
+}
+
+// While dead the player sees its body on the ground from above and behind.
+void BuildDeathView(PlayerController& player, eng::Transform& root) {
+    eng::MeshRenderer& body = eng::CreatePrimitive(eng::PrimitiveType::Capsule, {0.25f, 0.32f, 0.22f}, "Dead Body", &root);
+    body.transform().SetLocalPositionAndRotation({0, 0.3f, 0}, eng::Quaternion::Euler(90, 0, 0));
+    body.transform().SetLocalScale({0.6f, 0.9f, 0.6f});
+    body.gameObject().SetActive(false);
+    player.deadAnim = &body.gameObject();
+    eng::Transform& follow = Child(root, "DeadFollow");
+    follow.SetLocalPosition({0, 3.2f, -3});
+    Child(follow, "DeadLook").SetLocalPosition({0, -2.9f, 3});
+    player.deadFollow = &follow;
 }
 
 }  // namespace
@@ -81,6 +95,12 @@ void BuildPlayer(eng::GameObject& root) {
     AddCameraMotion(anchor, player);
     player.config = Asset<Orvan::Kel::Monet::GameConfig>("GameConfig");
     player.entity = &entity;
+    player.fieldOfView = VIEW_FIELD_OF_VIEW;
+    player.fieldOfViewWeapon = WEAPON_FIELD_OF_VIEW;
+    player.grenadeSpawnPoint = &Child(anchor, "GrenadeSpawnPoint");
+    player.grenadeSpawnPoint->SetLocalPosition({0.25f, -0.2f, 0.5f});
+    BuildArms(player, anchor);
+    BuildDeathView(player, root.transform());
     auto& voice = root.AddComponent<eng::AudioSource>();
     voice.playOnAwake = false;
     player.soundHandler = &root.AddComponent<SoundHandler>();

@@ -7,15 +7,24 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ParseNumber.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "game/characters/AnimControl.h"
+#include "game/characters/AnimHash.h"
 #include "game/characters/DamageIndicatorManager.h"
 #include "game/characters/Entity.h"
 #include "game/core/GameLayers.h"
 #include "game/player/CameraController.h"
 #include "game/player/CameraLookInf.h"
 #include "game/player/Interactable.h"
+#include "game/player/CharacterKinematics.h"
 #include "game/player/MovementComponent.h"
 #include "game/player/UIInputManager.h"
 #include "game/sandbox/GameController.h"
+#include "game/weapons/Weapon.h"
 
 namespace Orvan::Kel::FPS {
 
@@ -31,8 +40,19 @@ void PlayerController::Start() {
 
 void PlayerController::SetUp() {
     isReady = false;
+    holdingButtonFire = false;
+    shotsFired = 0;
+    if (eng::GameObject* body = deadAnim.get()) body->SetActive(false);
+    ShowArms(true);
     LookAlive();
+    ClearActions();
+    SetUpSlots();
     SetJetEnergy(MaxJetEnergy());
+    if (!weaponSlots.empty()) Equip(weaponSlots.front().index);
+}
+
+void PlayerController::ShowArms(bool shown) {
+    if (eng::Animator* arms = CharacterAnimator()) arms->gameObject().SetActive(shown);
 }
 
 void PlayerController::LookAlive() {
@@ -43,18 +63,132 @@ void PlayerController::LookAlive() {
     cameras->ActiveCam(CamType::FPS, camTrans.get());
 }
 
-// The gate "no weapon in hand: neither move nor turn" waits for the hands; until then the
-// player moves without one.
-void PlayerController::BatchUpdate(float) {
-    aiming_ = holdingButtonAim;
+void PlayerController::LookDead() {
+    if (eng::GameObject* body = deadAnim.get()) body->SetActive(true);
+    if (CameraController* cameras = CameraController::instance.get()) cameras->ActiveCam(CamType::FPS, deadFollow.get());
+}
+
+// Nothing happens until a weapon is in hand (the first one comes out after the holster
+// animation), and nothing while dead: the end screen has the say then.
+void PlayerController::BatchUpdate(float deltaTime) {
+    Weapon* weapon = equippedWeapon.get();
+    if (!weapon || Died()) {
+        lookMultiplier_ = 0;
+        return;
+    }
+    aiming = holdingButtonAim && CanAim();
     // The look axis is scaled when read, not in place: a steady mouse or stick writes it only
     // when it changes, so scaling it in place would shrink the turn frame after frame.
-    lookMultiplier_ = aiming_ ? GetScopeSens() : 1.0f;
+    lookMultiplier_ = aiming ? GetScopeSens() : 1.0f;
+    if (aiming && !wasAiming) weapon->OnAim();
+    if (!aiming && wasAiming) weapon->OnAimStop();
     if (MovementComponent* body = movement.get()) body->UpdateControl(*GetInputData());
+    if (holdingButtonFire && CanAttack() && weapon->CurrentMech() == GunMech::Auto && weapon->HasAmmounition() &&
+        eng::Time::time() - lastShotTime > weapon->AttackInterval())
+        OnAttack();
     if (CheckInteract()) onDetectInteractable.Invoke();
     else onUnDetectInteractable.Invoke();
+    if (AnimControl* control = animationController.get()) control->UpdateAnimator();
+    wasAiming = aiming;
+    UpdateCam(deltaTime);
     CastCrosshair();
     if (transform().position().y < FALL_HEIGHT) Teleport(spawnPos);
+}
+
+bool PlayerController::Died() const {
+    const Entity* own = entity.get();
+    return own && own->IsDead();
+}
+
+void PlayerController::UpdateCam(float deltaTime) {
+    const Weapon* weapon = equippedWeapon.get();
+    if (!weapon) return;
+    const eng::Animator* arms = CharacterAnimator();
+    aimingAlpha = arms ? arms->GetFloat(AnimHash::AimingAlpha) : 0.0f;
+    const MovementComponent* body = movement.get();
+    const float sprinting = body && body->IsSprinting() ? 1.0f : 0.0f;
+    runningAlpha += (sprinting - runningAlpha) * eng::Mathf::Clamp01(deltaTime * runningInterpolationSpeed);
+    const float a = eng::Mathf::Clamp01(aimingAlpha);
+    const float r = eng::Mathf::Clamp01(runningAlpha);
+    CameraController* cameras = CameraController::instance.get();
+    if (!cameras) return;
+    if (eng::VirtualCamera* view = cameras->VirtualCameraOf(CamType::FPS)) {
+        const float aimed = fieldOfView + (fieldOfView * weapon->GetFieldOfViewMultiplierAim() - fieldOfView) * a;
+        view->fieldOfView = (1 + r * (fieldOfViewRunningMultiplier - 1)) * aimed;
+    }
+    if (eng::Camera* depth = cameras->cameraDepth.get())
+        depth->fieldOfView =
+            fieldOfViewWeapon + (fieldOfViewWeapon * weapon->GetFieldOfViewMultiplierAimWeapon() - fieldOfViewWeapon) * a;
+}
+
+float PlayerController::GetScopeSens() const {
+    const Weapon* weapon = equippedWeapon.get();
+    return weapon ? weapon->GetMouseSensitivityAim() : 1.0f;
+}
+
+void PlayerController::Fire(eng::InputActionPhase phase) {
+    if (!equippedWeapon || Died()) return;
+    using Phase = eng::InputActionPhase;
+    if (phase == Phase::Started) {
+        holdingButtonFire = true;
+        shotsFired = 0;
+    } else if (phase == Phase::Performed) {
+        Attack();
+    } else if (phase == Phase::Canceled) {
+        holdingButtonFire = false;
+        shotsFired = 0;
+    }
+}
+
+// The first loud shot after a spawn wakes the bots.
+void PlayerController::OnAttack() {
+    const int before = shotsFired;
+    HumanController::OnAttack();
+    const Weapon* weapon = equippedWeapon.get();
+    if (shotsFired != before && weapon && weapon->weaponData && !weapon->weaponData->isSilent) isReady = true;
+}
+
+void PlayerController::TryReload(eng::InputActionPhase phase) {
+    if (phase == eng::InputActionPhase::Started) Reload();
+}
+
+void PlayerController::OnTryEquipWeapon(eng::InputActionPhase phase, std::string_view control) {
+    if (phase != eng::InputActionPhase::Started) return;
+    int number = 0;
+    if (!eng::ParseNumber(control, number)) return;
+    Equip(number - 1);
+}
+
+void PlayerController::OnWeaponChange(Weapon* weapon) {
+    HumanController::OnWeaponChange(weapon);
+    ResetKinematic();
+}
+
+// The hands take the grips of the weapon in hand, found by name on it.
+void PlayerController::ResetKinematic() {
+    CharacterKinematics* kinematics = characterKinematics.get();
+    if (!kinematics) return;
+    if (const Weapon* weapon = equippedWeapon.get()) {
+        if (eng::Transform* grip = weapon->transform().Find("Grip L")) kinematics->armLeftTarget = grip;
+        if (eng::Transform* grip = weapon->transform().Find("Grip R")) kinematics->armRightTarget = grip;
+    }
+    kinematics->SetEnabled(false);
+    kinematics->SetEnabled(true);
+}
+
+void PlayerController::Dead() {
+    HumanController::Dead();
+    holdingButtonFire = false;
+    holdingButtonAim = false;
+    LookDead();
+    ShowArms(false);
+    if (GameController* game = GameController::instance.get()) game->OnVibration();
+}
+
+void PlayerController::Respawn() {
+    Teleport(spawnPos);
+    SetUp();
+    if (Entity* own = entity.get()) own->SetUp();
 }
 
 void PlayerController::Look(eng::Quaternion rotation) {

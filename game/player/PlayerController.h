@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/input/InputAction.h"
@@ -8,6 +10,7 @@
 
 namespace Orvan::Kel::FPS {
 
+class CharacterKinematics;
 class Interactable;
 
 // Where the player sat down from, in the vehicle's own space, so leaving puts it back beside
@@ -17,8 +20,9 @@ struct LeftData {
     eng::Vector3 localDirection;
 };
 
-// The one player character: its per-frame flow (aim, move, fall return) fed by the input
-// record of the touch controls, and its camera set-up.
+// The one player character: its per-frame flow (aim, move, automatic fire, field of view,
+// crosshair ray, fall return) fed by the input record of the touch controls, its camera set-up,
+// the death view and respawn.
 class PlayerController : public HumanController {
 public:
     static inline eng::Ref<PlayerController> instance;
@@ -28,10 +32,19 @@ public:
     static constexpr float INTERACT_DISTANCE = 5;  // reach of the ray that finds vehicles
     static constexpr float CROSSHAIR_RANGE = 1000;
 
+    eng::Ref<CharacterKinematics> characterKinematics;
     bool holdToAim = true;
+    bool holdingButtonFire = false;
     bool holdingButtonAim = false;
+    float runningInterpolationSpeed = 12;
+    float fieldOfView = 100;  // of the view when neither aiming nor sprinting
+    float fieldOfViewRunningMultiplier = 1.05f;
+    float fieldOfViewWeapon = 55;  // of the camera drawing the held weapon
+    float runningAlpha = 0;
     eng::Vector3 spawnPos;
-    bool isReady = false;  // the bots may look for targets
+    bool isReady = false;  // the bots may look for targets: set by the first loud shot
+    eng::Ref<eng::GameObject> deadAnim;    // the body shown while dead
+    eng::Ref<eng::Transform> deadFollow;   // the camera's anchor while dead
     eng::Ref<Interactable> currentInteractable;
     LeftData leftData;
     eng::Event<> onDetectInteractable;    // every frame a vehicle is in reach
@@ -46,7 +59,20 @@ public:
     void SetUp() override;
     // A contact hit flashes the screen and points an arrow at the attacker.
     void OnGetHit(Entity* attacker) override;
+    void Dead() override;
     void BatchUpdate(float deltaTime) override;
+    void OnAttack() override;
+    void OnWeaponChange(Weapon* weapon) override;
+
+    // The fire control's phases: a press fires one shot of a single-shot weapon, holding fires
+    // an automatic one from the frame update.
+    void Fire(eng::InputActionPhase phase);
+    void TryReload(eng::InputActionPhase phase);
+    // A number key: the inventory's weapon `control` - 1.
+    void OnTryEquipWeapon(eng::InputActionPhase phase, std::string_view control);
+    // Back at the spawn point, full health, the first slot's weapon being taken out.
+    void Respawn();
+    void ResetKinematic();
 
     // Turns the body and its look together, so the look does not ease it back.
     void Look(eng::Quaternion rotation) override;
@@ -61,7 +87,7 @@ public:
     // free spot around the vehicle.
     eng::Vector3 ExitPosition(const eng::Transform& vehicle) const;
     // The equipped scope's look multiplier; 1 without a scope.
-    virtual float GetScopeSens() const { return 1; }
+    virtual float GetScopeSens() const;
     // What the first-person look multiplies this frame's look axis by: the scope's while aiming.
     float LookMultiplier() const { return lookMultiplier_; }
     eng::Vector2 GetInputLook() const { return GetInputData()->axisLook; }
@@ -72,13 +98,15 @@ public:
 
     // Respawn and the end of the death view point the first-person camera back at the anchor.
     void LookAlive();
-
-    bool aiming() const { return aiming_; }
+    void LookDead();
 
 private:
+    // Its entity has run out of hit points; a player built without an entity never dies.
+    bool Died() const;
+    void UpdateCam(float deltaTime);
     void CastCrosshair();
+    void ShowArms(bool shown);
 
-    bool aiming_ = false;
     float lookMultiplier_ = 1;
 };
 

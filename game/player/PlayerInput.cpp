@@ -9,6 +9,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/UIInputManager.h"
 #include "game/sandbox/GameController.h"
+#include "game/weapons/Weapon.h"
 
 namespace Orvan::Kel::FPS {
 
@@ -29,6 +30,12 @@ void PlayerInput::Awake() {
     Bind(FIRE, &PlayerInput::OnTryFire);
     Bind(AIM, &PlayerInput::OnTryAim);
     Bind(INTERACT, &PlayerInput::OnTryInteract);
+    Bind(RELOAD, &PlayerInput::OnTryReload);
+    Bind(INSPECT, &PlayerInput::OnTryInspect);
+    Bind(THROW_GRENADE, &PlayerInput::OnTryThrowGrenade);
+    Bind(SPECIAL, &PlayerInput::OnTrySpecial);
+    Bind(SWITCH_MECH, &PlayerInput::OnTrySwitchMech);
+    Bind(EQUIP_WEAPON, &PlayerInput::OnTryEquipWeapon);
     Bind(LOCK_CURSOR, &PlayerInput::OnLockCursor);
     Bind(INCREASE_SPAWN_INDEX, &PlayerInput::OnIncreaseSpawnIndex);
     Bind(SWITCH_SPAWN_TYPE, &PlayerInput::OnSwitchSpawnType);
@@ -129,19 +136,60 @@ void PlayerInput::OnLook(const eng::InputActionContext& context) {
     inputData.axisLook = cursorLocked ? context.value : eng::Vector2::zero;
 }
 
-// The weapon's side of fire comes with the player's hands; the record's flag is what vehicles read.
+// In touch mode the mouse is a finger: its buttons press the on-screen controls, and a tap on
+// any button (a weapon slot, the item bar) must not also fire or aim.
+bool PlayerInput::MouseWhileTouching(const eng::InputActionContext& context) const {
+    return isUsingUI && (context.control == "leftButton" || context.control == "rightButton");
+}
+
+// The record's flag is what vehicles read; the player fires only with the cursor taken.
 void PlayerInput::OnTryFire(const eng::InputActionContext& context) {
+    if (MouseWhileTouching(context)) return;
     inputData.fire = context.phase != eng::InputActionPhase::Canceled;
+    if (!cursorLocked) return;
+    if (PlayerController* player = PlayerController::instance.get()) player->Fire(context.phase);
 }
 
 void PlayerInput::OnTryAim(const eng::InputActionContext& context) {
-    if (!cursorLocked) return;
+    if (!cursorLocked || MouseWhileTouching(context)) return;
     if (PlayerController* player = PlayerController::instance.get()) player->TryAim(context.phase);
 }
 
 void PlayerInput::OnTryInteract(const eng::InputActionContext& context) {
     if (context.phase != eng::InputActionPhase::Started) return;
     if (PlayerController* player = PlayerController::instance.get()) player->TryInteract();
+}
+
+void PlayerInput::OnTryReload(const eng::InputActionContext& context) {
+    if (PlayerController* player = PlayerController::instance.get()) player->TryReload(context.phase);
+}
+
+// The weapon actions below act on the press alone.
+void PlayerInput::OnTryInspect(const eng::InputActionContext& context) {
+    PlayerController* player = PlayerController::instance.get();
+    if (player && context.phase == eng::InputActionPhase::Started) player->Inspect();
+}
+
+void PlayerInput::OnTryThrowGrenade(const eng::InputActionContext& context) {
+    PlayerController* player = PlayerController::instance.get();
+    if (player && context.phase == eng::InputActionPhase::Started) player->TryThrowGrenade();
+}
+
+void PlayerInput::OnTrySpecial(const eng::InputActionContext& context) {
+    PlayerController* player = PlayerController::instance.get();
+    if (!player) return;
+    if (context.phase == eng::InputActionPhase::Started) player->Special();
+    if (context.phase == eng::InputActionPhase::Canceled) player->CancelSpecial();
+}
+
+void PlayerInput::OnTrySwitchMech(const eng::InputActionContext& context) {
+    PlayerController* player = PlayerController::instance.get();
+    Weapon* weapon = player ? player->equippedWeapon.get() : nullptr;
+    if (weapon && context.phase == eng::InputActionPhase::Started) weapon->SwitchMech();
+}
+
+void PlayerInput::OnTryEquipWeapon(const eng::InputActionContext& context) {
+    if (PlayerController* player = PlayerController::instance.get()) player->OnTryEquipWeapon(context.phase, context.control);
 }
 
 void PlayerInput::OnIncreaseSpawnIndex(const eng::InputActionContext& context) {

@@ -23,6 +23,8 @@ public:
     // Input actions of the layout, by name.
     static constexpr std::string_view MOVE = "Move", LOOK = "Look", JUMP = "Jump", SPRINT = "Sprint",
                                       CROUCH = "Crouch", FIRE = "Fire", AIM = "Aim", INTERACT = "Interact",
+                                      RELOAD = "Reload", INSPECT = "Inspect", THROW_GRENADE = "ThrowGrenade",
+                                      SPECIAL = "Special", SWITCH_MECH = "SwitchMech", EQUIP_WEAPON = "EquipWeapon",
                                       LOCK_CURSOR = "LockCursor",
                                       INCREASE_SPAWN_INDEX = "IncreaseSpawnIndex",
                                       SWITCH_SPAWN_TYPE = "SwitchSpawnType", SWITCH_INPUT_MODE = "SwitchInputMode";
@@ -55,6 +57,12 @@ public:
     void OnTryFire(const eng::InputActionContext& context);
     void OnTryAim(const eng::InputActionContext& context);
     void OnTryInteract(const eng::InputActionContext& context);
+    void OnTryReload(const eng::InputActionContext& context);
+    void OnTryInspect(const eng::InputActionContext& context);
+    void OnTryThrowGrenade(const eng::InputActionContext& context);
+    void OnTrySpecial(const eng::InputActionContext& context);
+    void OnTrySwitchMech(const eng::InputActionContext& context);
+    void OnTryEquipWeapon(const eng::InputActionContext& context);
     void OnIncreaseSpawnIndex(const eng::InputActionContext& context);
     void OnSwitchSpawnType(const eng::InputActionContext& context);
     void OnSwitchInputMode(const eng::InputActionContext& context);
@@ -65,6 +73,7 @@ private:
     void ShowControls() const;
     bool ActionHeld(std::string_view action) const;
     bool ActionPressed(std::string_view action) const;
+    bool MouseWhileTouching(const eng::InputActionContext& context) const;
 };
 
 }  // namespace Orvan::Kel::FPS

@@ -8,6 +8,7 @@
 #include "game/core/PrefInfo.h"
 #include "game/player/CameraLookInf.h"
 #include "game/player/PlayerController.h"
+#include "game/weapons/Weapon.h"
 #include "game/player/PlayerInput.h"
 
 using namespace eng;
@@ -123,6 +124,7 @@ public:
 TEST_F(LookTest, AimingScalesASteadyLookOncePerFrame) {
     input->isUsingUI = false;
     auto& player = GameObject::Create("Player").AddComponent<ScopedPlayer>();
+    player.equippedWeapon = &GameObject::Create("Gun").AddComponent<Weapon>();  // nothing moves without one
     player.holdingButtonAim = true;
     input->inputData.axisLook = {10, 0};
     float previous = 0;

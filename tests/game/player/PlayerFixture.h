@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "content/Content.h"
+#include "engine/anim/AnimatorSystem.h"
 #include "engine/core/Core.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -24,6 +25,7 @@ struct PlayerFixture : ::testing::Test {
 
     PlayerFixture() {
         engine.AddSystem<eng::TweenSystem>();
+        engine.AddSystem<eng::AnimatorSystem>();  // the arms: the first weapon comes out by its holster animation
         eng::Screen::SetSize(1280, 720);
         eng::PlayerPrefs::DeleteAll();
     }

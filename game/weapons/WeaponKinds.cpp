@@ -1,0 +1,9 @@
+#include "game/weapons/WeaponKinds.h"
+
+#include "engine/services/AssetSchema.h"
+#include "game/weapons/SimpleGunData.h"
+
+void RegisterWeaponKinds() {
+    eng::AssetKinds::Register<Orvan::Kel::Monet::WeaponData>("WeaponData");
+    eng::AssetKinds::Register<Orvan::Kel::Monet::SimpleGunData>("SimpleGunData");
+}

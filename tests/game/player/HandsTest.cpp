@@ -1,0 +1,356 @@
+// The shipped player's hands on the first map: switching, firing, reloading, aiming, death and
+// respawn, driven as the controls and the animation events would drive them.
+#include "tests/game/player/PlayerFixture.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/automation/AutomationCommands.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "game/characters/AnimControl.h"
+#include "game/characters/Entity.h"
+#include "game/player/CameraController.h"
+#include "game/sandbox/ProjectilePooling.h"
+#include "game/ui/WeaponSlotUI.h"
+#include "game/weapons/Inventory.h"
+#include "game/weapons/Projectile.h"
+#include "game/weapons/Weapon.h"
+
+using namespace eng;
+using namespace Orvan::Kel::FPS;
+using Phase = InputActionPhase;
+
+namespace {
+
+constexpr int PISTOL = 0, RIFLE = 1, SHOTGUN = 2;  // the inventory order of the shipped rig
+
+struct HandsTest : PlayerFixture {
+    void SetUp() override { Load(); }
+
+    Weapon& weapon() { return *player().equippedWeapon; }
+    Weapon& carried(int index) { return *player().inventory->GetWeapon(index); }
+    std::string held() { return player().equippedWeapon ? player().equippedWeapon->weaponData->title : "none"; }
+    Animator& arms() { return *player().CharacterAnimator(); }
+    bool armsPlay(const char* state) {
+        const int layer = player().animationController->layerActions;
+        return arms().GetCurrentAnimatorStateInfo(layer).IsName(state) || arms().GetNextAnimatorStateInfo(layer).IsName(state);
+    }
+    void Seconds(float s) { Frames(static_cast<int>(s / DT + 0.5f)); }
+    // Switches and waits for the weapon to be in hand.
+    void Switch(int index) {
+        player().Equip(index);
+        Seconds(1);
+        ASSERT_EQ(player().inventory->EquippedIndex(), index);
+    }
+    void Press() {
+        player().Fire(Phase::Started);
+        player().Fire(Phase::Performed);
+    }
+    void Release() { player().Fire(Phase::Canceled); }
+    int Shoot(int presses) {
+        const int before = weapon().CurrentAmmunition();
+        for (int i = 0; i < presses; ++i) {
+            Press();
+            Release();
+            Seconds(0.6f);
+        }
+        return before - weapon().CurrentAmmunition();
+    }
+    int Query(const char* field) {
+        AutomationJson out;
+        EXPECT_EQ(AutomationCommands::Query("player", {}, out), "");
+        return out[field].get<int>();
+    }
+};
+
+TEST_F(HandsTest, TheFirstSlotsWeaponComesOutByTheStartingHolsterAndTheBarShowsEachSlot) {
+    EXPECT_EQ(held(), "Pistol") << "the starting animation set ends its holster, so the first equip finishes";
+    EXPECT_FALSE(player().holstering);
+    EXPECT_TRUE(weapon().gameObject().activeSelf());
+    EXPECT_FALSE(carried(RIFLE).gameObject().activeSelf());
+    EXPECT_EQ(arms().runtimeAnimatorController(), weapon().characterAnimController) << "the pistol's arms";
+    EXPECT_EQ(player().EquippedSlot(), 0);
+
+    std::vector<Orvan::Kel::UI::WeaponSlotUI*> buttons;
+    for (const WeaponSlot& slot : player().weaponSlots)
+        buttons.push_back(dynamic_cast<Orvan::Kel::UI::WeaponSlotUI*>(slot.slotUI.get()));
+    ASSERT_EQ(buttons.size(), 3u);
+    for (auto* button : buttons) ASSERT_NE(button, nullptr);
+    EXPECT_EQ(buttons[0]->ammoText->text, "12");
+    EXPECT_EQ(buttons[1]->ammoText->text, "30");
+    EXPECT_EQ(buttons[0]->icon->sprite->name(), "Icon Pistol");
+    EXPECT_EQ(buttons[0]->bg->sprite, buttons[0]->activeSprite) << "the weapon in hand is marked";
+    Shoot(2);
+    EXPECT_EQ(buttons[0]->ammoText->text, "10") << "each shot updates the button";
+}
+
+TEST_F(HandsTest, SwitchingHolstersThenUnholstersAndIgnoresRequestsMeanwhile) {
+    player().Equip(RIFLE);
+    EXPECT_TRUE(player().holstering);
+    EXPECT_TRUE(arms().GetBool("Holstered"));
+    Frames(2);
+    player().Equip(SHOTGUN);  // refused: a switch is under way
+    player().Equip(PISTOL);
+    EXPECT_EQ(held(), "Pistol") << "the old weapon stays in hand until the holster ends";
+    Seconds(1);
+    EXPECT_EQ(held(), "Rifle");
+    EXPECT_FALSE(player().holstering);
+    EXPECT_FALSE(player().holstered);
+    EXPECT_FALSE(carried(PISTOL).gameObject().activeSelf());
+    EXPECT_EQ(player().EquippedSlot(), 1);
+
+    for (int ignored : {RIFLE, -1, 3}) {
+        player().Equip(ignored);
+        EXPECT_FALSE(player().holstering) << ignored;
+    }
+}
+
+TEST_F(HandsTest, AGunKeepsItsMagazineAcrossSwitchesAndTheSlotBarSwitchesByTap) {
+    Shoot(3);
+    EXPECT_EQ(weapon().CurrentAmmunition(), 9);
+    EXPECT_EQ(AutomationCommands::Run("tap-widget", {"Weapon Slot 3"}), "");
+    Seconds(1);
+    EXPECT_EQ(held(), "Shotgun");
+    EXPECT_EQ(AutomationCommands::Run("tap-widget", {"Weapon Slot 3"}), "");
+    Frames(1);
+    EXPECT_FALSE(player().holstering) << "tapping the weapon in hand does nothing";
+    Switch(PISTOL);
+    EXPECT_EQ(weapon().CurrentAmmunition(), 9);
+}
+
+TEST_F(HandsTest, ASingleShotWeaponFiresOncePerPressPacedByItsFireRate) {
+    Press();
+    EXPECT_EQ(weapon().CurrentAmmunition(), 11);
+    Seconds(1);
+    EXPECT_EQ(weapon().CurrentAmmunition(), 11) << "holding does not fire a single-shot weapon again";
+    Release();
+    // Fire rate 5: a press 0.2 s or less after the last shot does nothing.
+    Press();
+    Release();
+    Frames(11);
+    Press();
+    Release();
+    EXPECT_EQ(weapon().CurrentAmmunition(), 10);
+    Frames(2);
+    Press();
+    Release();
+    EXPECT_EQ(weapon().CurrentAmmunition(), 9);
+    EXPECT_TRUE(player().isReady) << "a loud shot wakes the bots";
+}
+
+TEST_F(HandsTest, AnAutomaticWeaponFiresWhileHeldAtItsFireRate) {
+    Switch(RIFLE);
+    const int before = weapon().CurrentAmmunition();
+    player().Attack();
+    EXPECT_EQ(weapon().CurrentAmmunition(), before) << "an automatic weapon never fires from Attack";
+    Press();
+    Seconds(1);
+    Release();
+    // Fire rate 10 at 60 frames per second: every 6th or 7th frame.
+    const int shots = before - weapon().CurrentAmmunition();
+    EXPECT_GE(shots, 9);
+    EXPECT_LE(shots, 10);
+    EXPECT_EQ(player().shotsFired, 0) << "cleared on release";
+    Seconds(1);
+    EXPECT_EQ(before - weapon().CurrentAmmunition(), shots) << "none after the release";
+}
+
+TEST_F(HandsTest, AReloadRefillsFromTheReserveAndPicksItsState) {
+    Shoot(2);
+    player().Reload();
+    EXPECT_TRUE(player().reloading);
+    Frames(1);
+    EXPECT_TRUE(armsPlay("Reload")) << "rounds still loaded";
+    EXPECT_EQ(Shoot(1), 0) << "no shot while reloading";
+    Seconds(2);
+    EXPECT_FALSE(player().reloading);
+    EXPECT_EQ(weapon().CurrentAmmunition(), 12);
+    EXPECT_EQ(weapon().AmmounitionRemaining(), 46);
+
+    player().Reload();
+    EXPECT_FALSE(player().reloading) << "a full magazine does not reload";
+    weapon().ammunitionCurrent = 0;
+    player().Reload();
+    Frames(1);
+    EXPECT_TRUE(armsPlay("Reload Empty"));
+    Seconds(2);
+    EXPECT_EQ(weapon().CurrentAmmunition(), 12);
+
+    weapon().ammunitionCurrent = 3;
+    weapon().remainingAmmunition = 0;
+    player().Reload();
+    EXPECT_FALSE(player().reloading) << "no spare rounds, no reload";
+    EXPECT_EQ(Shoot(1), 1);
+}
+
+TEST_F(HandsTest, ARoundByRoundReloadInsertsUntilTheMagazineOrTheReserveRunsOut) {
+    Switch(SHOTGUN);
+    Shoot(4);
+    ASSERT_EQ(weapon().CurrentAmmunition(), 2);
+    player().Reload();
+    Frames(1);
+    EXPECT_TRUE(armsPlay("Reload Open"));
+    Seconds(0.6f);
+    EXPECT_TRUE(player().reloading);
+    EXPECT_GT(weapon().CurrentAmmunition(), 2) << "a round per insert";
+    EXPECT_LT(weapon().CurrentAmmunition(), 6);
+    Seconds(3);
+    EXPECT_FALSE(player().reloading) << "closed once full";
+    EXPECT_EQ(weapon().CurrentAmmunition(), 6);
+    EXPECT_EQ(weapon().AmmounitionRemaining(), 14);
+
+    // Two spare rounds for a magazine missing four: the reload closes after two inserts.
+    Shoot(4);
+    weapon().remainingAmmunition = 2;
+    player().Reload();
+    Seconds(3);
+    EXPECT_FALSE(player().reloading) << "an empty reserve ends the sequence";
+    EXPECT_EQ(weapon().CurrentAmmunition(), 4);
+    EXPECT_EQ(weapon().AmmounitionRemaining(), 0);
+    EXPECT_EQ(Shoot(1), 1);
+}
+
+TEST_F(HandsTest, AimingNarrowsTheViewAndIsRefusedWhileSwitching) {
+    VirtualCamera& view = *CameraController::instance->VirtualCameraOf(CamType::FPS);
+    Camera& weaponCamera = *CameraController::instance->cameraDepth;
+    EXPECT_NEAR(view.fieldOfView, player().fieldOfView, 0.01f);
+    player().TryAim(Phase::Started);
+    Seconds(2);
+    EXPECT_TRUE(player().aiming);
+    EXPECT_NEAR(view.fieldOfView, player().fieldOfView * 0.9f, 0.2f) << "a weapon without a scope aims at 0.9";
+    EXPECT_NEAR(weaponCamera.fieldOfView, player().fieldOfViewWeapon, 0.01f);
+    EXPECT_FLOAT_EQ(player().LookMultiplier(), 1) << "no scope, no slower look";
+    player().Equip(RIFLE);
+    Frames(1);
+    EXPECT_FALSE(player().aiming) << "no aiming while the weapon is put away";
+    player().TryAim(Phase::Canceled);
+    Seconds(2);
+    EXPECT_NEAR(view.fieldOfView, player().fieldOfView, 0.2f);
+
+    player().holdToAim = false;
+    player().TryAim(Phase::Started);
+    player().TryAim(Phase::Performed);
+    Frames(1);
+    EXPECT_TRUE(player().aiming) << "a press toggles aiming on";
+    player().TryAim(Phase::Canceled);
+    Frames(1);
+    EXPECT_TRUE(player().aiming) << "and a release keeps it";
+    player().TryAim(Phase::Performed);
+    Frames(1);
+    EXPECT_FALSE(player().aiming);
+}
+
+// Death hides the arms, whose animator restarts on showing: the reload's end never comes, so
+// respawning lowers the flags itself.
+TEST_F(HandsTest, DyingMidReloadThenRespawningLeavesThePlayerAbleToFireReloadAndSwitch) {
+    Shoot(3);
+    player().Reload();
+    Frames(10);
+    ASSERT_TRUE(player().reloading);
+    const Vector3 spawn = player().spawnPos;
+    player().transform().SetPosition(spawn + Vector3{5, 0, 5});
+    EXPECT_EQ(AutomationCommands::Run("damage", {"Player", "1000"}), "");
+    Frames(1);
+    EXPECT_TRUE(player().IsDead());
+    EXPECT_TRUE(player().deadAnim->activeSelf()) << "the death view";
+    EXPECT_FALSE(arms().gameObject().activeSelf());
+    EXPECT_EQ(CameraController::instance->VirtualCameraOf(CamType::FPS)->follow.get(), player().deadFollow.get());
+    Press();
+    Release();
+    Seconds(2);
+
+    EXPECT_EQ(AutomationCommands::Run("respawn", {}), "");
+    Seconds(1);
+    EXPECT_EQ(Query("hp"), 100);
+    EXPECT_NEAR(position().x, spawn.x, 0.1f);
+    EXPECT_NEAR(position().z, spawn.z, 0.1f);
+    EXPECT_FALSE(player().reloading);
+    EXPECT_FALSE(player().isReady);
+    EXPECT_FALSE(player().deadAnim->activeSelf());
+    EXPECT_EQ(weapon().CurrentAmmunition(), 12) << "every gun full again";
+    EXPECT_EQ(Shoot(1), 1);
+    player().Reload();
+    EXPECT_TRUE(player().reloading);
+    Seconds(2);
+    Switch(RIFLE);
+}
+
+TEST_F(HandsTest, HidingOrSwitchingMidActionLowersItsFlagAndAHiddenSwitchResumes) {
+    Shoot(1);
+    player().Reload();
+    player().Teleport(position() + Vector3{1, 0, 0});
+    EXPECT_FALSE(player().reloading) << "teleporting restarts the animator";
+    EXPECT_EQ(Shoot(1), 1);
+
+    player().Inspect();
+    player().Equip(RIFLE);
+    Frames(3);
+    player().Hide();
+    player().Show();
+    EXPECT_FALSE(player().inspecting);
+    Seconds(1);
+    EXPECT_EQ(held(), "Rifle") << "the switch the hiding cut short";
+
+    player().Reload();  // the rifle is full: nothing
+    Shoot(1);
+    player().Reload();
+    Frames(5);
+    Switch(SHOTGUN);
+    EXPECT_FALSE(player().reloading) << "the shotgun's arms never end the rifle's reload";
+    EXPECT_EQ(Shoot(1), 1);
+}
+
+TEST_F(HandsTest, OneThrowReleasesOneGrenadeThoughBothArmsPlayIt) {
+    ProjectilePooling& pool = *ProjectilePooling::instance;
+    pool.temps[0] = pool.temps[1];  // a stand-in round while the grenade itself is missing
+    player().TryThrowGrenade();
+    EXPECT_TRUE(player().throwingGrenade);
+    player().TryThrowGrenade();
+    player().Reload();
+    EXPECT_FALSE(player().reloading) << "no reload during a throw";
+    Seconds(1.5f);
+    EXPECT_FALSE(player().throwingGrenade);
+    EXPECT_EQ(player().grenadesThrown, 1);
+    player().TryThrowGrenade();
+    Seconds(1.5f);
+    EXPECT_EQ(player().grenadesThrown, 2);
+}
+
+TEST_F(HandsTest, TheArmsShowThePlayersStateAndTheHandsHoldTheGrips) {
+    Animator& animator = arms();
+    Down(1, {300, 120});
+    Frames(1);
+    Move(1, Vector2{300, 200});
+    Frames(9);  // 0.15 s: the damping time
+    EXPECT_GT(animator.GetFloat("Vertical"), 0.4f);
+    EXPECT_LT(animator.GetFloat("Vertical"), 0.8f);
+    EXPECT_NEAR(animator.GetFloat("Horizontal"), 0, 0.01f);
+    EXPECT_TRUE(animator.GetBool("Running"));
+    Up(1);
+    Frames(60);
+
+    const Transform* hand = player().inventory->transform().parent()->Find("Arm R/Shoulder/Elbow/Hand");
+    const Transform* grip = weapon().transform().Find("Grip R");
+    ASSERT_TRUE(hand && grip);
+    EXPECT_LT((hand->position() - grip->position()).magnitude(), 0.01f) << "the right hand on the grip";
+
+    player().entity->GetDmg(1000, nullptr);
+    Frames(1);
+    EXPECT_TRUE(player().IsDead());
+    EXPECT_FALSE(animator.gameObject().activeSelf()) << "the arms give way to the death view";
+}
+
+TEST_F(HandsTest, QueryPlayerShowsTheHands) {
+    AutomationJson out;
+    ASSERT_EQ(AutomationCommands::Query("player", {}, out), "");
+    EXPECT_EQ(out["weapon"], "Pistol");
+    EXPECT_EQ(out["fireMode"], "Single");
+    EXPECT_EQ(out["loaded"], 12);
+    EXPECT_EQ(out["spare"], 48);
+    EXPECT_EQ(out["reloading"], false);
+    EXPECT_EQ(out["holstering"], false);
+    EXPECT_EQ(out["aiming"], false);
+}
+
+}  // namespace
