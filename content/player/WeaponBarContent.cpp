@@ -19,8 +19,8 @@ using namespace ui_theme;
 
 namespace {
 
-constexpr Vector2 BUTTON{TOUCH + 20, TOUCH};
-constexpr float GAP = 16;
+constexpr Vector2 BUTTON{TOUCH, TOUCH};
+constexpr float GAP = 12;
 constexpr int SLOT_COUNT = 3;
 
 void AddSlotButton(eng::Transform& bar, WeaponSlotBar& slots, int number) {

@@ -1,5 +1,5 @@
-#include "content/ui/RowLayout.h"
 #include "content/player/PlayerContent.h"
+#include "content/ui/RowLayout.h"
 #include "content/ui/Screens.h"
 #include "content/ui/UITheme.h"
 #include "engine/core/Find.h"
@@ -112,7 +112,7 @@ void BuildHud() {
     items.onClick.Add([ref] {
         if (ref) ref->ShowInventory();
     });
-    BuildWeaponSlotBar(bar, {-140, 0});  // between the jet gauge and ITEMS
+    BuildWeaponSlotBar(bar, {-195, 0});  // between the jet gauge and ITEMS
 
     // Filled by the vehicles' controls; hidden on foot.
     eng::RectTransform& inVehicle = UIFactory::CreateRect("VehicleBar", column.transform(), {0.5f, 1}, {}, {0, TOP_BAR_HEIGHT});

@@ -35,6 +35,7 @@ struct GamepadTest : ::testing::Test {
         engine.AddSystem<PhysicsWorld>();
         engine.AddSystem<UISystem>();
         engine.AddSystem<TweenSystem>();
+        engine.AddSystem<AnimatorSystem>();
         Screen::SetSize(1280, 720);
         PlayerPrefs::DeleteAll();
         RegisterContent({KEL_DATA_DIR, {}, {}});
