@@ -96,11 +96,14 @@ TEST_F(LookTest, PitchStopsAtItsLimitsAndComesStraightBack) {
     EXPECT_NEAR(-Mathf::DeltaAngle(0, pivot->localEulerAngles().x), -60, 0.05f) << "the pivot follows the target";
 }
 
-TEST_F(LookTest, TheTransformCoversAboutFortyTwoPercentAFrameAtSixtyFramesPerSecond) {
-    Look({100, 0});  // 50 degrees of target
-    engine.Frame(DT);
-    const float covered = Mathf::DeltaAngle(0, body->eulerAngles().y);
-    EXPECT_NEAR(covered / 50, 25 * DT, 0.01f);
+TEST_F(LookTest, TheTransformCoversFortyTwoPercentAFrameAtSixtyAndSnapsAtTwentyFive) {
+    for (const auto& [frameTime, share] : {std::pair{DT, 25 * DT}, std::pair{1.0f / 25, 1.0f}}) {
+        body->SetLocalRotation(Quaternion::identity);
+        look->rotationCharacter = Quaternion::identity;
+        engine.Frame(frameTime);
+        Look({100, 0});  // 50 degrees of target
+        EXPECT_NEAR(Mathf::DeltaAngle(0, body->eulerAngles().y) / 50, share, 0.01f) << frameTime;
+    }
 }
 
 TEST_F(LookTest, ATouchDeltaTurnsOnceAndAFreeCursorTurnsNothing) {

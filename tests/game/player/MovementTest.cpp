@@ -2,6 +2,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/player/CameraHeight.h"
 
 using namespace eng;
 using namespace Orvan::Kel::FPS;
@@ -186,6 +187,40 @@ TEST_F(MovementTest, ContactsBumpTheHeadAndShoveLooseBodies) {
     input.sprint = true;
     Frames(60);
     EXPECT_GT(crate.transform().position().z, 4.3f) << "walked into, the crate moves";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MovementTest, TheCameraAnchorFollowsTheCapsuleDownWhenCrouching) {
+    Spawn();
+    auto& anchor = eng::GameObject::Create("CameraHeight", &movement->transform()).AddComponent<CameraHeight>();
+    anchor.characterController = capsule;
+    Frames(30);  // from the capsule's height, settling at 90 % of it
+    EXPECT_NEAR(anchor.transform().localPosition().y, 1.8f, 0.01f);
+    ToggleCrouch();
+    EXPECT_NEAR(anchor.height, 1.8f - 0.9f * 25 * DT, 0.01f) << "a step at rate 25/s";
+    Frames(30);
+    EXPECT_NEAR(anchor.transform().localPosition().y, 0.9f, 0.01f);
+}
+
+// Only a jump leaves the grounded state: walking off a ledge keeps the ground's constant push.
+TEST_F(MovementTest, WalkingOffALedgeFallsAtTheGroundPushWithoutALanding) {
+    setting.gravity = 10;
+    Box("Ledge", {0, 4.5f, 0}, {4, 1, 4});
+    Spawn({0, 5.1f, 0});
+    int landings = 0;
+    movement->onLanding.Add([&] { ++landings; });
+    input.axisMove = {0, 1};
+    Frames(60);
+    input.axisMove = {};
+    const float before = position().y;
+    Frames(6);
+    EXPECT_NEAR((before - position().y) / (6 * DT), 10, 0.5f);
+    EXPECT_NE(movement->movementState(), MovementState::InAir);
+    Frames(60);
+    EXPECT_EQ(landings, 0);
 }
 
 }  // namespace
