@@ -1,5 +1,6 @@
-// One player frame on the shipped map, walking and looking by touch: the input record, the
-// movement through the character controller and the first-person look, in microseconds, and
+// One player frame on the shipped map, walking and looking by touch with the first weapon in
+// hand: the input record, the player's update (movement through the character controller,
+// arms, field of view, crosshair) and the first-person look, in microseconds, and
 // the heap allocations of a whole steady frame (target 0).
 #include <benchmark/benchmark.h>
 
@@ -7,6 +8,7 @@
 
 #include "tests/support/AllocationCounter.h"
 #include "content/Content.h"
+#include "engine/anim/AnimatorSystem.h"
 #include "engine/core/Core.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -29,6 +31,7 @@ struct PlayerScene {
 
     PlayerScene() {
         engine.AddSystem<eng::PhysicsWorld>();
+        engine.AddSystem<eng::AnimatorSystem>();  // the first weapon comes out by its holster animation
         engine.AddSystem<eng::UISystem>();
         engine.AddSystem<eng::TweenSystem>();
         eng::Screen::SetSize(1280, 720);
