@@ -8,6 +8,9 @@
 #include "game/player/PlayerController.h"
 #include "game/vehicles/CarDrive.h"
 #include "game/vehicles/InteractorCar.h"
+#include "game/vehicles/InteractorTank.h"
+#include "game/vehicles/TankEngineController.h"
+#include "game/vehicles/TankTurretController.h"
 
 using namespace Orvan::Kel::FPS;
 
@@ -26,11 +29,55 @@ const char* KindName(InteractableName name) {
     return "?";
 }
 
-void Describe(const InteractorCar& car, eng::AutomationJson& out) {
-    out["name"] = car.gameObject().name;
-    out["kind"] = KindName(car.GetInteractableName());
-    out["position"] = Vector(car.transform().position());
-    out["occupied"] = car.IsOccupied();
+template <class V>
+void Describe(const V& vehicle, eng::AutomationJson& out) {
+    out["name"] = vehicle.gameObject().name;
+    out["kind"] = KindName(vehicle.GetInteractableName());
+    out["position"] = Vector(vehicle.transform().position());
+    out["occupied"] = vehicle.IsOccupied();
+}
+
+void DescribeDrive(const CarDrive& drive, eng::AutomationJson& out) {
+    out["speed"] = drive.speed;
+    out["gear"] = drive.drivetrain.gear();
+    out["rpm"] = drive.drivetrain.rpm();
+    out["driveDirection"] = drive.DriveDirection();
+    out["control"] = drive.IsControlled();
+}
+
+void DescribeDrive(const TankEngineController& drive, eng::AutomationJson& out) {
+    out["speed"] = drive.currentVelocity * 3.6f;
+    out["speedRate"] = drive.speedRate;
+    out["leftSpeedRate"] = drive.leftSpeedRate;
+    out["rightSpeedRate"] = drive.rightSpeedRate;
+    out["parkingBrake"] = drive.parkingBrake;
+    out["control"] = drive.isControlled;
+    if (const TankTurretController* turret = drive.turretController.get(); turret && !turret->aimingGuns.empty()) {
+        out["turretYaw"] = turret->aimingGuns.front().yaw;
+        out["turretPitch"] = turret->aimingGuns.front().pitch;
+    }
+}
+
+template <class V>
+bool DescribeOccupied(const Interactable* current, eng::AutomationJson& out) {
+    const auto* vehicle = dynamic_cast<const V*>(current);
+    if (!vehicle) return false;
+    Describe(*vehicle, out);
+    if (const auto* drive = vehicle->controller.get()) DescribeDrive(*drive, out);
+    out["yaw"] = eng::Mathf::DeltaAngle(0, vehicle->transform().eulerAngles().y);
+    out["upright"] = eng::Vector3::Dot(vehicle->transform().up(), eng::Vector3::up);
+    return true;
+}
+
+template <class V>
+void DescribeAll(eng::AutomationJson& list) {
+    std::vector<V*> vehicles;
+    eng::FindObjectsOfType(vehicles);
+    for (const V* vehicle : vehicles) {
+        eng::AutomationJson one;
+        Describe(*vehicle, one);
+        list.push_back(one);
+    }
 }
 
 }  // namespace
@@ -38,32 +85,14 @@ void Describe(const InteractorCar& car, eng::AutomationJson& out) {
 void RegisterVehicleCommands() {
     eng::AutomationCommands::RegisterQuery("vehicle", "", [](const eng::AutomationArgs&, eng::AutomationJson& out) -> std::string {
         const PlayerController* player = PlayerController::instance.get();
-        const auto* car = player && player->interacting ? dynamic_cast<const InteractorCar*>(player->currentInteractable.get()) : nullptr;
-        if (!car) {
-            out["kind"] = "None";
-            return {};
-        }
-        Describe(*car, out);
-        if (const CarDrive* drive = car->controller.get()) {
-            out["speed"] = drive->speed;
-            out["gear"] = drive->drivetrain.gear();
-            out["rpm"] = drive->drivetrain.rpm();
-            out["driveDirection"] = drive->DriveDirection();
-            out["control"] = drive->IsControlled();
-        }
-        out["yaw"] = eng::Mathf::DeltaAngle(0, car->transform().eulerAngles().y);
-        out["upright"] = eng::Vector3::Dot(car->transform().up(), eng::Vector3::up);
+        const Interactable* current = player && player->interacting ? player->currentInteractable.get() : nullptr;
+        if (!DescribeOccupied<InteractorCar>(current, out) && !DescribeOccupied<InteractorTank>(current, out)) out["kind"] = "None";
         return {};
     });
     eng::AutomationCommands::RegisterQuery("vehicles", "", [](const eng::AutomationArgs&, eng::AutomationJson& out) -> std::string {
-        std::vector<InteractorCar*> cars;
-        eng::FindObjectsOfType(cars);
         out["vehicles"] = eng::AutomationJson::array();
-        for (const InteractorCar* car : cars) {
-            eng::AutomationJson one;
-            Describe(*car, one);
-            out["vehicles"].push_back(one);
-        }
+        DescribeAll<InteractorCar>(out["vehicles"]);
+        DescribeAll<InteractorTank>(out["vehicles"]);
         return {};
     });
     // On foot at a point, facing a heading: what a test needs to stand beside a vehicle.

@@ -59,18 +59,30 @@ void BuildRocket(eng::GameObject& root) {
     Trail(root, {0.9f, 0.9f, 0.88f, 0.7f}, 0.25f, 0.6f);
 }
 
+// The tank's round: heavier than any hand-held gun's, so it gets its own damage and a wide blast.
+void BuildTankShell(eng::GameObject& root) {
+    eng::Transform& t = root.transform();
+    Part(t, PrimitiveType::Cylinder, {0.55f, 0.5f, 0.3f}, "Shell", {}, {0.14f, 0.25f, 0.14f}, {90, 0, 0});
+    auto& shell = Wire<FPS::ExplosiveBullet>(root, projectile_numbers::TANK_SHELL, "TankShellData");
+    shell.radius = 4;
+    shell.pushForce = 40000;
+    Trail(root, {1.0f, 0.85f, 0.55f, 0.8f}, 0.12f, 0.25f);
+}
+
 }  // namespace
 
 void RegisterProjectileTemplates() {
     eng::Template::Register("Bullet", BuildBullet);
     eng::Template::Register("Pellet", BuildPellet);
     eng::Template::Register("Rocket", BuildRocket);
+    eng::Template::Register("TankShell", BuildTankShell);
 }
 
 std::vector<const eng::Template*> ProjectileTemplates() {
-    std::vector<const eng::Template*> temps(projectile_numbers::ROCKET + 1, nullptr);
+    std::vector<const eng::Template*> temps(projectile_numbers::TANK_SHELL + 1, nullptr);
     temps[projectile_numbers::BULLET] = eng::Template::Find("Bullet");
     temps[projectile_numbers::PELLET] = eng::Template::Find("Pellet");
     temps[projectile_numbers::ROCKET] = eng::Template::Find("Rocket");
+    temps[projectile_numbers::TANK_SHELL] = eng::Template::Find("TankShell");
     return temps;
 }

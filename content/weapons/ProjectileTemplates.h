@@ -11,6 +11,7 @@ namespace projectile_numbers {
 inline constexpr int BULLET = 1;
 inline constexpr int PELLET = 4;
 inline constexpr int ROCKET = 5;
+inline constexpr int TANK_SHELL = 6;
 }  // namespace projectile_numbers
 
 void RegisterProjectileTemplates();

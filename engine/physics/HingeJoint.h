@@ -8,8 +8,16 @@ struct JointLimits {
     float max = 0;
 };
 
+// Pulls the hinge toward `targetPosition` degrees: torque = -spring * error - damper * rate.
+struct HingeSpring {
+    float spring = 0;          // N m per radian
+    float damper = 0;          // N m s per radian
+    float targetPosition = 0;  // degrees from the pose at connection
+};
+
 // Rotation about `axis` through `anchor`, both in the joint object's local space, optionally
-// limited to [limits.min, limits.max] degrees from the pose at connection.
+// limited to [limits.min, limits.max] degrees from the pose at connection and sprung toward a
+// target angle (a suspension arm).
 class HingeJoint : public Joint {
 public:
     HingeJoint() : Joint(Kind::Hinge) {}
@@ -22,6 +30,10 @@ public:
     void SetUseLimits(bool use) { useLimits_ = use; MarkDirty(); }
     const JointLimits& limits() const { return limits_; }
     void SetLimits(const JointLimits& limits) { limits_ = limits; MarkDirty(); }
+    bool useSpring() const { return useSpring_; }
+    void SetUseSpring(bool use) { useSpring_ = use; MarkDirty(); }
+    const HingeSpring& spring() const { return spring_; }
+    void SetSpring(const HingeSpring& spring) { spring_ = spring; MarkDirty(); }
     float angle() const;  // degrees from the pose at connection
 
 private:
@@ -29,6 +41,8 @@ private:
     Vector3 anchor_;
     bool useLimits_ = false;
     JointLimits limits_;
+    bool useSpring_ = false;
+    HingeSpring spring_;
 };
 
 }  // namespace eng

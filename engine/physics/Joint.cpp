@@ -1,5 +1,7 @@
 #include "engine/physics/Joint.h"
 
+#include <BulletDynamics/ConstraintSolver/btGeneric6DofSpring2Constraint.h>
+
 #include <cmath>
 
 #include "engine/core/Transform.h"
@@ -34,6 +36,11 @@ void Joint::SetConnectedBody(Rigidbody* body) {
 float HingeJoint::angle() const {
     const detail::JointState* state = BulletWorld::StateOf(*this);
     if (!state || !state->constraint) return 0;
+    if (useSpring_) {
+        auto& sprung = static_cast<btGeneric6DofSpring2Constraint&>(*state->constraint);
+        sprung.calculateTransforms();
+        return sprung.getAngle(0) * 180.0f / 3.14159265f;
+    }
     return static_cast<btHingeConstraint&>(*state->constraint).getHingeAngle() * 180.0f / 3.14159265f;
 }
 
@@ -61,11 +68,31 @@ std::unique_ptr<btTypedConstraint> BulletWorld::CreateConstraint(Joint& joint, b
     const btVector3 axisA = poseA.getBasis().transpose() * ToBt(axisWorld);
     const btVector3 pivotB = poseB.inverse() * ToBt(pivotWorld);
     const btVector3 axisB = poseB.getBasis().transpose() * ToBt(axisWorld);
+    constexpr float DEG = 3.14159265f / 180.0f;
+    if (hinge.useSpring()) return CreateSprungHinge(hinge, a, other, poseA, poseB, pivotWorld, axisWorld);
     auto constraint = std::make_unique<btHingeConstraint>(a, other, pivotA, pivotB, axisA, axisB);
-    if (hinge.useLimits()) {
-        constexpr float DEG = 3.14159265f / 180.0f;
-        constraint->setLimit(hinge.limits().min * DEG, hinge.limits().max * DEG);
-    }
+    if (hinge.useLimits()) constraint->setLimit(hinge.limits().min * DEG, hinge.limits().max * DEG);
+    return constraint;
+}
+
+// Bullet's hinge has no spring; a six-axis joint with every axis locked but one rotation, solved
+// with an implicit spring, stays stable under the stiff springs of a suspension.
+std::unique_ptr<btTypedConstraint> BulletWorld::CreateSprungHinge(const HingeJoint& hinge, btRigidBody& a, btRigidBody& b,
+                                                                  const btTransform& poseA, const btTransform& poseB,
+                                                                  Vector3 pivotWorld, Vector3 axisWorld) {
+    constexpr float DEG = 3.14159265f / 180.0f;
+    const btVector3 x = ToBt(axisWorld);
+    btVector3 y = x.cross(std::fabs(x.y()) < 0.9f ? btVector3(0, 1, 0) : btVector3(1, 0, 0)).cross(x).normalized();
+    const btVector3 z = x.cross(y);
+    btTransform frame(btMatrix3x3(x.x(), y.x(), z.x(), x.y(), y.y(), z.y(), x.z(), y.z(), z.z()), ToBt(pivotWorld));
+    auto constraint = std::make_unique<btGeneric6DofSpring2Constraint>(a, b, poseA.inverse() * frame, poseB.inverse() * frame);
+    // Lower above upper frees the axis.
+    if (hinge.useLimits()) constraint->setLimit(3, hinge.limits().min * DEG, hinge.limits().max * DEG);
+    else constraint->setLimit(3, 1, -1);
+    constraint->enableSpring(3, true);
+    constraint->setStiffness(3, hinge.spring().spring);
+    constraint->setDamping(3, hinge.spring().damper);
+    constraint->setEquilibriumPoint(3, hinge.spring().targetPosition * DEG);
     return constraint;
 }
 

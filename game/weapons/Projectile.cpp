@@ -64,6 +64,7 @@ void Projectile::SetUp(eng::Vector3 fromPos, Entity* shooter) {
         if (const std::optional<int> held = human->HeldWeaponDamage()) dmg = *held;
     trans->SetPosition(fromPos);
     attacker = shooter;
+    ignoredRoot = nullptr;
     deactiveTimer = projectileData ? projectileData->deactiveTime : 0;
 }
 
@@ -101,6 +102,7 @@ void Projectile::CheckHit() {
     if (!eng::Physics::Raycast(trans->position(), trans->forward(), hit, distance, GameController::instance->projectileHitLayer))
         return;
     if (attacker && Entity::FromCollider(*hit.collider) == attacker.get()) return;
+    if (ignoredRoot && hit.collider->transform().IsChildOf(*ignoredRoot)) return;
     OnHit(hit);
 }
 

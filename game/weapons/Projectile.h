@@ -38,6 +38,7 @@ public:
     float deactiveTimer = 0;
     int dmg = 0;
     eng::Ref<Entity> attacker;
+    eng::Ref<eng::Transform> ignoredRoot;  // a vehicle the shot left: its own colliders let it through
 
     eng::Vector3 Velocity() const;
 

@@ -21,6 +21,7 @@ namespace eng {
 class Collider;
 class Rigidbody;
 class Joint;
+class HingeJoint;
 class WheelCollider;
 class CharacterController;
 }  // namespace eng
@@ -186,6 +187,9 @@ public:
     static Rigidbody* BodyOf(const ColliderState& state);
     static JointState* StateOf(const Joint& joint);
     static std::unique_ptr<btTypedConstraint> CreateConstraint(Joint& joint, btRigidBody& a, btRigidBody* b);
+    static std::unique_ptr<btTypedConstraint> CreateSprungHinge(const HingeJoint& hinge, btRigidBody& a, btRigidBody& b,
+                                                                const btTransform& poseA, const btTransform& poseB,
+                                                                Vector3 pivotWorld, Vector3 axisWorld);
 
 private:
     friend struct OverlapFilter;

@@ -63,4 +63,34 @@ TEST_F(JointTest, HingeSwingsAboutItsAxisWithinItsLimits) {
     EXPECT_NEAR(std::fabs(door.transform().eulerAngles().y - 180) , 135, 3);
 }
 
+// A swing arm on a sprung hinge: it turns to its target angle, comes back after a push, and the
+// damper keeps it from ringing.
+TEST_F(JointTest, SprungHingeHoldsItsTargetAngleAndSettlesAfterAPush) {
+    auto& frame = Box({0, 2, 0}, Vector3::one * 0.2f, "Frame");
+    Rigidbody& frameBody = WithBody(frame);
+    frameBody.SetIsKinematic(true);
+    auto& arm = Box({0.5f, 2, 0}, {1, 0.1f, 0.1f}, "Arm");
+    Rigidbody& body = WithBody(arm);
+    body.SetMass(2);
+    body.SetUseGravity(false);
+    auto& hinge = arm.gameObject().AddComponent<HingeJoint>();
+    hinge.SetAxis(Vector3::forward);
+    hinge.SetAnchor({-0.5f, 0, 0});
+    hinge.SetConnectedBody(&frameBody);
+    hinge.SetUseSpring(true);
+    hinge.SetSpring({100, 10, 20});
+    Step(100);
+    const float rest = hinge.angle();
+    EXPECT_NEAR(std::fabs(rest), 20, 0.5f);
+    EXPECT_NEAR(arm.transform().TransformPoint({-0.5f, 0, 0}).x, 0, 0.02f);
+    EXPECT_NEAR(arm.transform().TransformPoint({-0.5f, 0, 0}).y, 2, 0.02f);
+
+    body.AddForceAtPosition({0, -4, 0}, arm.transform().TransformPoint({0.5f, 0, 0}), ForceMode::Impulse);
+    Step();
+    EXPECT_GT(std::fabs(hinge.angle() - rest), 2);
+    Step(100);
+    EXPECT_NEAR(hinge.angle(), rest, 0.5f);
+    EXPECT_LT(body.angularVelocity().magnitude(), 0.05f);
+}
+
 }  // namespace eng::test

@@ -1,0 +1,91 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Core.h"
+#include "engine/core/Transform.h"
+#include "game/vehicles/TankEngineController.h"
+#include "game/vehicles/TankTurretController.h"
+
+using Orvan::Kel::FPS::TankEngineController;
+
+// The steps of the drive alone, on a tank that is not simulated.
+struct TankDriveStepTest : ::testing::Test {
+    TankEngineController drive;
+    TankDriveStepTest() { drive.accelerationCurve = TankEngineController::Create_Curve(); }
+};
+
+TEST_F(TankDriveStepTest, BrakeTurnFromRestIsFullAndAPausedGameMovesNothing) {
+    drive.horizontal = 1;
+    drive.vertical = 1;
+    drive.Brake_Turn(0.02f);
+    EXPECT_EQ(drive.turnBrakeRate, 1);  // from rest the step is unbounded
+    drive.turnBrakeRate = 0;
+    drive.Brake_Turn(0);  // time scale 0 with the tank at rest: no 0/0
+    EXPECT_EQ(drive.turnBrakeRate, 0);
+    drive.speedRate = 0.5f;
+    drive.Brake_Turn(0.02f);
+    EXPECT_NEAR(drive.turnBrakeRate, 0.02f / 0.25f / 0.5f, 1e-6f);
+    drive.Set_Driving_Values(0);
+    EXPECT_TRUE(std::isfinite(drive.brakeDragRight));
+    EXPECT_NEAR(drive.brakeDragRight, 150 * drive.turnBrakeRate, 1e-3f);
+}
+
+TEST_F(TankDriveStepTest, InputRatesPerStick) {
+    struct Case {
+        float horizontal, vertical;
+        bool pivot;
+        float left, right;  // input rates; the left one negated
+        bool pivotFlag;
+    };
+    const Case cases[] = {
+        {0, 1, false, -1, 1, false},
+        {0, -0.5f, false, 0.5f, -0.5f, false},
+        {1, 0, false, -1, 0, false},      // steering alone drives forward, the right side braked
+        {-0.5f, 0, false, 0, 1, false},
+        {1, 0, true, -0.3f, -0.3f, true},  // tracks counter-rotating at the pivot rate
+        {0, 0, true, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        drive.allowPivotTurn = c.pivot;
+        drive.horizontal = c.horizontal;
+        drive.vertical = c.vertical;
+        drive.speedRate = 0;
+        drive.turnBrakeRate = 0;
+        drive.Set_Values(0.02f);
+        EXPECT_FLOAT_EQ(drive.inputRateLeft, c.left) << c.horizontal << " " << c.vertical;
+        EXPECT_FLOAT_EQ(drive.inputRateRight, c.right) << c.horizontal << " " << c.vertical;
+        EXPECT_EQ(drive.pivotTurnFlag, c.pivotFlag);
+    }
+}
+
+TEST_F(TankDriveStepTest, SpeedRateRampsAndBrakesTenTimesFaster) {
+    drive.acceleRate = 0.25f;
+    drive.deceleRate = 2;
+    EXPECT_FLOAT_EQ(drive.Calculate_Speed_Rate(0, 1, 1), 0.25f);
+    EXPECT_FLOAT_EQ(drive.Calculate_Speed_Rate(1, 0, 0.1f), 0.8f);
+    EXPECT_FLOAT_EQ(drive.Calculate_Speed_Rate(0.5f, -1, 0.01f), 0.3f);  // reversing the stick
+    drive.applyBrake = true;
+    EXPECT_FLOAT_EQ(drive.Calculate_Speed_Rate(0.5f, 1, 0.01f), 0.7f);
+    EXPECT_FLOAT_EQ(drive.Calculate_Speed_Rate(0.1f, 1, 1), 1);  // lands on the target
+}
+
+// A turret on a bare rig: it turns at its speeds toward the aim and stops at its pitch range.
+TEST(TankTurretTest, TurnsTowardTheAimAtItsSpeedsWithinItsPitchRange) {
+    eng::Engine engine;
+    eng::Transform& yaw = eng::GameObject::Create("Yaw").transform();
+    eng::Transform& pitch = eng::GameObject::Create("Pitch", &yaw).transform();
+    Orvan::Kel::FPS::AimingGun aiming;
+    aiming.turretYawRotator = &yaw;
+    aiming.turretPitchRotator = &pitch;
+    aiming.cannonClampPitchRange = {-10, 5};
+
+    aiming.Update({0, 0, 50}, 0.1f);  // straight ahead: still
+    EXPECT_EQ(aiming.yaw, 0);
+    EXPECT_EQ(aiming.pitch, 0);
+    aiming.Update({50, 0, 0}, 0.1f);  // far to the right: one step of yawSpeed
+    EXPECT_FLOAT_EQ(aiming.yaw, 2.5f);
+    for (int i = 0; i < 100; ++i) aiming.Update({0, 40, 10}, 0.1f);  // high above: held at the range
+    EXPECT_FLOAT_EQ(aiming.pitch, -10);
+    EXPECT_NEAR(pitch.localEulerAngles().x, 350, 1e-3f);
+}
