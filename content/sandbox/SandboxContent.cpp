@@ -77,8 +77,6 @@ void AddSandboxToPlayScene(eng::Scene&) {
     eng::Template::Find("GameController")->Instantiate();
     eng::Template::Find("Pools")->Instantiate();
     BuildItemBar();
-    BuildHud();
-    BuildSettings(true);
-    BuildRatePrompt();
+    BuildPlayScreens();
     if (!IconStudio::rendered()) eng::GameObject::Create("Icon Studio").AddComponent<IconStudio>();
 }

@@ -71,11 +71,29 @@ eng::GameObject& AddHelpOverlay(eng::Transform& screen) {
     return scrim.gameObject();
 }
 
+
+// The on-foot controls' reload and aim follow the weapon in hand; the reload one carries the
+// badge that says a reload costs an advertisement.
+void AdoptContextButtons(UIPlay& hud, Orvan::Kel::FPS::UIInputManager& inputs) {
+    const auto onFoot = inputs.inputs.find(Orvan::Kel::FPS::InteractableName::None);
+    if (onFoot == inputs.inputs.end() || !onFoot->second) return;
+    eng::Transform& layout = onFoot->second->transform();
+    if (eng::Transform* aim = layout.Find("Aim")) hud.aimBtn = &aim->gameObject();
+    eng::Transform* reload = layout.Find("Reload");
+    if (!reload) return;
+    hud.reloadBtn = &reload->gameObject();
+    eng::Image& badge = UIFactory::CreateImage("ReloadAd", *reload, {1, 1}, {20, 20}, {84, 46}, GO, "Pill");
+    badge.raycastTarget = false;
+    Label("AdLabel", badge.transform(), {0.5f, 0.5f}, {}, {84, 46}, "AD", SMALL_SIZE - 8).bold = true;
+    badge.gameObject().SetActive(false);
+    hud.reloadAdsImg = &badge.gameObject();
+}
+
 }  // namespace
 
 // Over the player's controls: a top column of the banner's room and a bar of the jet gauge,
 // ITEMS, CLEAR, help and settings, the help overlay, and the vehicle layouts' place.
-void BuildHud() {
+UIPlay& BuildHud() {
     eng::GameObject& canvas = UIFactory::CreateCanvas("HUD", HUD_SORTING_ORDER);
     auto& hud = canvas.AddComponent<UIPlay>();
     const eng::Ref<UIPlay> ref(&hud);
@@ -83,6 +101,7 @@ void BuildHud() {
     if (auto* inputs = eng::FindObjectOfType<Orvan::Kel::FPS::UIInputManager>(true)) {
         hud.uiInputManager = inputs;
         hud.controlObj = &inputs->gameObject();
+        AdoptContextButtons(hud, *inputs);
     }
     hud.inventoryUI = ItemInventoryUI::instance ? ItemInventoryUI::instance.get()
                                                 : eng::FindObjectOfType<ItemInventoryUI>(true);
@@ -120,4 +139,12 @@ void BuildHud() {
     hud.vehicleControl = &inVehicle.gameObject();
 
     hud.helpUI = &AddHelpOverlay(root);
+    return hud;
+}
+
+void BuildPlayScreens() {
+    UIPlay& hud = BuildHud();
+    // A due gun offer waits while any of these is up.
+    hud.uiNotShow = {&BuildSettings(true), &BuildRatePrompt(), &BuildEndScreen()};
+    BuildUnlockGun();
 }

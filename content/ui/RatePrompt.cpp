@@ -21,7 +21,7 @@ constexpr float STAR_SIZE = 150;
 }  // namespace
 
 // Five big stars under the question; RATE appears once one is chosen.
-void BuildRatePrompt() {
+eng::GameObject& BuildRatePrompt() {
     eng::GameObject& canvas = UIFactory::CreateCanvas("RateCanvas", PROMPT_SORTING_ORDER);
     eng::Image& panel = ModalPanel(canvas.transform(), {1160, 700}, "RATE KEL SANDBOX");
     auto& rate = canvas.AddComponent<UIRate>();
@@ -52,4 +52,5 @@ void BuildRatePrompt() {
         if (ref) ref->Rate();
     });
     rate.rateBtn = &confirm.gameObject();
+    return *rate.root;
 }

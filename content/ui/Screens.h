@@ -1,5 +1,13 @@
 #pragma once
 
+namespace eng {
+class GameObject;
+}
+
+namespace Orvan::Kel::UI {
+class UIPlay;
+}
+
 // The front end's screens, each on a canvas of its own, laid out for a phone held sideways.
 // Register before the data assets load (the map previews are sprites the catalogue names).
 void RegisterScreenContent();
@@ -7,11 +15,17 @@ void RegisterScreenContent();
 // Home scene: the menu with PLAY and the settings button, and the map selection.
 void BuildHomeMenu();
 void BuildMapSelection();
-// Both scenes; only play offers the way home.
-void BuildSettings(bool inPlay);
-// Play scene: the HUD over the player's controls, and the rating prompt it raises.
-void BuildHud();
-void BuildRatePrompt();
+// Both scenes; only play offers the way home. Returns the part that shows and hides.
+eng::GameObject& BuildSettings(bool inPlay);
+// Play scene: the HUD over the player's controls, the screens it raises (rating, gun offer),
+// the settings and the end screen at death.
+void BuildPlayScreens();
+
+// Parts of the play screens.
+Orvan::Kel::UI::UIPlay& BuildHud();
+eng::GameObject& BuildRatePrompt();
+eng::GameObject& BuildEndScreen();
+void BuildUnlockGun();
 
 // Parts of the registration.
 void RegisterMapPreviews();

@@ -55,7 +55,7 @@ void SwitchRow(eng::Transform& panel, int index, const char* title, eng::Ref<eng
 
 }  // namespace
 
-void BuildSettings(bool inPlay) {
+eng::GameObject& BuildSettings(bool inPlay) {
     eng::GameObject& canvas = UIFactory::CreateCanvas("SettingsCanvas", SCREEN_SORTING_ORDER + 1);
     eng::Image& panel = ModalPanel(canvas.transform(), PANEL_SIZE, "SETTINGS");
     auto& settings = canvas.AddComponent<UISetting>();
@@ -83,4 +83,5 @@ void BuildSettings(bool inPlay) {
         LabelButton("HomeButton", body, {1, 0}, {-80, 40}, {380, TOUCH - 20}, "HOME", DANGER).onClick.Add([ref] {
             if (ref) ref->ClickToHome();
         });
+    return *settings.root;
 }

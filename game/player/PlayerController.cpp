@@ -12,6 +12,7 @@
 #include "engine/core/ParseNumber.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "game/ads/AdsUtility.h"
 #include "game/characters/AnimControl.h"
 #include "game/characters/AnimHash.h"
 #include "game/characters/DamageIndicatorManager.h"
@@ -49,6 +50,7 @@ void PlayerController::SetUp() {
     SetUpSlots();
     SetJetEnergy(MaxJetEnergy());
     if (!weaponSlots.empty()) Equip(weaponSlots.front().index);
+    onSetUp.Invoke();
 }
 
 void PlayerController::ShowArms(bool shown) {
@@ -149,7 +151,17 @@ void PlayerController::OnAttack() {
 }
 
 void PlayerController::TryReload(eng::InputActionPhase phase) {
-    if (phase == eng::InputActionPhase::Started) Reload();
+    if (phase != eng::InputActionPhase::Started) return;
+    if (!reloadNeedsAd) {
+        Reload();
+        return;
+    }
+    AdsUtility::ShowRewardedAds("Reload", [self = eng::Ref<PlayerController>(this)] {
+        PlayerController* player = self.get();
+        if (!player) return;
+        if (Weapon* weapon = player->equippedWeapon.get()) weapon->ClaimMag(1);
+        player->Reload();
+    });
 }
 
 void PlayerController::OnTryEquipWeapon(eng::InputActionPhase phase, std::string_view control) {
@@ -183,6 +195,7 @@ void PlayerController::Dead() {
     LookDead();
     ShowArms(false);
     if (GameController* game = GameController::instance.get()) game->OnVibration();
+    onDeath.Invoke();
 }
 
 void PlayerController::Respawn() {

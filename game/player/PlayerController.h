@@ -51,6 +51,10 @@ public:
     eng::Event<> onUnDetectInteractable;  // every frame none is
     eng::Event<> onInteract;
     eng::Event<> onCancelInteract;
+    eng::Event<> onSetUp;   // set up at the start and at every respawn: the HUD's controls return
+    eng::Event<> onDeath;   // the HUD hides its controls and the end screen opens
+    // The HUD's reload badge is up (no spare rounds): a reload then costs a rewarded ad.
+    bool reloadNeedsAd = false;
     bool isHit = false;    // the crosshair ray hit something this frame
     eng::RaycastHit crosshairHit;
 

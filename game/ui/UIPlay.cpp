@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ads/AdsEventManager.h"
 #include "game/ads/AdsUtility.h"
+#include "game/ads/RemoteConfigManager.h"
 #include "game/core/PrefInfo.h"
 #include "game/player/PlayerController.h"
 #include "game/player/UIInputManager.h"
@@ -17,6 +18,10 @@
 #include "game/ui/ItemInventoryUI.h"
 #include "game/ui/UIRate.h"
 #include "game/ui/UISetting.h"
+#include "game/ui/UIUnlockGun.h"
+#include "game/weapons/Inventory.h"
+#include "game/weapons/Weapon.h"
+#include "game/weapons/WeaponData.h"
 
 namespace Orvan::Kel::UI {
 namespace {
@@ -34,20 +39,41 @@ void UIPlay::PostSetup() {
 }
 
 void UIPlay::Start() {
-    if (FPS::PlayerController* player = FPS::PlayerController::instance.get())
-        player->onJetEnergyChange.Add(this, [this](float a) { OnJetEnergyChange(a); });
+    BindPlayer();
     if (GameController* game = GameController::instance.get()) game->onSpawn.Add(this, [this] { CheckRate(); });
     AdsEventManager::OnBannerVisibilityChanged.Add(this, [this](bool shown) {
         if (shown) OnShowBanner();
         else OnHideBanner();
     });
     BindHelpAction();
+    timerUnlock = eng::Time::time() + RemoteConfigManager::interstitialAd_Interval;
     if (!isShowAds) return;
     AdsUtility::SetBannerVisibility(true);
     ResizeBannerRoom();
 }
 
+// Without a player the HUD shows but follows no player, inventory or jet pack.
+void UIPlay::BindPlayer() {
+    FPS::PlayerController* player = FPS::PlayerController::instance.get();
+    if (!player) return;
+    player->onJetEnergyChange.Add(this, [this](float a) { OnJetEnergyChange(a); });
+    player->onInteract.Add(this, [this] { VehicleControl(); });
+    player->onCancelInteract.Add(this, [this] { NormalControl(); });
+    player->onSetUp.Add(this, [this, player] { SetUp(*player); });
+    player->onDeath.Add(this, [this] { OnDead(); });
+    if (FPS::Inventory* inventory = player->inventory.get())
+        inventory->onWeaponChange.Add(this, [this](FPS::Weapon* weapon) { OnWeaponChange(weapon); });
+    OnWeaponChange(player->equippedWeapon.get());  // none yet on the first frame: nothing to show
+}
+
 void UIPlay::OnDestroy() {
+    WatchAmmunition(nullptr);
+    if (FPS::PlayerController* player = FPS::PlayerController::instance.get()) {
+        for (eng::Event<>* event : {&player->onInteract, &player->onCancelInteract, &player->onSetUp, &player->onDeath})
+            event->Remove(this);
+        player->onJetEnergyChange.Remove(this);
+        if (FPS::Inventory* inventory = player->inventory.get()) inventory->onWeaponChange.Remove(this);
+    }
     AdsEventManager::OnBannerVisibilityChanged.Remove(this);
     if (GameController* game = GameController::instance.get()) game->onSpawn.Remove(this);
     if (eng::InputSystem* input = eng::InputSystem::current())
@@ -77,6 +103,47 @@ void UIPlay::ResizeBannerRoom() {
             if (auto* rect = room->GetComponent<eng::RectTransform>())
                 rect->sizeDelta = {rect->sizeDelta.x / scale, height / scale};
 }
+
+void UIPlay::SetUp(FPS::HumanController&) { SetShown(controlObj, true); }
+
+void UIPlay::OnDead() { SetShown(controlObj, false); }
+
+void UIPlay::OnWeaponChange(FPS::Weapon* weapon) {
+    const Monet::WeaponData* data = weapon ? weapon->weaponData : nullptr;
+    SetShown(specialBtn, data && data->isSpecial);
+    // Every weapon that is not a melee one fires rounds and can be aimed.
+    const bool gun = data && !data->isMelee;
+    SetShown(reloadBtn, gun && !data->infinitiAmmo);
+    SetShown(aimBtn, gun);
+    WatchAmmunition(weapon);
+    OnCheckReload();
+}
+
+void UIPlay::WatchAmmunition(FPS::Weapon* weapon) {
+    if (FPS::Weapon* previous = watched_.get()) previous->onAmmunitionChange.Remove(this);
+    watched_ = weapon;
+    if (weapon) weapon->onAmmunitionChange.Add(this, [this](int) { OnCheckReload(); });
+}
+
+void UIPlay::OnCheckReload() {
+    const FPS::Weapon* weapon = watched_.get();
+    const bool badge = weapon && reloadBtn && reloadBtn->activeInHierarchy() && !weapon->HasMag();
+    SetShown(reloadAdsImg, badge);
+    if (FPS::PlayerController* player = FPS::PlayerController::instance.get()) player->reloadNeedsAd = badge;
+}
+
+void UIPlay::Update() { CheckUnlockOffer(); }
+
+void UIPlay::CheckUnlockOffer() {
+    for (const auto& blocker : uiNotShow)
+        if (blocker && blocker->activeInHierarchy()) return;
+    const float now = eng::Time::time();
+    if (now < RemoteConfigManager::waitAdsStartDelay || !isShowAds || now <= timerUnlock) return;
+    timerUnlock = now + RemoteConfigManager::interstitialAd_Interval;
+    if (UIUnlockGun* offer = UIUnlockGun::instance.get()) offer->SetUp();
+}
+
+void UIPlay::UpdateTimeShowUnlock() { timerUnlock = eng::Time::time() + RemoteConfigManager::interstitialAd_Interval; }
 
 void UIPlay::CheckRate() {
     if (PrefInfo::IsRated()) return;
