@@ -84,6 +84,9 @@ void BuildPlayer(eng::GameObject& root) {
     follow.characterController = &capsule;
     eng::Transform& pivot = Child(height, "CameraPivot");
     eng::Transform& anchor = Child(pivot, "CameraPoint");
+    // What the first-person camera follows: a leaf, since a followed target with children turns
+    // the camera to look at the first of them (the arms and the grenade point sit on the anchor).
+    eng::Transform& view = Child(anchor, "CameraView");
 
     auto& entity = root.AddComponent<Entity>();
     entity.data = Asset<Orvan::Kel::Monet::CharacterData>("Player");
@@ -91,7 +94,7 @@ void BuildPlayer(eng::GameObject& root) {
 
     auto& player = root.AddComponent<PlayerController>();
     player.movement = &movement;
-    player.camTrans = &anchor;
+    player.camTrans = &view;
     AddCameraMotion(anchor, player);
     player.config = Asset<Orvan::Kel::Monet::GameConfig>("GameConfig");
     player.entity = &entity;

@@ -1,6 +1,7 @@
 #include "tests/game/player/PlayerFixture.h"
 
 #include "engine/automation/AutomationCommands.h"
+#include "engine/render/VirtualCamera.h"
 #include "game/core/PrefInfo.h"
 #include "game/player/JoyStick.h"
 #include "game/player/UIInputManager.h"
@@ -213,6 +214,17 @@ TEST_F(PlayerScenarioTest, ACancelledTouchReleasesTheStick) {
     Frames(2);
     EXPECT_EQ(axisMove(), Vector2::zero);
     EXPECT_FALSE(FindObjectOfType<JoyStick>()->isClick);
+}
+
+// The camera anchor carries the arms and the grenade point; the view must still look where the
+// player faces, not at the first of them.
+TEST_F(PlayerScenarioTest, TheFirstPersonViewLooksWhereThePlayerFaces) {
+    const VirtualCamera* live = VirtualCamera::Live();
+    ASSERT_NE(live, nullptr);
+    EXPECT_EQ(live->lookAt.get(), nullptr);
+    EXPECT_EQ(live->follow.get(), player().camTrans.get());
+    EXPECT_EQ(player().camTrans->childCount(), 0);
+    EXPECT_GT(Vector3::Dot(live->PoseRotation() * Vector3::forward, player().transform().forward()), 0.999f);
 }
 
 TEST_F(PlayerScenarioTest, QueryPlayerReportsTheBody) {
