@@ -9,8 +9,13 @@ constexpr eng::Vector2 STICK{300, 120};  // the shipped stick at 1280x720, origi
 
 struct CameraMotionTest : PlayerFixture {
     void SetUp() override { Load(); }
-    // The camera anchor's roll in degrees, -180..180.
-    float Roll() { return eng::Mathf::DeltaAngle(0, player().camTrans->localEulerAngles().z); }
+    // The motion rig's anchor, which the first-person view sits on.
+    eng::Transform& anchor() { return *player().camTrans->parent(); }
+    // The view's roll against the body, in degrees, -180..180.
+    float Roll() {
+        const eng::Quaternion view = eng::Quaternion::Inverse(player().transform().rotation()) * player().camTrans->rotation();
+        return eng::Mathf::DeltaAngle(0, view.eulerAngles().z);
+    }
 };
 
 }  // namespace
@@ -32,5 +37,5 @@ TEST_F(CameraMotionTest, StrafingRollsTheCameraAndReleasingLevelsIt) {
     Up(1);
     Frames(120);
     EXPECT_NEAR(Roll(), 0.0f, 0.02f);
-    EXPECT_EQ(player().camTrans->localPosition(), eng::Vector3::zero) << "the camera feel moves nothing but the roll";
+    EXPECT_EQ(anchor().localPosition(), eng::Vector3::zero) << "the camera feel moves nothing but the roll";
 }
