@@ -1,5 +1,6 @@
 #include "content/motion/MotionRig.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/services/AssetDatabase.h"
@@ -11,16 +12,29 @@
 
 using namespace Orvan::Kel::FPS;
 
-void AddCameraMotion(eng::Transform& cameraPoint, HumanController& human) {
-    eng::GameObject& rig = cameraPoint.gameObject();
-    rig.AddComponent<MotionApplier>().mode = ApllyMode::Override;
+namespace {
+
+void AddRig(eng::Transform& target, HumanController& human, MotionType type, ApllyMode mode, eng::Animator* characterAnimator) {
+    eng::GameObject& rig = target.gameObject();
+    rig.AddComponent<MotionApplier>().mode = mode;
     auto& feel = rig.AddComponent<Motions::FeelManager>();
     feel.preset = eng::AssetDatabase::Shared().Find<Motions::FeelPreset>("PlayerFeel");
     auto& recoil = rig.AddComponent<RecoilMotion>();
-    recoil.motionType = MotionType::Camera;
+    recoil.motionType = type;
     recoil.humanController = &human;
     auto& sway = rig.AddComponent<SwayMotion>();
-    sway.motionType = MotionType::Camera;
+    sway.motionType = type;
     sway.feelManager = &feel;
     sway.controller = &human;
+    sway.characterAnimator = characterAnimator;
+}
+
+}  // namespace
+
+void AddCameraMotion(eng::Transform& cameraPoint, HumanController& human) {
+    AddRig(cameraPoint, human, MotionType::Camera, ApllyMode::Override, nullptr);
+}
+
+void AddHeldItemMotion(eng::Transform& socket, HumanController& human, eng::Animator& arms) {
+    AddRig(socket, human, MotionType::Item, ApllyMode::Add, &arms);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 namespace eng {
+class Animator;
 class Transform;
 }
 namespace Orvan::Kel::FPS {
@@ -11,3 +12,8 @@ class HumanController;
 // pivot: the held gun's camera recoil and the "PlayerFeel" camera sway, read from `human`.
 // The anchor's pose is the motion alone, so the applier overrides it.
 void AddCameraMotion(eng::Transform& cameraPoint, Orvan::Kel::FPS::HumanController& human);
+
+// The held weapon's procedural motion on the arms' weapon socket: the gun's recoil and the
+// "PlayerFeel" item sway, in the pose the arms' animator shows. The animator poses the socket
+// every frame, so the applier adds to that pose.
+void AddHeldItemMotion(eng::Transform& socket, Orvan::Kel::FPS::HumanController& human, eng::Animator& arms);

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/motion/MotionRig.h"
 #include "content/player/PlayerContent.h"
 #include "content/sandbox/IconStudio.h"
 #include "content/sandbox/SandboxParts.h"
@@ -123,6 +124,7 @@ void BuildArms(PlayerController& player, eng::Transform& anchor) {
     eng::GameObject& socket = eng::GameObject::Create("Weapons", &arms.transform());
     socket.transform().SetLocalPosition({0, -0.55f, 0.3f});
     auto& inventory = socket.AddComponent<Inventory>();
+    AddHeldItemMotion(socket.transform(), player, animator);
     for (const WeaponKind& kind : KINDS) {
         eng::GameObject& model = eng::Template::Find(kind.title)->Instantiate(&socket.transform());
         auto& gun = model.AddComponent<SimpleGun>();

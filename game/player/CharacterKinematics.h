@@ -15,8 +15,8 @@ namespace Orvan::Kel::FPS {
 // hand go to fetch the magazine).
 class CharacterKinematics : public eng::Component {
 public:
-    // After the animator has posed the arms and before the held-weapon motions run.
-    static constexpr int EXECUTION_ORDER = 900;
+    // After the animator has posed the arms and the held-weapon motions have moved the weapon.
+    static constexpr int EXECUTION_ORDER = 1100;
     static constexpr float kSqrEpsilon = 1e-8f;
 
     eng::Ref<eng::Animator> characterAnimator;

@@ -30,9 +30,11 @@ TEST_F(CameraMotionTest, StrafingRollsTheCameraAndReleasingLevelsIt) {
 
     eng::AutomationJson out;
     ASSERT_EQ(eng::AutomationCommands::Query("motion", {}, out), "");
-    ASSERT_EQ(out["appliers"].size(), 1u) << out.dump();
+    ASSERT_EQ(out["appliers"].size(), 2u) << "the camera's and the held weapon's: " << out.dump();
     EXPECT_EQ(out["appliers"][0]["name"].get<std::string>(), "CameraPoint");
     EXPECT_EQ(out["appliers"][0]["motions"].size(), 2u) << "recoil and sway";
+    EXPECT_EQ(out["appliers"][1]["name"].get<std::string>(), "Weapons");
+    EXPECT_EQ(out["appliers"][1]["mode"].get<std::string>(), "Add") << "on top of the arms' animated pose";
 
     Up(1);
     Frames(120);
