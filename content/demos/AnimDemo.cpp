@@ -23,7 +23,7 @@ using namespace eng;
 
 namespace {
 
-constexpr const char* RIG_TEMPLATE = "Soldier";
+constexpr const char* RIG_TEMPLATE = "Soldier Body";
 
 // Walk (1 s stride, three strides) -> Attack (one punch) -> Die (topples, lies still) -> Walk.
 // The loop runs on exit times alone. Shoulders rest rolled 6 degrees out, as the rig builds them.

@@ -2,7 +2,7 @@
 
 #include "content/sandbox/IconStudio.h"
 #include "content/sandbox/SandboxParts.h"
-#include "content/sandbox/StandInController.h"
+#include "content/sandbox/BotParts.h"
 #include "engine/core/Template.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -153,12 +153,9 @@ void BuildRig(eng::GameObject& root, const Look& look) {
     Transform& neck = Joint(torso, "Neck", {0, 0.3f, 0});
     Transform& head = AddHead(neck, look);
     if (look.extras) look.extras(head, torso, look);
-
-    auto& controller = root.AddComponent<StandInController>();
-    controller.rig = &rig;
 }
 
-void BuildCharacter(eng::GameObject& root, const Look& look) {
+void BuildBody(eng::GameObject& root, const Look& look) {
     auto& body = root.AddComponent<eng::Rigidbody>();
     body.SetMass(70 * look.size * look.bulk);
     body.SetConstraints(16 | 32 | 64);  // stands: only falls and slides
@@ -173,11 +170,17 @@ void BuildCharacter(eng::GameObject& root, const Look& look) {
     SetLayerRecursively(root, sandbox_layers::CHARACTER);
 }
 
+void BuildCharacter(eng::GameObject& root, const Look& look) {
+    BuildBody(root, look);
+    AddBotBrain(root, std::string(look.title) + " Actions");
+}
+
 }  // namespace
 
 void RegisterCharacterTemplates() {
     for (const Look& look : LOOKS) {
         eng::Template::Register(look.title, [&look](eng::GameObject& root) { BuildCharacter(root, look); });
+        eng::Template::Register(std::string(look.title) + BODY_SUFFIX, [&look](eng::GameObject& root) { BuildBody(root, look); });
         IconStudio::RegisterIcon(look.title);
     }
 }

@@ -7,7 +7,7 @@
 #include "content/sandbox/FaceCamera.h"
 #include "content/sandbox/IconStudio.h"
 #include "content/sandbox/SandboxParts.h"
-#include "content/sandbox/StandInController.h"
+#include "content/sandbox/BotParts.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -160,7 +160,7 @@ void BuildNextBot(eng::GameObject& root, const NextBot& bot) {
                                    {FACE_SIZE, FACE_SIZE, 1}, {0, 180, 0});
     face.SetSharedMaterial(FaceMaterial(bot));
     Part(rig, eng::PrimitiveType::Cube, INK, "Backing", {0, FACE_SIZE / 2, -0.02f}, {FACE_SIZE + 0.08f, FACE_SIZE + 0.08f, 0.06f});
-    root.AddComponent<StandInController>().rig = &rig;
+    AddBotBrain(root, "Next Bot Actions");
     SetLayerRecursively(root, sandbox_layers::CHARACTER);
 }
 

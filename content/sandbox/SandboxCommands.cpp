@@ -5,6 +5,7 @@
 
 #include "engine/automation/AutomationCommands.h"
 #include "engine/core/Find.h"
+#include "game/catalogue/ItemData.h"
 #include "game/characters/Entity.h"
 #include "game/sandbox/EffectPooling.h"
 #include "game/sandbox/GameController.h"
@@ -38,14 +39,28 @@ eng::AutomationJson PoolFigures(const Lists& pools, KeyName keyName) {
     return figures;
 }
 
+bool SelectItem(GameController& game, const std::string& title) {
+    for (const auto& [type, items] : game.itemDatas)
+        for (const auto& item : items)
+            if (item && item->title == title) {
+                game.OnSelectedType(type);
+                game.OnSelectedItem(item->title);
+                game.OnSelectedItemData(item.get());
+                return true;
+            }
+    return false;
+}
+
 std::string Number(int key) { return std::to_string(key); }
 
 }  // namespace
 
 void RegisterSandboxCommands() {
-    eng::AutomationCommands::Register("spawn", "fff", [](const eng::AutomationArgs& a) -> std::string {
+    // With a title, selects that catalogue item first, as picking it from the bar does.
+    eng::AutomationCommands::Register("spawn", "fff|*", [](const eng::AutomationArgs& a) -> std::string {
         GameController* game = GameController::instance.get();
         if (!game) return "no game controller in this scene";
+        if (a.size() > 3 && !SelectItem(*game, a.Rest(3))) return "no catalogue item titled '" + a.Rest(3) + "'";
         game->Spawn({a.Float(0), a.Float(1), a.Float(2)});
         return {};
     });

@@ -5,6 +5,7 @@
 #include "content/maps/MapBuilder.h"
 #include "content/sandbox/IconStudio.h"
 #include "content/sandbox/ItemBarBuilder.h"
+#include "content/sandbox/BotCommands.h"
 #include "content/sandbox/SandboxCommands.h"
 #include "content/sandbox/SandboxParts.h"
 #include "content/ui/Screens.h"
@@ -14,6 +15,7 @@
 #include "engine/core/Template.h"
 #include "game/core/GameLayers.h"
 #include "engine/services/AssetDatabase.h"
+#include "game/bots/BotActions.h"
 #include "engine/services/NamedRef.h"
 #include "engine/ui/Sprite.h"
 #include "game/catalogue/CatalogueKinds.h"
@@ -56,6 +58,7 @@ void BuildPools(eng::GameObject& root) {
 
 void RegisterSandboxContent(const ContentSettings& settings) {
     RegisterCatalogueKinds();
+    Orvan::Kel::FPS::RegisterBotActionKinds();
     eng::NamedResolver<eng::Sprite>::find = [](std::string_view name) { return eng::Sprite::Find(name).get(); };
     eng::NamedResolver<eng::Sprite>::kind = "sprite";
     // Each template registers its item's icon with it.
@@ -69,6 +72,7 @@ void RegisterSandboxContent(const ContentSettings& settings) {
     eng::Template::Register("GameController", BuildGameController);
     eng::Template::Register("Pools", BuildPools);
     RegisterSandboxCommands();
+    RegisterBotCommands();
     RegisterVehicleCommands();
 }
 

@@ -34,7 +34,9 @@ inline void SetLayerRecursively(eng::GameObject& object, int layer) {
 }
 
 // Templates of the spawnable items, registered under the item titles of the catalogue, each with
-// its icon.
+// its icon. A character's body and rig without its bot brain is registered too, as its title
+// followed by BODY_SUFFIX, for scenes that animate it themselves.
+inline constexpr const char* BODY_SUFFIX = " Body";
 void RegisterCharacterTemplates();
 void RegisterNextBotTemplates();
 void RegisterPropTemplates();

@@ -4,6 +4,14 @@
 
 namespace Orvan::Kel::FPS {
 
+Controller::~Controller() = default;
+
+void Controller::CopyActionHolder() {
+    if (actionHolder) actionHolder->Cancel();
+    if (actionHolderAsset) actionHolder = actionHolderAsset->InitNew(*this);
+    else actionHolder.reset();
+}
+
 bool Controller::IsDead() const {
     const Entity* own = entity.get();
     return !own || own->currentHp <= 0;

@@ -1,7 +1,9 @@
 #pragma once
+#include <memory>
 #include <optional>
 
 #include "engine/core/Ref.h"
+#include "game/characters/ActionSO.h"
 #include "game/core/IBatchUpdate.h"
 
 namespace Orvan::Kel::FPS {
@@ -17,6 +19,10 @@ public:
     eng::Ref<eng::Transform> trans;
     bool interacting = false;
     bool isFreezing = false;
+    const ActionHolderSO* actionHolderAsset = nullptr;  // authored, shared
+    std::unique_ptr<ActionHolderSO> actionHolder;       // this character's own copy, made at set-up
+
+    ~Controller() override;
 
     virtual void SetUp() {}
     virtual void OnDead() {}
@@ -38,6 +44,10 @@ public:
     virtual std::optional<int> HeldWeaponDamage() const { return std::nullopt; }
 
     bool IsDead() const;
+
+protected:
+    // Replaces the copy by a fresh one, stopping a running action of the old copy first.
+    void CopyActionHolder();
 };
 
 }  // namespace Orvan::Kel::FPS

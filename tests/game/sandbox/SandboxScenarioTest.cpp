@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/Content.h"
+#include "engine/anim/AnimatorSystem.h"
 #include "engine/core/Core.h"
 #include "engine/automation/AutomationCommands.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -23,6 +24,7 @@ struct SandboxScenarioTest : ::testing::Test {
     SandboxScenarioTest() {
         engine.AddSystem<PhysicsWorld>();
         engine.AddSystem<TweenSystem>();
+        engine.AddSystem<AnimatorSystem>();
         RegisterContent({KEL_DATA_DIR, {}});
         SceneManager::LoadScene("Map Harbor");
         engine.RunFrames(5, 0.02f);
@@ -51,7 +53,7 @@ TEST_F(SandboxScenarioTest, SpawnDamageAndReuseThroughTheCommands) {
     EXPECT_EQ(first.currentHp, 100) << "stats from the catalogue record";
 
     EXPECT_EQ(AutomationCommands::Run("damage", {"Zomb", "100"}), "");
-    engine.RunFrames(40, 0.02f);  // topples, then goes back to the pool
+    engine.RunFrames(100, 0.02f);  // its death plays out, then it goes back to the pool
     EXPECT_FALSE(first.gameObject().activeSelf());
     EXPECT_EQ(AutomationCommands::Run("spawn", {"6", "0", "-14"}), "");
     EXPECT_TRUE(first.gameObject().activeSelf()) << "the dead one is reused";
@@ -59,6 +61,29 @@ TEST_F(SandboxScenarioTest, SpawnDamageAndReuseThroughTheCommands) {
     EXPECT_EQ(ObjectorPooling::instance->pools[TypeObject::Enemies]["Zombie"].size(), 2u);
 
     EXPECT_NE(AutomationCommands::Run("damage", {"Dragon", "5"}), "");
+}
+
+TEST_F(SandboxScenarioTest, SpawnByTitleAndTheEntitiesQuery) {
+    EXPECT_EQ(AutomationCommands::Run("spawn", {"0", "0", "-14", "Soldier"}), "");
+    EXPECT_EQ(AutomationCommands::Run("spawn", {"3", "0", "-14", "Goblin"}), "");
+    EXPECT_NE(AutomationCommands::Run("spawn", {"3", "0", "-14", "Dragon"}), "") << "no such catalogue item";
+    engine.RunFrames(5, 0.02f);
+    ASSERT_EQ(Active("Soldier").size(), 1u);
+    ASSERT_EQ(Active("Goblin").size(), 1u);
+
+    AutomationJson out;
+    EXPECT_EQ(AutomationCommands::Query("entities", {}, out), "");
+    bool soldier = false;
+    for (const auto& entity : out["entities"])
+        if (entity["name"] == "Soldier") {
+            soldier = true;
+            EXPECT_EQ(entity["title"], "Soldier");
+            EXPECT_EQ(entity["team"], "Allies");
+            EXPECT_EQ(entity["hp"], 150);
+            EXPECT_EQ(entity["state"], "idle") << "no loud shot yet";
+            EXPECT_TRUE(entity["target"].is_null());
+        }
+    EXPECT_TRUE(soldier);
 }
 
 }  // namespace

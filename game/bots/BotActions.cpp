@@ -1,0 +1,62 @@
+#include "game/bots/BotActions.h"
+
+#include "engine/core/Transform.h"
+#include "game/bots/BotController.h"
+#include "game/characters/Entity.h"
+
+namespace Orvan::Kel::FPS {
+
+BotController* BotAttackAction::Bot() const { return dynamic_cast<BotController*>(controller); }
+
+bool BotAttackAction::Resume() {
+    const BotController* bot = Bot();
+    if (bot && bot->IsAttacking()) return true;
+    EndAction();
+    return false;
+}
+
+void BotActionSO::Clone(const ActionSO& a) {
+    ActionSO::Clone(a);
+    if (const auto* same = dynamic_cast<const BotActionSO*>(&a)) actionName = same->actionName;
+}
+
+void BotActionSO::DoAction() {
+    BotController* bot = Bot();
+    if (!bot) return;
+    if (const Entity* target = bot->target.get()) {
+        eng::Vector3 toward = target->transform().position() - bot->transform().position();
+        toward.y = 0;
+        if (toward.sqrMagnitude() > 1e-8f) bot->transform().SetRotation(eng::Quaternion::LookRotation(toward));
+    }
+    bot->OnAttack(actionName);
+}
+
+void BlockManActionSO::DoAction() {
+    if (BotController* bot = Bot()) bot->OnAttack();
+}
+
+void BlockZombieActionSO::Clone(const ActionSO& a) {
+    ActionSO::Clone(a);
+    if (const auto* same = dynamic_cast<const BlockZombieActionSO*>(&a)) timeAction = same->timeAction;
+}
+
+void TitanBeaconLaserAttackSO::Clone(const ActionSO& a) {
+    ActionSO::Clone(a);
+    if (const auto* same = dynamic_cast<const TitanBeaconLaserAttackSO*>(&a)) timeAction = same->timeAction;
+}
+
+void TitanBeaconLaserAttackSO::DoAction() {
+    if (BotController* bot = Bot()) bot->Special();
+}
+
+void RegisterBotActionKinds() {
+    eng::AssetKinds::Register<ActionSO>("ActionSO");
+    eng::AssetKinds::Register<BotActionSO>("BotActionSO");
+    eng::AssetKinds::Register<BlockManActionSO>("BlockManActionSO");
+    eng::AssetKinds::Register<BlockZombieActionSO>("BlockZombieActionSO");
+    eng::AssetKinds::Register<TitanBeaconLaserAttackSO>("TitanBeaconLaserAttackSO");
+    eng::AssetKinds::Register<ActionHolderSO>("ActionHolderSO");
+    eng::AssetKinds::Register<BotActionHolderSO>("BotActionHolderSO");
+}
+
+}  // namespace Orvan::Kel::FPS

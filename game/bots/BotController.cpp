@@ -1,0 +1,234 @@
+#include "game/bots/BotController.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "game/audio/SoundHandler.h"
+#include "game/audio/SoundManager.h"
+#include "game/bots/BotAnimControl.h"
+#include "game/characters/Entity.h"
+#include "game/player/MovementComponent.h"
+#include "game/player/PlayerController.h"
+
+namespace Orvan::Kel::FPS {
+
+bool BotController::PlayerReady() {
+    const PlayerController* player = PlayerController::instance.get();
+    return player && player->isReady;
+}
+
+void BotController::Awake() {
+    if (!entity) entity = GetComponent<Entity>();
+    if (!movement) movement = GetComponent<MovementComponent>();
+    if (!soundHandler) soundHandler = GetComponent<SoundHandler>();
+    if (!animationController) animationController = GetComponentInChildren<BotAnimControl>();
+    if (!bounding) bounding = GetComponent<eng::Collider>();
+    SetUp();
+}
+
+void BotController::SetUp() {
+    trans = &transform();
+    CopyActionHolder();
+    inputData = InputData();
+    target.reset();
+    isAttacking_ = false;
+    updateTargetTimer = 0;
+}
+
+BotState BotController::State() const {
+    if (IsDead()) return BotState::Dead;
+    if (isFreezing) return BotState::Frozen;
+    if (actionHolder && actionHolder->isActivating) return BotState::Attacking;
+    return target ? BotState::Chasing : BotState::Idle;
+}
+
+float BotController::MinRange() const { return actionHolder ? actionHolder->minRange : 1; }
+
+void BotController::BatchUpdate(float) {
+    if (actionHolder) actionHolder->Resume();
+    if (isFreezing) return;
+    if (!IsDead()) {
+        if (!actionHolder || !actionHolder->isActivating) {
+            if (actionHolder) actionHolder->CalculateMinRange();
+            LookTarget();
+            ActionToTarget();
+        }
+        if (!target) {
+            inputData.axisMove = {};
+            inputData.sprint = false;
+        }
+        if (MovementComponent* move = movement.get()) move->UpdateControl(inputData);
+    }
+    if (BotAnimControl* anim = animationController.get()) anim->UpdateAnimator();
+}
+
+bool BotController::CanSearch() {
+    const float now = eng::Time::time();
+    if (now < updateTargetTimer) return false;
+    updateTargetTimer = now + timeUpdateTarget;
+    return true;
+}
+
+// Without this the agent would walk on to the last destination of a target that is gone.
+void BotController::ClearTarget() {
+    if (!target) return;
+    target.reset();
+    if (MovementComponent* move = movement.get()) move->StopImmediately();
+}
+
+void BotController::LookTarget() {
+    if (!CanSearch()) return;
+    if (!PlayerReady()) {
+        ClearTarget();
+        return;
+    }
+    const Entity* own = GetComponent<Entity>();
+    if (!own) return;
+    const eng::Vector3 position = transform().position();
+    eng::Physics::OverlapSphere(position, SEARCH_RADIUS, cols, own->targetLayer);
+    // The nearest living entity of another team, None never.
+    Entity* nearest = nullptr;
+    float nearestDistance = 0;
+    for (const eng::Collider* collider : cols) {
+        Entity* candidate = Entity::FromCollider(*collider);
+        if (!candidate || candidate->teamName == TeamName::None || candidate->teamName == own->teamName) continue;
+        if (candidate->currentHp <= 0) continue;
+        const float distance = (candidate->transform().position() - position).sqrMagnitude();
+        if (nearest && distance >= nearestDistance) continue;
+        nearest = candidate;
+        nearestDistance = distance;
+    }
+    if (nearest) target = nearest;
+    else ClearTarget();
+}
+
+float BotController::GetDistanceTarget() {
+    const Entity* own = entity.get();
+    if (!own) return OUT_OF_REACH;
+    const float reach = MinRange();
+    const eng::Vector3 position = transform().position();
+    eng::Physics::OverlapSphere(position, reach, cols, own->targetLayer);
+    const eng::Collider* self = bounding.get();
+    const eng::Collider* first = nullptr;
+    for (const eng::Collider* collider : cols)
+        if (collider != self) {
+            first = collider;
+            break;
+        }
+    if (!first) return OUT_OF_REACH;
+    const eng::Vector3 eye = position + eng::Vector3::up * EYE_HEIGHT;
+    const eng::Vector3 toward = first->transform().position() + eng::Vector3::up * EYE_HEIGHT - eye;
+    const eng::Vector3 direction = toward.sqrMagnitude() > 0 ? toward.normalized() : eng::Vector3::zero;
+    eng::RaycastHit hit;
+    if (!eng::Physics::Raycast(eye, direction, hit, reach, own->targetLayer)) return OUT_OF_REACH;
+    if (!hit.collider || Entity::FromCollider(*hit.collider) != target.get()) return OUT_OF_REACH;
+    return eng::Vector3::Distance(position, hit.point);
+}
+
+bool BotController::IsTargetInRange() {
+    const Entity* own = entity.get();
+    if (!own || !target) return false;
+    eng::RaycastHit hit;
+    const eng::Vector3 eye = transform().position() + eng::Vector3::up * EYE_HEIGHT;
+    if (!eng::Physics::Raycast(eye, transform().forward(), hit, MinRange(), own->targetLayer)) return false;
+    return hit.collider && Entity::FromCollider(*hit.collider) == target.get();
+}
+
+void BotController::ActionToTarget() {
+    Entity* chased = target.get();
+    if (!chased) return;
+    MovementComponent* move = movement.get();
+    const float distance = GetDistanceTarget();
+    if (distance < MinRange()) {
+        if (move) move->StopImmediately();
+        if (actionHolder) {
+            actionHolder->GetListAttackCanUse(distance);
+            actionHolder->Action();
+        }
+        return;
+    }
+    if (!move) return;
+    move->ContinueMoving();
+    const eng::Vector3 toward = chased->transform().position() - transform().position();
+    if (toward.sqrMagnitude() > 1e-8f) targetQuaternion = eng::Quaternion::LookRotation(toward, transform().up());
+    move->MoveTarget(chased->transform().position());
+}
+
+void BotController::CrossFadeOverlay(std::string_view state) {
+    if (BotAnimControl* anim = animationController.get()) anim->CrossFade(state, ATTACK_FADE, OVERLAY_LAYER);
+}
+
+void BotController::OnAttack() {
+    isAttacking_ = true;
+    if (SoundHandler* sound = soundHandler.get())
+        if (const Entity* own = entity.get(); own && own->data) sound->PlaySFX(own->data->GetPreAttackClip(), 1);
+    CrossFadeOverlay(eng::Random::Range(0, 2) == 0 ? "Attack 1" : "Attack 2");
+}
+
+void BotController::OnAttack(std::string_view animName) {
+    if (SoundHandler* sound = soundHandler.get())
+        if (const Entity* own = entity.get(); own && own->data) sound->PlaySFX(own->data->GetPreAttackClip(), 1);
+    isAttacking_ = true;
+    CrossFadeOverlay(animName);
+}
+
+void BotController::Special() {
+    isAttacking_ = true;
+    CrossFadeOverlay("Special");
+}
+
+void BotController::AnimationAttack() {
+    Entity* victim = target.get();
+    Entity* own = entity.get();
+    if (!victim || !own) return;
+    if (eng::Vector3::Distance(victim->transform().position(), transform().position()) >= MinRange()) return;
+    if (SoundHandler* sound = soundHandler.get())
+        if (own->data) sound->PlaySFX(own->data->GetAttackClip(), 1);
+    victim->GetDmg(*own);
+}
+
+void BotController::EndAttack() { isAttacking_ = false; }
+
+void BotController::AnimationEndedAttack() {
+    if (BotAnimControl* anim = animationController.get())
+        if (eng::Animator* a = anim->animator.get()) a->SetBool("IsAttacking", isAttacking_);
+}
+
+void BotController::AnimationMove() {
+    if (SoundHandler* sound = soundHandler.get())
+        if (const Entity* own = entity.get(); own && own->data) sound->PlaySFX(own->data->movingClip.get(), 1);
+}
+
+void BotController::AnimationMechanic() {
+    if (SoundManager* manager = SoundManager::Instance.get()) manager->PlaySFX(SFX::mechanicSfx, 1, 0);
+}
+
+void BotController::AnimationAttackStart() { eng::Log::Error("attack start"); }
+void BotController::AnimationSpecial() { eng::Log::Info("special"); }
+void BotController::AnimationSpecialStart() { eng::Log::Info("special start"); }
+void BotController::AnimationSpecialEnded() { eng::Log::Info("special ended"); }
+
+void BotController::Dead() {
+    if (MovementComponent* move = movement.get()) move->StopImmediately();
+}
+
+void BotController::OnDead() {
+    if (Entity* own = entity.get()) own->OnDead();
+}
+
+void BotController::Freeze() {
+    isFreezing = true;
+    if (MovementComponent* move = movement.get()) move->Freeze();
+}
+
+void BotController::UnFreeze() {
+    isFreezing = false;
+    if (MovementComponent* move = movement.get()) move->UnFreeze();
+}
+
+}  // namespace Orvan::Kel::FPS

@@ -1,0 +1,150 @@
+#include "game/bots/MovementBotAStar.h"
+
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavAgent.h"
+#include "engine/nav/NavSystem.h"
+#include "engine/nav/PathSeeker.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/ForceMode.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/bots/PathPenalties.h"
+#include "game/characters/Entity.h"
+
+namespace Orvan::Kel::FPS {
+
+void MovementBotAStar::Awake() {
+    if (!ai) ai = GetComponent<eng::NavAgent>();
+    if (!seeker) seeker = GetComponent<eng::PathSeeker>();
+    body_ = GetComponent<eng::Rigidbody>();
+    eng::NavAgent* agent = ai.get();
+    if (agent)
+        if (const auto* capsule = GetComponent<eng::CapsuleCollider>()) agent->height = capsule->height();
+    movementState_ = MovementState::Idle;
+    poseState_ = PoseState::Standing;
+    if (agent)
+        if (const Entity* entity = GetComponent<Entity>(); entity && entity->data) agent->maxSpeed = entity->data->speed;
+}
+
+// A bot back from its pool starts with no search running and refreshes at once.
+void MovementBotAStar::OnEnable() {
+    isFinding = false;
+    pathsLeft_ = 0;
+    timerRefresh = 0;
+    if (eng::NavAgent* agent = ai.get()) {
+        if (const Entity* entity = GetComponent<Entity>(); entity && entity->data) agent->maxSpeed = entity->data->speed;
+        agent->ResetPath();
+    }
+}
+
+bool MovementBotAStar::CanRefresh() {
+    const float now = eng::Time::time();
+    if (now < timerRefresh) return false;
+    timerRefresh = now + timeRefresh;
+    return true;
+}
+
+void MovementBotAStar::MoveTarget(eng::Vector3 target) {
+    if (!CanRefresh() || isFinding) return;
+    eng::NavAgent* agent = ai.get();
+    if (!agent) return;
+    // Spread round the target, so a crowd does not queue for one point.
+    const eng::Vector3 offset = eng::Random::onUnitSphere();
+    agent->SetDestination({target.x + offset.x, target.y, target.z + offset.z});
+    if (agent->hasPath()) FindAlternativePaths(transform().position(), agent->destination(), ALTERNATIVE_PATHS);
+}
+
+void MovementBotAStar::FindAlternativePaths(eng::Vector3 start, eng::Vector3 end, int numberOfPaths) {
+    isFinding = true;
+    findStart_ = start;
+    findEnd_ = end;
+    pathsLeft_ = numberOfPaths;
+    nextPathAt_ = eng::Time::time();
+    StepAlternativePaths();
+}
+
+void MovementBotAStar::StepAlternativePaths() {
+    if (!isFinding || eng::Time::time() < nextPathAt_) return;
+    if (pathsLeft_ == 0) {
+        isFinding = false;
+        return;
+    }
+    --pathsLeft_;
+    nextPathAt_ = eng::Time::time() + PATH_INTERVAL;
+    if (eng::PathSeeker* search = seeker.get())
+        search->StartPath(findStart_, findEnd_, [this](const eng::NavPath& path) { AdjustPenaltyForPath(path); });
+}
+
+void MovementBotAStar::AdjustPenaltyForPath(const eng::NavPath& path) {
+    if (path.error) return;
+    const eng::NavSystem* nav = eng::NavSystem::Find();
+    eng::NavMesh* mesh = nav ? nav->mesh() : nullptr;
+    if (!mesh) return;
+    for (eng::NavNode node : path.nodes) mesh->AddPenalty(node, PathPenalties::PER_PATH);
+}
+
+void MovementBotAStar::UpdateGrounded() {
+    if (const eng::NavAgent* agent = ai.get()) velocity = agent->desiredVelocity();
+}
+
+// The agent moves the body; the frame's turn steps the path routine and fades the penalties.
+void MovementBotAStar::UpdateMovement() {
+    StepAlternativePaths();
+    if (const eng::NavSystem* nav = eng::NavSystem::Find())
+        if (eng::NavMesh* mesh = nav->mesh()) PathPenalties::Fade(*mesh, eng::Time::time());
+}
+
+float MovementBotAStar::AgentSpeed() const {
+    const eng::NavAgent* agent = ai.get();
+    return agent ? agent->velocity().magnitude() : 0;
+}
+
+bool MovementBotAStar::Sprint(bool) {
+    const bool moving = AgentSpeed() > 0.05f;
+    movementState_ = moving ? MovementState::Sprinting : MovementState::Idle;
+    return moving;
+}
+
+bool MovementBotAStar::IsMoving() const { return AgentSpeed() > 0; }
+
+void MovementBotAStar::StopImmediately() {
+    MovementComponent::StopImmediately();
+    if (eng::NavAgent* agent = ai.get()) agent->isStopped = true;
+    if (eng::Rigidbody* body = body_.get()) body->SetVelocity(velocity);
+}
+
+void MovementBotAStar::ContinueMoving() {
+    if (eng::NavAgent* agent = ai.get()) agent->isStopped = false;
+}
+
+void MovementBotAStar::Freeze() {
+    velocity = eng::Vector3::zero;
+    if (eng::NavAgent* agent = ai.get()) {
+        agent->isStopped = true;
+        agent->canMove = false;
+    }
+    if (eng::Rigidbody* body = body_.get()) {
+        body->SetUseGravity(false);
+        body->SetConstraints(body->constraints() & ~eng::FREEZE_ROTATION);
+    }
+}
+
+void MovementBotAStar::UnFreeze() {
+    if (eng::NavAgent* agent = ai.get()) {
+        agent->isStopped = false;
+        agent->canMove = true;
+    }
+    if (eng::Rigidbody* body = body_.get()) {
+        body->SetUseGravity(true);
+        body->SetConstraints(body->constraints() | eng::FREEZE_ROTATION);
+    }
+}
+
+void MovementBotAStar::AddForce(eng::Vector3 dir, float force) {
+    if (eng::Rigidbody* body = body_.get()) body->AddForce(dir * force);
+}
+
+}  // namespace Orvan::Kel::FPS
