@@ -1,26 +1,22 @@
 #pragma once
 #include <string_view>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-
-namespace eng {
-class Animator;
-}
+#include "game/characters/AnimControl.h"
 
 namespace Orvan::Kel::FPS {
 
 class BotController;
 
 // Feeds a bot's animator: running while it moves, dead once its hit points are gone.
-class BotAnimControl : public eng::Component {
+class BotAnimControl : public AnimControl {
 public:
-    eng::Ref<eng::Animator> animator;
     eng::Ref<BotController> controller;
 
     void Awake() override;
-    virtual void UpdateAnimator();
-    void CrossFade(std::string_view state, float seconds, std::string_view layer);
+    void UpdateAnimator() override;
+    // Attacks, specials and death play on the overlay layer.
+    void CrossFadeOverlay(std::string_view state, float seconds);
 };
 
 }  // namespace Orvan::Kel::FPS

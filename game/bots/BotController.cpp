@@ -17,6 +17,10 @@
 
 namespace Orvan::Kel::FPS {
 
+namespace {
+constexpr int IS_ATTACKING = eng::AnimatorHash("IsAttacking");
+}  // namespace
+
 bool BotController::PlayerReady() {
     const PlayerController* player = PlayerController::instance.get();
     return player && player->isReady;
@@ -160,7 +164,7 @@ void BotController::ActionToTarget() {
 }
 
 void BotController::CrossFadeOverlay(std::string_view state) {
-    if (BotAnimControl* anim = animationController.get()) anim->CrossFade(state, ATTACK_FADE, OVERLAY_LAYER);
+    if (BotAnimControl* anim = animationController.get()) anim->CrossFadeOverlay(state, ATTACK_FADE);
 }
 
 void BotController::OnAttack() {
@@ -196,7 +200,7 @@ void BotController::EndAttack() { isAttacking_ = false; }
 
 void BotController::AnimationEndedAttack() {
     if (BotAnimControl* anim = animationController.get())
-        if (eng::Animator* a = anim->animator.get()) a->SetBool("IsAttacking", isAttacking_);
+        if (eng::Animator* a = anim->animator.get()) a->SetBool(IS_ATTACKING, isAttacking_);
 }
 
 void BotController::AnimationMove() {

@@ -31,7 +31,6 @@ public:
     static constexpr float OUT_OF_REACH = 10000;
     static constexpr float EYE_HEIGHT = 1;
     static constexpr float ATTACK_FADE = 0.05f;
-    static constexpr const char* OVERLAY_LAYER = "Layer Overlay";
 
     eng::Ref<MovementComponent> movement;
     eng::Ref<BotAnimControl> animationController;
