@@ -48,9 +48,10 @@ void AddJoyStick(eng::Transform& layout, bool lockVertical = false) {
     stick.lockVertical = lockVertical;
 }
 
-void AddLookPanel(eng::Transform& layout) {
+// The right half of the screen, or from `left` across.
+void AddLookPanel(eng::Transform& layout, float left = 0.5f) {
     eng::Image& area = UIFactory::CreateImage("LookPanel", layout, {1, 0}, {}, {}, CLEAR);
-    area.rectTransform()->SetAnchors({0.5f, 0}, {1, 1});
+    area.rectTransform()->SetAnchors({left, 0}, {1, 1});
     area.rectTransform()->sizeDelta = {};
     area.gameObject().AddComponent<LookPanel>().sensitivity = LOOK_SENSITIVITY;
 }
@@ -76,27 +77,45 @@ eng::Image& AddPedal(eng::Transform& layout, const char* name, Vector2 position,
     return pedal;
 }
 
+void AddExitButton(eng::Transform& layout) { AddButton(layout, "Interact", {-70, 560}, 130, GLASS, "EXIT"); }
+
 // The car: steer with the left thumb, gas and brake (which reverses once stopped) under the
-// right, exit at the top right, and a drag anywhere else turns the view.
-void AddCarControls(eng::Transform& root, UIInputManager& manager) {
-    eng::RectTransform& car = UIFactory::CreateStretched("Car", root);
-    manager.inputs[InteractableName::Car] = &car.gameObject();
-    AddLookPanel(car.transform());
-    AddJoyStick(car.transform(), true);
-    AddPedal(car.transform(), "Gas", {-70, 60}, {170, 280}, GLASS_FIRE, "GAS").gameObject().AddComponent<PedalButton>();
-    AddPedal(car.transform(), "Brake", {-270, 60}, {170, 190}, GLASS, "BRAKE")
-        .gameObject()
-        .AddComponent<eng::OnScreenButton>()
-        .controlName = "Jump";
-    AddButton(car.transform(), "Interact", {-70, 560}, 130, GLASS, "EXIT");
-    car.gameObject().SetActive(false);
+// right, and a drag anywhere else turns the view.
+void BuildCarControls(eng::Transform& car) {
+    AddLookPanel(car);
+    AddJoyStick(car, true);
+    AddPedal(car, "Gas", {-70, 60}, {170, 280}, GLASS_FIRE, "GAS").gameObject().AddComponent<PedalButton>();
+    AddPedal(car, "Brake", {-270, 60}, {170, 190}, GLASS, "BRAKE").gameObject().AddComponent<eng::OnScreenButton>().controlName = "Jump";
+}
+
+// The helicopter: the stick pitches and rolls, a drag on the right yaws, LIFT held climbs.
+void BuildHelicopterControls(eng::Transform& helicopter) {
+    AddLookPanel(helicopter);
+    AddJoyStick(helicopter);
+    AddPedal(helicopter, "Lift", {-70, 60}, {170, 280}, GLASS_FIRE, "LIFT").gameObject().AddComponent<eng::OnScreenButton>().controlName = "Jump";
+}
+
+// The jet goes where a drag anywhere points it; THRUST held opens the throttle.
+void BuildJetControls(eng::Transform& jet) {
+    AddLookPanel(jet, 0);
+    AddPedal(jet, "Thrust", {-70, 60}, {170, 280}, GLASS_FIRE, "THRUST").gameObject().AddComponent<eng::OnScreenButton>().controlName = "Jump";
+}
+
+// A vehicle's layout with the way out at the top right, hidden until the player gets in.
+void AddVehicleControls(eng::Transform& root, UIInputManager& manager, const char* name, InteractableName kind,
+                        void (*build)(eng::Transform&)) {
+    eng::RectTransform& layout = UIFactory::CreateStretched(name, root);
+    manager.inputs[kind] = &layout.gameObject();
+    build(layout.transform());
+    AddExitButton(layout.transform());
+    layout.gameObject().SetActive(false);
 }
 
 }  // namespace
 
 // The on-foot controls of a mobile shooter: stick bottom-left, look on the right half, jump under
 // the right thumb with fire above it and aim beside it, and the enter button while a vehicle is in
-// reach. The car's layout sits beside it, shown while the player drives.
+// reach. The vehicles' layouts sit beside it, each shown while the player rides.
 void BuildPlayerControls(eng::GameObject& root) {
     root.name = "Player Controls";
     eng::GameObject& canvas = UIFactory::CreateCanvas("Controls Canvas", 10);
@@ -116,7 +135,9 @@ void BuildPlayerControls(eng::GameObject& root) {
     eng::Image& enter = AddButton(onFoot.transform(), "Interact", {-330, 380}, 150, GLASS_FIRE, "ENTER");
     onFoot.gameObject().AddComponent<InteractPrompt>().button = &enter.gameObject();
     enter.gameObject().SetActive(false);
-    AddCarControls(root.transform(), manager);
+    AddVehicleControls(root.transform(), manager, "Car", InteractableName::Car, BuildCarControls);
+    AddVehicleControls(root.transform(), manager, "Helicopter", InteractableName::Helicopter, BuildHelicopterControls);
+    AddVehicleControls(root.transform(), manager, "JetFighter", InteractableName::JetFighter, BuildJetControls);
 
     canvas.AddComponent<InputModeHint>();  // on the canvas: it stays when the controls hide
 }

@@ -1,18 +1,14 @@
-#include "content/sandbox/SandboxParts.h"
+#include "content/vehicles/VehicleParts.h"
 #include "content/vehicles/VehicleTemplates.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/services/AssetDatabase.h"
 #include "game/characters/Entity.h"
-#include "game/core/GameLayers.h"
 #include "game/core/ObjectByButton.h"
-#include "game/player/Interactable.h"
 #include "game/catalogue/CharacterData.h"
 #include "game/catalogue/LayerMaskObject.h"
 #include "game/vehicles/CameraLookCar.h"
@@ -119,44 +115,23 @@ void AddExhaust(Transform& car, CarDrive& drive) {
 }
 
 void AddEngineSound(eng::GameObject& root, CarDrive& drive) {
-    auto& source = root.AddComponent<eng::AudioSource>();
-    source.loop = true;
-    source.playOnAwake = false;
-    source.spatialBlend = 1;
-    source.minDistance = 4;
-    source.maxDistance = 60;
     auto& sound = root.AddComponent<CarEngineSound>();
     sound.car = &drive;
-    sound.source = &source;
+    sound.source = &AddEngineSource(root);
 }
 
-// A volume a little larger than the body on the interaction layer, so the player's ray finds the
-// car from any side.
-void AddEntry(Transform& car, InteractorCar& interactor) {
-    eng::GameObject& volume = eng::GameObject::Create("InteractVolume", &car);
-    volume.SetLayer(GameLayers::INTERACT);
-    auto& box = volume.AddComponent<eng::BoxCollider>();
-    box.SetCenter({0, 1.0f, 0});
-    box.SetSize({2.2f, 1.6f, 4.6f});
-    box.SetIsTrigger(true);
-    volume.AddComponent<InteractBounding>().interactable = &interactor;
-}
-
-// The chase view: a pivot the look turns about the car, tilted by a pitch joint, with the camera
-// point behind and above aiming at a point over the bonnet.
+// The chase view turns about the car, with the camera point behind and above aiming over the
+// bonnet.
 Transform& AddCameraRig(eng::GameObject& root, CarDrive& drive) {
-    Transform& pivot = Joint(root.transform(), "CameraPivot", {0, 1.2f, 0});
-    Transform& pitch = Joint(pivot, "CameraPitch", {});
-    Transform& point = Joint(pitch, "CameraPoint", {0, 1.5f, -6.5f});
-    Joint(point, "CameraAim", {0, -1.1f, 7.5f});
+    const ChaseRig rig = AddChaseRig(root.transform(), {0, 1.2f, 0}, {0, 1.5f, -6.5f}, {0, -1.1f, 7.5f});
     auto& look = root.AddComponent<CameraLookCar>();
-    look.targetTrans = &pivot;
-    look.pitchTrans = &pitch;
+    look.targetTrans = &rig.pivot;
+    look.pitchTrans = &rig.pitch;
     look.yClamp = {-20, 35};
     look.sensitivity = {1, 1};
     look.interpolationSpeed = 12;
     look.carController = &drive;
-    return point;
+    return rig.point;
 }
 
 void BuildCar(eng::GameObject& root) {
@@ -165,12 +140,8 @@ void BuildCar(eng::GameObject& root) {
     body.SetMass(1200);
     body.SetAngularDrag(0.3f);
     body.SetCenterOfMass({0, 0.45f, 0.1f});  // low and a touch forward: it lands nose-first and stays upright
-    for (auto [center, size] : {std::pair{Vector3{0, 0.78f, 0}, Vector3{1.8f, 0.56f, 4.2f}},
-                                std::pair{Vector3{0, 1.33f, -0.35f}, Vector3{1.64f, 0.56f, 1.9f}}}) {
-        auto& box = root.AddComponent<eng::BoxCollider>();
-        box.SetCenter(center);
-        box.SetSize(size);
-    }
+    AddSolidBox(root, {0, 0.78f, 0}, {1.8f, 0.56f, 4.2f});
+    AddSolidBox(root, {0, 1.33f, -0.35f}, {1.64f, 0.56f, 1.9f});
     BuildBody(t);
 
     auto& drive = root.AddComponent<CarDrive>();
@@ -187,7 +158,7 @@ void BuildCar(eng::GameObject& root) {
     auto& interactor = root.AddComponent<InteractorCar>();
     interactor.controller = &drive;
     interactor.camTrans = &AddCameraRig(root, drive);
-    AddEntry(t, interactor);
+    AddInteractVolume(t, interactor, {0, 1.0f, 0}, {2.2f, 1.6f, 4.6f});
 
     auto& entity = root.AddComponent<Entity>();
     entity.data = eng::AssetDatabase::Shared().Find<Orvan::Kel::Monet::CharacterData>("Car");
@@ -195,4 +166,4 @@ void BuildCar(eng::GameObject& root) {
 
 }  // namespace
 
-void RegisterVehicleTemplates() { eng::Template::Register("Car", BuildCar); }
+void RegisterCarTemplate() { eng::Template::Register("Car", BuildCar); }

@@ -5,12 +5,17 @@
 #include "engine/core/Find.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/player/PlayerController.h"
 #include "game/vehicles/CarDrive.h"
+#include "game/vehicles/HelicopterController.h"
+#include "game/vehicles/InteractorAircraft.h"
 #include "game/vehicles/InteractorCar.h"
 #include "game/vehicles/InteractorTank.h"
+#include "game/vehicles/JetFighterController.h"
 #include "game/vehicles/TankEngineController.h"
 #include "game/vehicles/TankTurretController.h"
+#include "game/vehicles/VehicleSeat.h"
 
 using namespace Orvan::Kel::FPS;
 
@@ -29,12 +34,11 @@ const char* KindName(InteractableName name) {
     return "?";
 }
 
-template <class V>
-void Describe(const V& vehicle, eng::AutomationJson& out) {
+void Describe(const Interactable& vehicle, eng::AutomationJson& out) {
     out["name"] = vehicle.gameObject().name;
     out["kind"] = KindName(vehicle.GetInteractableName());
     out["position"] = Vector(vehicle.transform().position());
-    out["occupied"] = vehicle.IsOccupied();
+    out["occupied"] = VehicleSeat::IsOccupied(vehicle);
 }
 
 void DescribeDrive(const CarDrive& drive, eng::AutomationJson& out) {
@@ -58,26 +62,24 @@ void DescribeDrive(const TankEngineController& drive, eng::AutomationJson& out) 
     }
 }
 
-template <class V>
-bool DescribeOccupied(const Interactable* current, eng::AutomationJson& out) {
-    const auto* vehicle = dynamic_cast<const V*>(current);
-    if (!vehicle) return false;
-    Describe(*vehicle, out);
-    if (const auto* drive = vehicle->controller.get()) DescribeDrive(*drive, out);
-    out["yaw"] = eng::Mathf::DeltaAngle(0, vehicle->transform().eulerAngles().y);
-    out["upright"] = eng::Vector3::Dot(vehicle->transform().up(), eng::Vector3::up);
-    return true;
+// Speed in km/h through the air and over the ground alike; altitude is the world height.
+void DescribeFlight(const FlightController& flight, eng::AutomationJson& out) {
+    const eng::Rigidbody* body = flight.GetComponent<eng::Rigidbody>();
+    const eng::Vector3 velocity = body ? body->velocity() : eng::Vector3::zero;
+    out["speed"] = velocity.magnitude() * 3.6f;
+    out["climb"] = velocity.y;
+    out["altitude"] = flight.transform().position().y;
+    out["control"] = flight.canControl;
+    out["power"] = flight.Power();
+    if (const auto* jet = dynamic_cast<const JetFighterController*>(&flight)) out["throttle"] = jet->pitch;
+    if (const auto* helicopter = dynamic_cast<const HelicopterController*>(&flight)) out["throttle"] = helicopter->throttle;
 }
 
-template <class V>
-void DescribeAll(eng::AutomationJson& list) {
-    std::vector<V*> vehicles;
-    eng::FindObjectsOfType(vehicles);
-    for (const V* vehicle : vehicles) {
-        eng::AutomationJson one;
-        Describe(*vehicle, one);
-        list.push_back(one);
-    }
+void DescribeControl(const Interactable& vehicle, eng::AutomationJson& out) {
+    if (const auto* car = dynamic_cast<const InteractorCar*>(&vehicle); car && car->controller) DescribeDrive(*car->controller, out);
+    if (const auto* tank = dynamic_cast<const InteractorTank*>(&vehicle); tank && tank->controller) DescribeDrive(*tank->controller, out);
+    if (const auto* aircraft = dynamic_cast<const InteractorAircraft*>(&vehicle); aircraft && aircraft->Flight())
+        DescribeFlight(*aircraft->Flight(), out);
 }
 
 }  // namespace
@@ -85,14 +87,28 @@ void DescribeAll(eng::AutomationJson& list) {
 void RegisterVehicleCommands() {
     eng::AutomationCommands::RegisterQuery("vehicle", "", [](const eng::AutomationArgs&, eng::AutomationJson& out) -> std::string {
         const PlayerController* player = PlayerController::instance.get();
-        const Interactable* current = player && player->interacting ? player->currentInteractable.get() : nullptr;
-        if (!DescribeOccupied<InteractorCar>(current, out) && !DescribeOccupied<InteractorTank>(current, out)) out["kind"] = "None";
+        const Interactable* vehicle = player && player->interacting ? player->currentInteractable.get() : nullptr;
+        if (!vehicle) {
+            out["kind"] = "None";
+            return {};
+        }
+        Describe(*vehicle, out);
+        DescribeControl(*vehicle, out);
+        const eng::Transform& t = vehicle->transform();
+        out["yaw"] = eng::Mathf::DeltaAngle(0, t.eulerAngles().y);
+        out["heading"] = eng::Mathf::Repeat(t.eulerAngles().y, 360);
+        out["upright"] = eng::Vector3::Dot(t.up(), eng::Vector3::up);
         return {};
     });
     eng::AutomationCommands::RegisterQuery("vehicles", "", [](const eng::AutomationArgs&, eng::AutomationJson& out) -> std::string {
+        std::vector<Interactable*> vehicles;
+        eng::FindObjectsOfType(vehicles);
         out["vehicles"] = eng::AutomationJson::array();
-        DescribeAll<InteractorCar>(out["vehicles"]);
-        DescribeAll<InteractorTank>(out["vehicles"]);
+        for (const Interactable* vehicle : vehicles) {
+            eng::AutomationJson one;
+            Describe(*vehicle, one);
+            out["vehicles"].push_back(one);
+        }
         return {};
     });
     // On foot at a point, facing a heading: what a test needs to stand beside a vehicle.

@@ -57,6 +57,7 @@ constexpr std::array RECIPES = {
     Recipe{"sfx_engine_bike", synth::EngineBike},
     Recipe{"sfx_engine_tank", synth::EngineTank},
     Recipe{"sfx_engine_helicopter", synth::EngineHelicopter},
+    Recipe{"sfx_engine_jet", synth::EngineJet},
     Recipe{"sfx_electric_hum", synth::ElectricHum},
     Recipe{"sfx_saber_hum", synth::SaberHum},
     Recipe{"sfx_gravity_beam", synth::GravityBeam},

@@ -16,7 +16,7 @@ namespace eng {
 //   world        sfx_impact, sfx_explosion, sfx_syringe, sfx_mechanic, sfx_engine_start
 //   interface    sfx_ui_click, sfx_spawn, sfx_select, sfx_popup, sfx_coin, sfx_win, sfx_lose
 //   loops        sfx_engine_car, sfx_engine_bike, sfx_engine_tank, sfx_engine_helicopter,
-//                sfx_electric_hum, sfx_saber_hum, sfx_gravity_beam, ambient_loop
+//                sfx_engine_jet, sfx_electric_hum, sfx_saber_hum, sfx_gravity_beam, ambient_loop
 //   music        music_menu, music_battle, music_boss (loops)
 // Mono, 44.1 kHz. Loops repeat seamlessly at any pitch.
 class Synth {

@@ -103,6 +103,25 @@ Buffer EngineHelicopter() {
     return out;
 }
 
+// A turbine: a roar of shaped noise under a whine with its first harmonic and a slow beat
+// between two compressor stages.
+Buffer EngineJet() {
+    Buffer out = Silence(ENGINE_LOOP + CLOSE);
+    Noise noise(77);
+    Biquad roar(Biquad::Kind::LowPass, 600.0f, 0.9f);
+    Biquad hiss(Biquad::Kind::BandPass, 3200.0f, 0.8f);
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = TimeOf(i);
+        const float whine = 0.16f * std::sin(TAU * 2250.0f * t) + 0.1f * std::sin(TAU * 2254.5f * t) +
+                            0.05f * std::sin(TAU * 4500.0f * t);
+        out[i] = 1.4f * roar(noise.White()) + 0.35f * hiss(noise.White()) + whine;
+    }
+    CloseLoop(out, CLOSE);
+    Saturate(out, 1.3f);
+    Normalize(out, 0.8f);
+    return out;
+}
+
 // Mains buzz with a slow wobble and sparks crackling now and then.
 Buffer ElectricHum() {
     Buffer out = Silence(ENGINE_LOOP);

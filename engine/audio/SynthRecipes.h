@@ -47,6 +47,7 @@ Buffer EngineCar();
 Buffer EngineBike();
 Buffer EngineTank();
 Buffer EngineHelicopter();
+Buffer EngineJet();
 Buffer ElectricHum();
 Buffer AmbientWind();
 Buffer SaberHum();

@@ -77,12 +77,24 @@ void CameraLookPlayer::UpdateCamLook() {
     Turn(look.x * scale * sensitivity.x, look.y * scale * sensitivity.y);
 }
 
+void CameraLookFly::Start() {
+    CameraLookInf::Start();
+    heading_ = rotationCharacter.eulerAngles().y;
+}
+
 void CameraLookFly::UpdateCamLook() {
     const eng::Vector2 look = LookAxis();
     const float yaw = look.x * sensitivity.x;
     rotationCamera = Clamp(rotationCamera * eng::Quaternion::AngleAxis(look.y * -sensitivity.y, eng::Vector3::right));
-    rotationCharacter = ClampX(rotationCharacter * eng::Quaternion::AngleAxis(yaw, eng::Vector3::up));
-    rotationCharacter = ClampZ(rotationCharacter * eng::Quaternion::AngleAxis(-yaw, eng::Vector3::forward));
+    if (limitYaw) {
+        rotationCharacter = ClampX(rotationCharacter * eng::Quaternion::AngleAxis(yaw, eng::Vector3::up));
+        rotationCharacter = ClampZ(rotationCharacter * eng::Quaternion::AngleAxis(-yaw, eng::Vector3::forward));
+    } else {
+        // The clamps read a rotation about one axis, so heading and bank are kept apart.
+        heading_ = eng::Mathf::Repeat(heading_ + yaw, 360);
+        bank_ = ClampZ(bank_ * eng::Quaternion::AngleAxis(-yaw, eng::Vector3::forward)).normalized();
+        rotationCharacter = eng::Quaternion::AngleAxis(heading_, eng::Vector3::up) * bank_;
+    }
     EasePitch();
     EaseYaw();
     ConsumeLook();

@@ -49,10 +49,18 @@ public:
 class CameraLookFly : public CameraLookInf {
 public:
     eng::Vector2 xClamp{-35, 35};
+    // A look that steers the aircraft itself must turn it all the way round: without the limit
+    // the heading is free and only the bank keeps to `xClamp`.
+    bool limitYaw = true;
 
+    void Start() override;
     void UpdateCamLook() override;
     eng::Quaternion ClampX(eng::Quaternion rotation) const { return ClampAxis(rotation, 1, xClamp); }
     eng::Quaternion ClampZ(eng::Quaternion rotation) const { return ClampAxis(rotation, 2, xClamp); }
+
+private:
+    float heading_ = 0;  // degrees, while the yaw is free
+    eng::Quaternion bank_;
 };
 
 }  // namespace Orvan::Kel::FPS

@@ -3,12 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Transform.h"
-#include "game/characters/Entity.h"
-#include "game/player/CameraController.h"
-#include "game/player/CameraLookInf.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerInput.h"
 #include "game/vehicles/CarDrive.h"
+#include "game/vehicles/VehicleSeat.h"
 
 namespace Orvan::Kel::FPS {
 
@@ -33,10 +31,7 @@ void InteractorCar::OnDestroy() {
     if (CarDrive* car = controller.get()) car->onDead.Remove(this);
 }
 
-bool InteractorCar::IsOccupied() const {
-    const PlayerController* player = PlayerController::instance.get();
-    return player && player->interacting && player->currentInteractable.get() == this;
-}
+bool InteractorCar::IsOccupied() const { return VehicleSeat::IsOccupied(*this); }
 
 void InteractorCar::Update() {
     // Keeps its velocity, as a fall does; continuous collision keeps it from falling through.
@@ -48,25 +43,14 @@ void InteractorCar::Update() {
 
 void InteractorCar::Interact(eng::GameObject*) {
     if (CarDrive* car = controller.get()) car->SetControlled(true);
-    if (CameraController* cameras = CameraController::instance.get()) {
-        cameras->ActiveCam(CamType::Car, camTrans.get());
-        cameras->currentCamLook = GetComponent<CameraLookInf>();
-    }
-    if (PlayerController* player = PlayerController::instance.get()) player->Hide();
-    if (Entity* entity = GetComponent<Entity>()) entity->teamName = TeamName::Allies;
+    VehicleSeat::Enter(*this, CamType::Car, camTrans.get(), true);
 }
 
 void InteractorCar::CancelInteract(eng::GameObject*) {
     // Refusing control also forgets the last input, so a stick held on the way out does not
     // drive the empty car on.
     if (CarDrive* car = controller.get()) car->SetControlled(false);
-    PlayerController* player = PlayerController::instance.get();
-    if (CameraController* cameras = CameraController::instance.get()) {
-        cameras->ActiveCam(CamType::FPS, player ? player->camTrans.get() : nullptr);
-        cameras->currentCamLook = cameras->playerCamLook;
-    }
-    if (player) player->Show();
-    if (Entity* entity = GetComponent<Entity>()) entity->teamName = TeamName::None;
+    VehicleSeat::Leave(*this, true);
 }
 
 }  // namespace Orvan::Kel::FPS

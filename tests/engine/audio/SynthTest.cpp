@@ -47,7 +47,7 @@ TEST(Synth, EveryClipHasItsLengthAndIsHeard) {
         {"sfx_footstep", 0.2f},    {"sfx_jump", 0.28f},        {"sfx_land", 0.35f},
         {"sfx_impact", 0.4f},      {"sfx_explosion", 2.8f},    {"sfx_laser", 0.4f},
         {"sfx_engine_start", 1.3f}, {"sfx_engine_car", 2.0f},  {"sfx_engine_bike", 2.0f},  {"sfx_engine_tank", 2.0f},
-        {"sfx_engine_helicopter", 2.0f}, {"sfx_electric_hum", 2.0f}, {"ambient_loop", 12.0f},
+        {"sfx_engine_helicopter", 2.0f}, {"sfx_engine_jet", 2.0f}, {"sfx_electric_hum", 2.0f}, {"ambient_loop", 12.0f},
         {"music_menu", 19.2f},     {"music_battle", 60.0f / 140.0f * 32.0f}, {"music_boss", 60.0f / 160.0f * 32.0f},
         {"sfx_saber_hum", 2.0f},   {"sfx_gravity_beam", 2.0f},
     };
@@ -70,7 +70,7 @@ TEST(Synth, EveryClipHasItsLengthAndIsHeard) {
 }
 
 TEST(Synth, LoopsJoinWithoutAClick) {
-    for (const char* name : {"sfx_engine_car", "sfx_engine_bike", "sfx_engine_tank", "sfx_engine_helicopter",
+    for (const char* name : {"sfx_engine_car", "sfx_engine_bike", "sfx_engine_tank", "sfx_engine_helicopter", "sfx_engine_jet",
                              "sfx_electric_hum", "sfx_saber_hum", "sfx_gravity_beam", "ambient_loop", "music_menu",
                              "music_boss"}) {
         auto clip = Synth::Create(name);
@@ -97,7 +97,7 @@ TEST(Synth, HitsStrikeAtOnceAndDieAwayWhileLoopsHoldSteady) {
         EXPECT_LT(Loudness(*clip, 0.8f, 1.0f), Loudness(*clip, 0.0f, 0.2f) * 0.2f)
             << name << " should die away: " << Loudness(*clip, 0.8f, 1.0f) / Loudness(*clip, 0.0f, 0.2f);
     }
-    for (const char* name : {"sfx_engine_car", "sfx_engine_bike", "sfx_engine_tank", "sfx_engine_helicopter",
+    for (const char* name : {"sfx_engine_car", "sfx_engine_bike", "sfx_engine_tank", "sfx_engine_helicopter", "sfx_engine_jet",
                              "sfx_electric_hum", "sfx_saber_hum", "sfx_gravity_beam", "music_menu"}) {
         auto clip = Synth::Create(name);
         const float head = Loudness(*clip, 0.0f, 0.5f), tail = Loudness(*clip, 0.5f, 1.0f);

@@ -1,0 +1,53 @@
+#pragma once
+#include "content/sandbox/SandboxParts.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/core/GameLayers.h"
+#include "game/player/Interactable.h"
+
+// Pieces every vehicle template is built from.
+
+// A trigger volume a little larger than the body on the interaction layer, so the player's ray
+// finds the vehicle from any side.
+inline void AddInteractVolume(eng::Transform& vehicle, Orvan::Kel::FPS::Interactable& interactor, eng::Vector3 center,
+                              eng::Vector3 size) {
+    eng::GameObject& volume = eng::GameObject::Create("InteractVolume", &vehicle);
+    volume.SetLayer(GameLayers::INTERACT);
+    auto& box = volume.AddComponent<eng::BoxCollider>();
+    box.SetCenter(center);
+    box.SetSize(size);
+    box.SetIsTrigger(true);
+    volume.AddComponent<Orvan::Kel::FPS::InteractBounding>().interactable = &interactor;
+}
+
+inline void AddSolidBox(eng::GameObject& body, eng::Vector3 center, eng::Vector3 size) {
+    auto& box = body.AddComponent<eng::BoxCollider>();
+    box.SetCenter(center);
+    box.SetSize(size);
+}
+
+// The positional source an engine loop plays on, heard across a good part of a map.
+inline eng::AudioSource& AddEngineSource(eng::GameObject& root) {
+    auto& source = root.AddComponent<eng::AudioSource>();
+    source.loop = true;
+    source.playOnAwake = false;
+    source.spatialBlend = 1;
+    source.minDistance = 4;
+    source.maxDistance = 60;
+    return source;
+}
+
+// A chase view: a pivot the look turns, a pitch joint under it, and the camera point behind and
+// above aiming at a point ahead.
+struct ChaseRig {
+    eng::Transform& pivot;
+    eng::Transform& pitch;
+    eng::Transform& point;
+};
+inline ChaseRig AddChaseRig(eng::Transform& parent, eng::Vector3 pivotAt, eng::Vector3 pointAt, eng::Vector3 aimAt) {
+    eng::Transform& pivot = Joint(parent, "CameraPivot", pivotAt);
+    eng::Transform& pitch = Joint(pivot, "CameraPitch", {});
+    eng::Transform& point = Joint(pitch, "CameraPoint", pointAt);
+    Joint(point, "CameraAim", aimAt);
+    return {pivot, pitch, point};
+}

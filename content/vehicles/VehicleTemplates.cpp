@@ -1,0 +1,7 @@
+#include "content/vehicles/VehicleTemplates.h"
+
+void RegisterVehicleTemplates() {
+    RegisterCarTemplate();
+    RegisterHelicopterTemplate();
+    RegisterJetFighterTemplate();
+}
