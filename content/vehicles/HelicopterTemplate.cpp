@@ -29,7 +29,7 @@ const Color METAL{0.62f, 0.64f, 0.67f}, BLADE{0.12f, 0.12f, 0.13f};
 // turns it 20 degrees a second), and the inertia is
 // set so the stick (pitch, roll) and the look drag (yaw, several units a frame) turn it alike.
 constexpr float MASS = 40;
-constexpr float DRAG = 0.6f;
+constexpr float DRAG = 0.4f;
 constexpr float ANGULAR_DRAG = 5;
 const Vector3 INERTIA{20, 50, 20};
 constexpr float RESPONSIVE = 35;

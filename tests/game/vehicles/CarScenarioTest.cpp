@@ -208,9 +208,12 @@ TEST_F(CarScenarioTest, TheKeyboardEntersDrivesAndLeaves) {
 TEST_F(CarScenarioTest, QueriesReportTheCarsAndTheOneThePlayerDrives) {
     AutomationJson out;
     ASSERT_EQ(AutomationCommands::Query("vehicles", {}, out), "");
-    ASSERT_EQ(out["vehicles"].size(), 1u);
-    EXPECT_EQ(out["vehicles"][0]["kind"], "Car");
-    EXPECT_EQ(out["vehicles"][0]["occupied"], false);
+    std::vector<std::string> kinds;
+    for (const auto& vehicle : out["vehicles"]) {
+        kinds.push_back(vehicle["kind"]);
+        EXPECT_EQ(vehicle["occupied"], false);
+    }
+    EXPECT_EQ(kinds, (std::vector<std::string>{"Car", "Helicopter", "JetFighter"}));
     ASSERT_EQ(AutomationCommands::Query("vehicle", {}, out), "");
     EXPECT_EQ(out["kind"], "None");
     Enter();
