@@ -85,6 +85,13 @@ void RegisterInputCommands() {
         if (error.empty()) AutomationCommands::Print(out);
         return error;
     });
+    // For drivers that decide on an answer while the game runs on: a command that no longer fits
+    // (its entity died, its scene was left) answers {"query":"try",...} instead of ending the script.
+    AutomationCommands::Register("try", "s|*", [](const AutomationArgs& a) {
+        const std::vector<std::string> rest(a.values.begin() + 1, a.values.end());
+        AutomationCommands::Print({{"query", "try"}, {"command", a[0]}, {"error", AutomationCommands::Run(a[0], rest)}});
+        return std::string();
+    });
 }
 
 }  // namespace eng

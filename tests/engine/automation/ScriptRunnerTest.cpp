@@ -239,3 +239,14 @@ TEST_F(ScriptFixture, LoadSceneGoesThereAndMemoryReportsTheHeap) {
     EXPECT_GT(memory["resident"].get<size_t>(), memory["heap"].get<size_t>() / 4);
     EXPECT_NE(runner->error().find("no scene named 'Nowhere'"), std::string::npos) << runner->error();
 }
+
+TEST_F(ScriptFixture, TryReportsAFailingCommandAndTheScriptGoesOn) {
+    Run("0 try action Nowhere started\n"
+        "0 try key-down a\n"
+        "0 key-up a\n");
+    Frame();
+    EXPECT_FALSE(runner->failed()) << runner->error();
+    ASSERT_EQ(printed.size(), 2u);
+    EXPECT_EQ(printed[0], R"({"query":"try","command":"action","error":"no input action named 'Nowhere'"})");
+    EXPECT_EQ(printed[1], R"({"query":"try","command":"key-down","error":""})");
+}
