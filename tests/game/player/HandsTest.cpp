@@ -341,6 +341,28 @@ TEST_F(HandsTest, TheArmsShowThePlayersStateAndTheHandsHoldTheGrips) {
     EXPECT_FALSE(animator.gameObject().activeSelf()) << "the arms give way to the death view";
 }
 
+TEST_F(HandsTest, ALookBumpsTurningWhichDecaysAndAJumpStopsTheLocomotionRate) {
+    Animator& animator = arms();
+    Seconds(1);
+    EXPECT_NEAR(animator.GetFloat("Play Rate Locomotion"), 1, 0.01f) << "on the ground";
+    playerInput().inputData.axisLook = {6, 0};
+    Frames(1);
+    playerInput().inputData.axisLook = {};
+    float peak = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Frames(1);
+        peak = std::max(peak, animator.GetFloat("Turning"));
+    }
+    EXPECT_GT(peak, 0.05f) << "one frame's look is a bump";
+    Seconds(1);
+    EXPECT_LT(animator.GetFloat("Turning"), peak * 0.1f) << "that dies away";
+
+    Down(3, {1170, 110});  // JUMP
+    Seconds(0.4f);
+    EXPECT_LT(animator.GetFloat("Play Rate Locomotion"), 0.3f) << "airborne";
+    Up(3);
+}
+
 TEST_F(HandsTest, QueryPlayerShowsTheHands) {
     AutomationJson out;
     ASSERT_EQ(AutomationCommands::Query("player", {}, out), "");
