@@ -15,7 +15,7 @@
 #include "game/player/CharacterKinematics.h"
 #include "game/player/PlayerController.h"
 #include "game/weapons/Inventory.h"
-#include "game/weapons/SimpleGun.h"
+#include "game/weapons/Gun.h"
 #include "game/weapons/WeaponKinds.h"
 
 using eng::Color;
@@ -127,8 +127,8 @@ void BuildArms(PlayerController& player, eng::Transform& anchor) {
     AddHeldItemMotion(socket.transform(), player, animator);
     for (const WeaponKind& kind : KINDS) {
         eng::GameObject& model = eng::Template::Find(kind.title)->Instantiate(&socket.transform());
-        auto& gun = model.AddComponent<SimpleGun>();
-        gun.weaponData = eng::AssetDatabase::Shared().Find<Orvan::Kel::Monet::SimpleGunData>(kind.title);
+        auto& gun = model.AddComponent<Gun>();
+        gun.weaponData = eng::AssetDatabase::Shared().Find<Orvan::Kel::Monet::GunData>(kind.title);
         gun.cycledReload = kind.cycledReload;
         gun.characterAnimController = eng::AnimatorController::Find(kind.arms);
         model.AddComponent<eng::Animator>(eng::AnimatorController::Find(kind.own));

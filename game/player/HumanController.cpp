@@ -1,5 +1,7 @@
 #include "game/player/HumanController.h"
 
+#include "game/weapons/GunData.h"
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -14,6 +16,7 @@
 #include "game/characters/Entity.h"
 #include "game/player/MovementComponent.h"
 #include "game/sandbox/ProjectilePooling.h"
+#include "game/weapons/GunData.h"
 #include "game/weapons/Inventory.h"
 #include "game/weapons/Projectile.h"
 #include "game/weapons/Weapon.h"
@@ -334,6 +337,22 @@ std::optional<int> HumanController::HeldWeaponDamage() const {
     const Weapon* weapon = equippedWeapon.get();
     if (!weapon || !weapon->weaponData) return std::nullopt;
     return weapon->weaponData->dmg;
+}
+
+const Monet::GunData* HumanController::HeldGunData() const {
+    const Weapon* weapon = equippedWeapon.get();
+    return weapon ? dynamic_cast<const Monet::GunData*>(weapon->weaponData) : nullptr;
+}
+
+const RecoilData* HumanController::HeldRecoil(MotionType motionType) const {
+    const Monet::GunData* data = HeldGunData();
+    if (!data) return nullptr;
+    return motionType == MotionType::Camera ? data->RecoilDataCamera() : data->RecoilData();
+}
+
+bool HumanController::HeldHardRecoil() const {
+    const Monet::GunData* data = HeldGunData();
+    return data && data->isHardRecoil;
 }
 
 }  // namespace Orvan::Kel::FPS

@@ -22,6 +22,7 @@ class AudioClip;
 
 namespace Orvan::Kel::Monet {
 class GameConfig;
+class GunData;
 }
 
 namespace Orvan::Kel::FPS {
@@ -143,8 +144,8 @@ public:
     eng::Transform* AimTransform() const override { return camTrans.get(); }
 
     // What the camera and weapon motions read: guns bring recoil and a held pose.
-    const RecoilData* HeldRecoil(MotionType) const override { return nullptr; }
-    bool HeldHardRecoil() const override { return false; }
+    const RecoilData* HeldRecoil(MotionType motionType) const override;
+    bool HeldHardRecoil() const override;
     int ShotsFired() const override { return shotsFired; }
     bool IsAiming() const override { return aiming; }
     HeldItemPose HeldPose() const override { return {}; }
@@ -161,6 +162,7 @@ private:
     void SetHolstered(bool value);
     void ThrowGrenade();
     void Play(const eng::NamedRef<eng::AudioClip>& clip, float volume);
+    const Monet::GunData* HeldGunData() const;  // null unless a gun is in hand
 
     InputData ownInput_;
     InputData* inputData_ = &ownInput_;

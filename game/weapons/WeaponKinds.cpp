@@ -1,9 +1,9 @@
 #include "game/weapons/WeaponKinds.h"
 
 #include "engine/services/AssetSchema.h"
-#include "game/weapons/SimpleGunData.h"
+#include "game/weapons/GunData.h"
 
 void RegisterWeaponKinds() {
     eng::AssetKinds::Register<Orvan::Kel::Monet::WeaponData>("WeaponData");
-    eng::AssetKinds::Register<Orvan::Kel::Monet::SimpleGunData>("SimpleGunData");
+    eng::AssetKinds::Register<Orvan::Kel::Monet::GunData>("GunData");
 }

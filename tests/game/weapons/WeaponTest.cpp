@@ -9,19 +9,19 @@
 #include "engine/ui/Text.h"
 #include "game/ui/WeaponSlotUI.h"
 #include "game/weapons/Inventory.h"
-#include "game/weapons/SimpleGun.h"
+#include "game/weapons/Gun.h"
 #include "game/weapons/WeaponSlot.h"
 
 using namespace eng;
 using namespace Orvan::Kel::FPS;
-using Orvan::Kel::Monet::SimpleGunData;
+using Orvan::Kel::Monet::GunData;
 using Orvan::Kel::Monet::WeaponData;
 
 namespace {
 
 struct WeaponTest : ::testing::Test {
     Engine engine;
-    SimpleGunData gunData;  // 30 a magazine, 3 magazines
+    GunData gunData;  // 30 a magazine, 3 magazines
 
     // A weapon on its own object under `parent`, with its record set before it wakes.
     template <class W = Weapon>
@@ -64,8 +64,8 @@ TEST_F(WeaponTest, TheFireModeIsTheRecordsAtTheIndexAndAnIndexOutsideItFallsBack
 TEST_F(WeaponTest, TheInventoryGathersItsWeaponsPutsThemAwayAndEquipsOneAtATime) {
     GameObject& holder = GameObject::Create("Weapons");
     auto& inventory = holder.AddComponent<Inventory>();
-    SimpleGun& first = Make<SimpleGun>(gunData, &holder.transform());
-    SimpleGun& second = Make<SimpleGun>(gunData, &holder.transform());
+    Gun& first = Make<Gun>(gunData, &holder.transform());
+    Gun& second = Make<Gun>(gunData, &holder.transform());
     second.gameObject().SetActive(false);
     inventory.Init();
     ASSERT_EQ(inventory.Count(), 2) << "inactive ones too";
@@ -105,8 +105,8 @@ struct CountingButton : Component, WeaponSlotButton {
 TEST_F(WeaponTest, ASlotRebindsItsButtonWithoutPilingCallbacksAndRefillsItsGun) {
     GameObject& holder = GameObject::Create("Weapons");
     auto& inventory = holder.AddComponent<Inventory>();
-    SimpleGun& gun = Make<SimpleGun>(gunData, &holder.transform());
-    SimpleGun& other = Make<SimpleGun>(gunData, &holder.transform());
+    Gun& gun = Make<Gun>(gunData, &holder.transform());
+    Gun& other = Make<Gun>(gunData, &holder.transform());
     inventory.Init();
     auto& button = GameObject::Create("Button").AddComponent<CountingButton>();
     WeaponSlot slot{0, true};
@@ -132,7 +132,7 @@ TEST_F(WeaponTest, ASlotRebindsItsButtonWithoutPilingCallbacksAndRefillsItsGun) 
 }
 
 TEST_F(WeaponTest, APlainGunsReloadsKeepEveryRound) {
-    SimpleGun& gun = Make<SimpleGun>(gunData);
+    Gun& gun = Make<Gun>(gunData);
     gun.RefreshAmmo();
     for (int i = 0; i < 10; ++i) gun.Attack(1);
     gun.FillAmmunition();
@@ -165,10 +165,10 @@ TEST_F(WeaponTest, APlainGunsReloadsKeepEveryRound) {
 TEST_F(WeaponTest, TheBarButtonShowsLoadedRoundsAndNothingForAWeaponWithoutAmmunition) {
     GameObject& holder = GameObject::Create("Weapons");
     auto& inventory = holder.AddComponent<Inventory>();
-    SimpleGunData endless = gunData;
+    GunData endless = gunData;
     endless.infinitiAmmo = true;
-    Make<SimpleGun>(gunData, &holder.transform());
-    Make<SimpleGun>(endless, &holder.transform());
+    Make<Gun>(gunData, &holder.transform());
+    Make<Gun>(endless, &holder.transform());
     inventory.Init();
     std::vector<WeaponSlot> slots{{0}, {1}};
     for (WeaponSlot& slot : slots) {
