@@ -61,7 +61,7 @@ void Gun::SwitchMech() {
 }
 
 void Gun::Reload(std::string_view reloadState) {
-    eng::Log::Info("reloading");
+    eng::Log::Write(eng::LogLevel::Info, "reloading");
     if (eng::Animator* own = animator.get()) {
         own->SetBool("Reloading", true);
         own->Play(reloadState, 0, 0);

@@ -43,7 +43,9 @@ TEST_F(HandsAllocationTest, FiringAndReloadingAllocateNothing) {
         Frames(1);
         shots += before > rifle.CurrentAmmunition() ? 1 : 0;
     };
-    for (int frame = 0; frame < 600; ++frame) step();  // warm up: the pool's rounds, capacities
+    // Warm up: the pool's rounds and capacities. The recoil lifts the view through a magazine, so
+    // rounds fly farther and longer late in it, and every pooled one must have done so once.
+    for (int frame = 0; frame < 1200; ++frame) step();
 
     const long before = allocationCount.load();
     ASSERT_GT(before, 0) << "the counter sees the set-up allocating";
