@@ -39,7 +39,8 @@ void BuildGameController(eng::GameObject& root) {
     game.projectileHitLayer = world | eng::LayerMask::GetMask({sandbox_layers::CHARACTER});
     game.enemyProjectileHitLayer = game.projectileHitLayer;
     game.dragableLayer = eng::LayerMask::GetMask({sandbox_layers::PROP, sandbox_layers::CHARACTER});
-    game.botTargetLayer = eng::LayerMask::GetMask({sandbox_layers::CHARACTER});
+    // Enemies hunt the player as well as the allies.
+    game.botTargetLayer = eng::LayerMask::GetMask({sandbox_layers::CHARACTER, GameLayers::PLAYER});
     game.interactLayer = eng::LayerMask::GetMask({GameLayers::INTERACT});
 }
 
