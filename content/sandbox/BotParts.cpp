@@ -21,7 +21,9 @@ constexpr const char* BOT_ANIMATOR = "Bot Humanoid";
 
 void AddBotBrain(eng::GameObject& root, const std::string& actionHolder) {
     SoundHandler& sound = root.AddComponent<SoundHandler>();
-    root.AddComponent<eng::NavAgent>();
+    // The bot sets a new destination every refresh, which plans again; the agent's own timer
+    // would only repeat that work.
+    root.AddComponent<eng::NavAgent>().repathInterval = 2;
     root.AddComponent<eng::PathSeeker>();
     MovementBotAStar& movement = root.AddComponent<MovementBotAStar>();
     BotController& bot = root.AddComponent<BotController>();

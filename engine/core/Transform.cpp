@@ -10,6 +10,7 @@
 namespace eng {
 
 void Transform::MarkDirty() {
+    ++changes_;
     hasChanged = true;
     if (dirty_) return;  // a dirty transform's subtree is dirty already
     dirty_ = true;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -79,8 +80,12 @@ public:
 
     // Set whenever the pose changes; cleared by whoever watches it.
     bool hasChanged = true;
+    // Counts pose changes of every transform, so a watcher can tell in one comparison that none
+    // moved since it last looked.
+    static uint64_t Changes() { return changes_; }
 
 private:
+    static inline uint64_t changes_ = 0;
     friend class GameObject;
     friend class Scene;
     friend class Lifecycle;

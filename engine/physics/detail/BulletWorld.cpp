@@ -350,6 +350,7 @@ void BulletWorld::SyncTransforms(bool full) {
         for (ColliderState* state : colliders_)
             if ((state->hot = IsHot(*state))) hot_.push_back({state->transform, nullptr, state});
         hotDirty_ = false;
+        syncedChanges_ = Transform::Changes();
         return;
     }
     if (hotDirty_) SyncTransforms(true);
@@ -357,6 +358,8 @@ void BulletWorld::SyncTransforms(bool full) {
         world_->updateAabbs();
         aabbsStale_ = false;
     }
+    // A crowd's queries between two moves find nothing new: skip the watch list.
+    if (syncedChanges_ == Transform::Changes()) return;
     for (size_t i = 0; i < hot_.size(); ++i) {
         const Watch& watch = hot_[i];
         if (!watch.transform->hasChanged) continue;
@@ -364,6 +367,7 @@ void BulletWorld::SyncTransforms(bool full) {
         else SyncCollider(*watch.collider, false);
         if (hotDirty_) return SyncTransforms(true);  // the list changed under us
     }
+    syncedChanges_ = Transform::Changes();
 }
 
 void BulletWorld::Step(float dt) {

@@ -258,6 +258,7 @@ private:
     std::vector<Candidate> scratchCandidates_;
     std::vector<Watch> hot_;
     bool hotDirty_ = true;
+    uint64_t syncedChanges_ = 0;  // Transform::Changes() when the last sync ended
     bool aabbsStale_ = false;
     uint64_t stepCount_ = 0;
     BulletWorld* previous_ = nullptr;  // active again when this one goes
