@@ -9,7 +9,8 @@
 // What a map layout may set on its placed copies of a template ("set": {...}), one registration
 // per kind of placed object, next to the template it tunes:
 //   MapPlaceables::Register<CarFields>("Car", [](eng::GameObject& car, const CarFields& fields) { ... });
-// CarFields is a record with a Describe, read like any data asset. A template without a
+// CarFields is a record with a Describe, read like any data asset; one that also has a
+// `std::string Problem() const` is refused when that is not empty. A template without a
 // registration is placed as it is and takes no "set".
 class MapPlaceables {
 public:
@@ -22,6 +23,8 @@ public:
         Add(std::move(templateName), [apply = std::move(apply)](const eng::AssetJson& json, eng::AssetReader& reader) {
             Fields fields;
             eng::AssetSchema<Fields>::Get().Read(fields, json, reader);
+            if constexpr (requires { fields.Problem(); })
+                if (std::string problem = fields.Problem(); !problem.empty()) reader.Fail(std::move(problem));
             return Apply([apply, fields](eng::GameObject& placed) { apply(placed, fields); });
         });
     }

@@ -21,6 +21,7 @@
 #include "game/player/CameraLookInf.h"
 #include "game/player/MovementPlayer.h"
 #include "game/player/PlayerController.h"
+#include "game/world/TrapContacts.h"
 #include "game/player/PlayerInput.h"
 #include "game/catalogue/CharacterData.h"
 #include "game/catalogue/GameConfig.h"
@@ -78,6 +79,7 @@ void BuildPlayer(eng::GameObject& root) {
     auto& movement = root.AddComponent<MovementPlayer>();
     movement.movementSetting = Asset<MovementSetting>("MovementPlayer");
     movement.root = &root.transform();
+    root.AddComponent<TrapContacts>();  // the traps the capsule walks into
 
     eng::Transform& height = Child(root.transform(), "CameraHeight");
     auto& follow = height.gameObject().AddComponent<CameraHeight>();

@@ -10,6 +10,7 @@
 #include "content/sandbox/SandboxParts.h"
 #include "content/ui/Screens.h"
 #include "content/vehicles/VehicleTemplates.h"
+#include "content/world/WorldContent.h"
 #include "content/weapons/ProjectileTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -67,6 +68,7 @@ void RegisterSandboxContent(const ContentSettings& settings) {
     RegisterNextBotTemplates();
     RegisterPropTemplates();
     RegisterVehicleTemplates();
+    RegisterTrapTemplates();
     // Every record kind and icon is known now.
     eng::AssetDatabase::Shared().LoadDirectory(settings.dataDirectory, {MAP_LAYOUT_FOLDER});
     RegisterItemBarTemplates();
@@ -75,6 +77,7 @@ void RegisterSandboxContent(const ContentSettings& settings) {
     RegisterSandboxCommands();
     RegisterBotCommands();
     RegisterVehicleCommands();
+    RegisterTrapCommands();
 }
 
 void AddSandboxToPlayScene(eng::Scene&) {

@@ -15,6 +15,7 @@ void Register() {
     LayerMask::SetLayerName(PROJECTILE, "Projectile");
     LayerMask::SetLayerName(INTERACT, "Interact");
     LayerMask::SetLayerName(CASING, "Casing");
+    LayerMask::SetLayerName(TRAP, "Trap");
     // The first-person rig is only seen, never touched.
     for (int layer = 0; layer < LayerMask::LAYER_COUNT; ++layer) Physics::IgnoreLayerCollision(FIRST_PERSON, layer);
     // Projectiles find their hits by their own casts; casings only bounce off the world.

@@ -10,6 +10,7 @@ inline constexpr int FIRST_PERSON = 11;  // the held weapon and arms, drawn by t
 inline constexpr int PROJECTILE = 12;
 inline constexpr int INTERACT = 13;      // vehicle entry volumes, found by the interaction ray
 inline constexpr int CASING = 14;
+inline constexpr int TRAP = 15;        // trap trigger volumes, out of every query mask
 
 // Names the layers and sets the collision table of the running physics world.
 void Register();

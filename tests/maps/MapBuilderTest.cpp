@@ -115,6 +115,10 @@ TEST_F(MapBuilderTest, MalformedLayoutIsNamedAndTheGameStaysWhereItWas) {
          file + R"(: /player/0/set/lable: StandInFields has no field "lable")"},
         {"{" + camera + "," + spawn + R"(, "traps": [{ "template": "Pools", "position": [0, 0, 0], "set": {} }] })",
          file + R"(: /traps/0/set: the template "Pools" takes no fields)"},
+        {"{" + camera + R"(, "traps": [{ "template": "SpikeTrap", "position": [0, 0, 0], "set": { "points": [], "speeds": [] } }] })",
+         file + R"(: /traps/0/set: a spike block needs at least one point)"},
+        {"{" + camera + R"(, "traps": [{ "template": "SpikeTrap", "position": [0, 0, 0], "set": { "points": [[0, 1, 0], [4, 1, 0]], "speeds": [0.1] } }] })",
+         file + R"(: /traps/0/set: a spike block needs a speed for each of its 2 points, not 1)"},
         {"", file + ": cannot be read"},
     };
     SceneManager::LoadScene("HomeScene");

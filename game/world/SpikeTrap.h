@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+
+namespace Orvan::Kel::FPS {
+
+// A block that moves between its points, waiting at each, and hurts and knocks away what it
+// touches.
+class SpikeTrap : public eng::Component {
+public:
+    float force = 100;
+    int dmg = 20;
+    eng::Ref<eng::Transform> spikeTrans;  // the moving block
+    std::vector<eng::Vector3> points;     // local positions visited in turn
+    int pointIndex = 0;
+    float timer = 0;  // wait left at the reached point
+    float timeInterval = 2;
+    std::vector<float> speeds;  // per point: the fraction of the way left covered each frame
+
+    // Empty when the points and speeds can drive the block; else what is wrong with them.
+    static std::string Problem(const std::vector<eng::Vector3>& points, const std::vector<float>& speeds);
+
+    void Apply(eng::GameObject& target);
+    void Update() override;
+    void OnTriggerEnter(eng::Collider& other) override;
+};
+
+}  // namespace Orvan::Kel::FPS
