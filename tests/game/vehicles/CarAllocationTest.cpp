@@ -1,8 +1,11 @@
-// Driving cars, with their engine sounds and exhaust, allocate nothing in steady steps.
+// Driving cars and flying aircraft, with their engine sounds, exhaust and glow, allocate nothing
+// in steady steps.
 #include "tests/support/AllocationCounter.h"
 
 #include "CarFixture.h"
 #include "engine/audio/AudioSystem.h"
+#include "game/player/PlayerInput.h"
+#include "game/vehicles/InteractorAircraft.h"
 
 TEST_F(CarTest, DrivingAllocatesNothingInSteadySteps) {
     engine.AddSystem<eng::AudioSystem>(eng::AudioOptions{true});
@@ -12,4 +15,21 @@ TEST_F(CarTest, DrivingAllocatesNothingInSteadySteps) {
     Run(4);
     EXPECT_EQ(allocationCount.load() - before, 0);
     EXPECT_GT(car->speed, 20);
+}
+
+TEST_F(CarTest, FlyingAllocatesNothingInSteadySteps) {
+    using namespace Orvan::Kel::FPS;
+    engine.AddSystem<eng::AudioSystem>(eng::AudioOptions{true});
+    auto& input = eng::GameObject::Create("Input").AddComponent<PlayerInput>();
+    input.rememberMode = false;
+    input.inputData.jump = true;  // lift and full thrust
+    input.inputData.axisMove = {0.2f, 0.1f};
+    for (auto [name, x] : {std::pair{"Helicopter", -60.0f}, std::pair{"JetFighter", 60.0f}}) {
+        eng::GameObject& aircraft = eng::Template::Find(name)->Instantiate({x, 0.05f, 60}, eng::Quaternion::identity);
+        aircraft.GetComponent<InteractorAircraft>()->Interact(nullptr);
+    }
+    Run(3);  // both loops playing, the rotor turning, the jet up to its ramp
+    const long before = allocationCount.load();
+    Run(2);
+    EXPECT_EQ(allocationCount.load() - before, 0);
 }
