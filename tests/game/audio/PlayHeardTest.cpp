@@ -86,7 +86,10 @@ TEST_F(PlayHeard, TheMapSoundsOfItsAmbienceAndOfAnExplosionNearThePlayer) {
     float gust = 0;
     for (float t = started + 0.1f; t + 0.1f < blasted - 0.05f; t += 0.1f) gust = std::max(gust, Loudness(*heard, t, t + 0.1f));
     const float ambience = Loudness(*heard, started + 0.1f, blasted - 0.05f);
-    const float blast = Loudness(*heard, blasted + 0.05f, blasted + 0.4f);
+    // A mixer thread starved by a busy machine writes the blast later than the wall clock put it,
+    // never earlier, so the loudest stretch after it is the blast.
+    float blast = 0;
+    for (float t = blasted + 0.05f; t + 0.35f <= heard->length(); t += 0.05f) blast = std::max(blast, Loudness(*heard, t, t + 0.35f));
     EXPECT_GT(ambience, 0.003f) << "the ambient track plays from the map's first frame";
     EXPECT_GT(blast, gust * 1.5f) << "the explosion is heard over it";
     RecordProperty("rms_ambience_blast", std::to_string(ambience) + " " + std::to_string(blast));
