@@ -111,6 +111,15 @@ void AddVehicleControls(eng::Transform& root, UIInputManager& manager, const cha
     layout.gameObject().SetActive(false);
 }
 
+// The tank: the stick drives and turns (on the spot from a stop), a drag turns the view and the
+// turret with it, FIRE shoots the cannon and BRAKE holds the tracks.
+void BuildTankControls(eng::Transform& tank) {
+    AddLookPanel(tank);
+    AddJoyStick(tank);
+    AddButton(tank, "Fire", {-70, 70}, 190, GLASS_FIRE, "FIRE");
+    AddPedal(tank, "Brake", {-300, 60}, {170, 190}, GLASS, "BRAKE").gameObject().AddComponent<eng::OnScreenButton>().controlName = "Jump";
+}
+
 }  // namespace
 
 // The on-foot controls of a mobile shooter: stick bottom-left, look on the right half, jump under
@@ -138,6 +147,7 @@ void BuildPlayerControls(eng::GameObject& root) {
     AddVehicleControls(root.transform(), manager, "Car", InteractableName::Car, BuildCarControls);
     AddVehicleControls(root.transform(), manager, "Helicopter", InteractableName::Helicopter, BuildHelicopterControls);
     AddVehicleControls(root.transform(), manager, "JetFighter", InteractableName::JetFighter, BuildJetControls);
+    AddVehicleControls(root.transform(), manager, "Tank", InteractableName::Tank, BuildTankControls);
 
     canvas.AddComponent<InputModeHint>();  // on the canvas: it stays when the controls hide
 }

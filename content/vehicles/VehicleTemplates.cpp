@@ -4,4 +4,5 @@ void RegisterVehicleTemplates() {
     RegisterCarTemplate();
     RegisterHelicopterTemplate();
     RegisterJetFighterTemplate();
+    RegisterTankTemplate();
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-// Templates of the vehicles placed on the maps: "Car", "Helicopter" and "JetFighter".
+// Templates of the vehicles placed on the maps: "Car", "Helicopter", "JetFighter" and "Tank".
 void RegisterVehicleTemplates();
 void RegisterCarTemplate();
 void RegisterHelicopterTemplate();
 void RegisterJetFighterTemplate();
+void RegisterTankTemplate();
 // `query vehicle`, `query vehicles` and `teleport-player`.
 void RegisterVehicleCommands();

@@ -1,7 +1,6 @@
 #include "game/vehicles/TankDriveWheelGroup.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -39,14 +38,11 @@ void TankDriveWheelGroup::Update() {
             }
 }
 
-// The top speed cuts the drive torque of a wheel spinning at it rather than clamping the wheel's
-// spin: a clamped wheel fights the ground's friction every step and brakes the hull.
+// The spin limit is what holds the tank to its speed and, at 0, stops it: the wheels' grip on the
+// ground brakes the hull.
 void TankDriveWheelGroup::Drive(eng::Rigidbody& wheel, float torque, float drag) const {
-    const float limit = std::max(0.0f, maxAngularVelocity);
+    wheel.SetMaxAngularVelocity(std::max(0.0f, maxAngularVelocity));
     wheel.SetAngularDrag(drag);
-    const eng::Transform& t = wheel.transform();
-    const float spin = eng::Vector3::Dot(wheel.angularVelocity(), t.right());
-    if (torque * spin > 0 && std::fabs(spin) >= limit) return;
     wheel.AddRelativeTorque({torque, 0, 0});
 }
 

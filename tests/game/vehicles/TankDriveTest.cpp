@@ -1,13 +1,83 @@
 #include <cmath>
 
-#include <gtest/gtest.h>
-
-#include "engine/core/Core.h"
+#include "TankFixture.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "game/vehicles/TankEngineController.h"
 #include "game/vehicles/TankTurretController.h"
 
 using Orvan::Kel::FPS::TankEngineController;
+
+TEST_F(TankTest, StandsLevelOnItsWheelsAndParks) {
+    EXPECT_GT(Upright(), 0.995f);
+    EXPECT_NEAR(Position().y, 0, 0.1f);
+    EXPECT_TRUE(tank->parkingBrake);
+}
+
+TEST_F(TankTest, DrivesForwardOnItsTracksAndStopsWhenReleased) {
+    Stick(0, 1);
+    Run(6);
+    const float speed = tank->rigidbody()->velocity().magnitude();
+    EXPECT_GT(speed, 0.9f * tank->maxSpeed);
+    EXPECT_LT(speed, 1.1f * tank->maxSpeed);
+    EXPECT_GT(Position().z, 25);
+    EXPECT_LT(std::fabs(Position().x), 2);
+    EXPECT_GT(Upright(), 0.98f);
+
+    Stick(0, 0);
+    Run(4);
+    EXPECT_LT(tank->rigidbody()->velocity().magnitude(), 0.5f);
+    EXPECT_TRUE(tank->parkingBrake);
+    EXPECT_EQ(tank->rigidbody()->constraints(), 42u);
+
+    Stick(0, -1);  // reverse, held to half the rate
+    Run(4);
+    EXPECT_FALSE(tank->parkingBrake);
+    EXPECT_LT(eng::Vector3::Dot(tank->rigidbody()->velocity(), tank->transform().forward()), -1);
+}
+
+TEST_F(TankTest, TurnsOnTheSpot) {
+    const eng::Vector3 start = Position();
+    Stick(1, 0);
+    Run(6);
+    EXPECT_TRUE(tank->pivotTurnFlag);
+    EXPECT_LE(tank->speedRate, tank->pivotTurnRate);
+    EXPECT_GT(std::fabs(eng::Mathf::DeltaAngle(0, Yaw())), 30);
+    EXPECT_LT((Position() - start).magnitude(), 2);
+    EXPECT_GT(Upright(), 0.98f);
+}
+
+TEST_F(TankTest, ClimbsARampAndHoldsOnTheSlope) {
+    // A 14 degree ramp 12 m ahead, rising to a deck 4 m up.
+    Block("Ramp", {0, 2, 20}, {8, 0.5f, 17}, {-14, 0, 0});
+    Block("Deck", {0, 3.8f, 36}, {8, 0.5f, 16});
+    Stick(0, 1);
+    RunUntil(10, [&] { return Position().z > 20; });
+    // Let go halfway up: the tracks stop it and the parking brake holds it there.
+    Stick(0, 0);
+    Run(4);
+    const eng::Vector3 held = Position();
+    EXPECT_GT(held.y, 1.5f);
+    Run(4);
+    EXPECT_LT((Position() - held).magnitude(), 0.15f);
+    EXPECT_TRUE(tank->parkingBrake);
+
+    Stick(0, 1);
+    RunUntil(20, [&] { return Position().z > 34; });
+    EXPECT_GT(Position().y, 3.5f);
+}
+
+TEST_F(TankTest, LeavingForgetsTheStickSoTheEmptyTankStops) {
+    Stick(0.3f, 1);
+    Run(2);
+    tank->SetControlled(false);  // the stick stays held on the way out
+    EXPECT_EQ(tank->vertical, 0);
+    EXPECT_EQ(tank->horizontal, 0);
+    EXPECT_TRUE(tank->stopFlag);
+    Run(5);
+    EXPECT_LT(tank->rigidbody()->velocity().magnitude(), 0.5f);
+    EXPECT_TRUE(tank->parkingBrake);
+}
 
 // The steps of the drive alone, on a tank that is not simulated.
 struct TankDriveStepTest : ::testing::Test {

@@ -1,0 +1,204 @@
+#include "content/sandbox/SandboxParts.h"
+#include "content/vehicles/VehicleTemplates.h"
+#include "content/weapons/ProjectileTemplates.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Template.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/core/GameLayers.h"
+#include "game/player/Interactable.h"
+#include "game/vehicles/InteractorTank.h"
+#include "game/vehicles/TankCameraController.h"
+#include "game/vehicles/TankDriveWheelGroup.h"
+#include "game/vehicles/TankEngineController.h"
+#include "game/vehicles/TankGun.h"
+#include "game/vehicles/TankTurretController.h"
+
+using eng::Color;
+using eng::PrimitiveType;
+using eng::Transform;
+using eng::Vector3;
+using namespace Orvan::Kel::FPS;
+
+namespace {
+
+// Olive drab with dark running gear; the template faces +z with its tracks on the ground.
+const Color HULL{0.36f, 0.42f, 0.24f}, DARK{0.24f, 0.28f, 0.16f}, STEEL{0.20f, 0.20f, 0.21f};
+const Color RUBBER{0.09f, 0.09f, 0.10f}, HUB{0.55f, 0.56f, 0.52f};
+
+constexpr float WHEEL_RADIUS = 0.42f;
+constexpr float TRACK_X = 1.45f;  // half the distance between the tracks' middles
+constexpr int WHEELS_PER_SIDE = 5;
+constexpr float WHEEL_SPACING = 1.1f;
+
+void BuildHull(eng::GameObject& root) {
+    Transform& t = root.transform();
+    Part(t, PrimitiveType::Cube, HULL, "LowerHull", {0, 0.75f, 0}, {1.9f, 0.6f, 5.6f});
+    Part(t, PrimitiveType::Cube, HULL, "UpperHull", {0, 1.35f, -0.1f}, {3.5f, 0.6f, 6.0f});
+    Part(t, PrimitiveType::Cube, DARK, "Glacis", {0, 1.2f, 2.95f}, {3.3f, 0.5f, 0.5f}, {35, 0, 0});
+    for (float x : {-TRACK_X, TRACK_X}) Part(t, PrimitiveType::Cube, DARK, "Fender", {x, 1.07f, 0}, {0.7f, 0.06f, 6.2f});
+    Part(t, PrimitiveType::Cube, DARK, "EngineDeck", {0, 1.68f, -2.2f}, {2.6f, 0.08f, 1.4f});
+    for (auto [center, size] : {std::pair{Vector3{0, 0.75f, 0}, Vector3{1.9f, 0.6f, 5.6f}},
+                                std::pair{Vector3{0, 1.35f, -0.1f}, Vector3{3.5f, 0.6f, 6.0f}}}) {
+        auto& box = root.AddComponent<eng::BoxCollider>();
+        box.SetCenter(center);
+        box.SetSize(size);
+    }
+}
+
+// A road wheel spinning on its axle in the hull.
+eng::Rigidbody& AddRoadWheel(eng::GameObject& root, eng::Rigidbody& hull, float x, float z) {
+    eng::GameObject& wheel = eng::GameObject::Create("RoadWheel", &root.transform());
+    wheel.transform().SetLocalPosition({x, WHEEL_RADIUS, z});
+    auto& body = wheel.AddComponent<eng::Rigidbody>();
+    body.SetMass(60);
+    auto& sphere = wheel.AddComponent<eng::SphereCollider>();
+    sphere.SetRadius(WHEEL_RADIUS);
+    eng::PhysicMaterial grip;
+    grip.staticFriction = grip.dynamicFriction = 1.0f;
+    grip.frictionCombine = eng::PhysicMaterialCombine::Maximum;
+    sphere.SetMaterial(grip);
+    auto& axle = wheel.AddComponent<eng::HingeJoint>();
+    axle.SetConnectedBody(&hull);
+    axle.SetAxis(Vector3::right);
+    Part(wheel.transform(), PrimitiveType::Cylinder, RUBBER, "Tyre", {}, {2 * WHEEL_RADIUS, 0.25f, 2 * WHEEL_RADIUS}, {0, 0, 90});
+    Part(wheel.transform(), PrimitiveType::Cylinder, HUB, "Hub", {x < 0 ? -0.13f : 0.13f, 0, 0}, {0.5f, 0.01f, 0.5f}, {0, 0, 90});
+    Part(wheel.transform(), PrimitiveType::Cube, STEEL, "Spoke", {x < 0 ? -0.14f : 0.14f, 0, 0}, {0.02f, 0.6f, 0.1f});
+    return body;
+}
+
+void AddRunningGear(eng::GameObject& root, TankEngineController& drive) {
+    eng::Rigidbody& hull = *root.GetComponent<eng::Rigidbody>();
+    eng::GameObject& group = eng::GameObject::Create("DriveWheels", &root.transform());
+    auto& wheels = group.AddComponent<TankDriveWheelGroup>();
+    wheels.radius = WHEEL_RADIUS;
+    for (int i = 0; i < WHEELS_PER_SIDE; ++i) {
+        const float z = (i - (WHEELS_PER_SIDE - 1) / 2.0f) * WHEEL_SPACING;
+        wheels.leftWheels.push_back(&AddRoadWheel(root, hull, -TRACK_X, z));
+        wheels.rightWheels.push_back(&AddRoadWheel(root, hull, TRACK_X, z));
+    }
+    (void)drive;
+}
+
+eng::ParticleSystem& AddBurst(Transform& parent, const char* name, Vector3 position, Vector3 euler, Color color, float speed,
+                              float size, int count) {
+    eng::GameObject& object = eng::GameObject::Create(name, &parent);
+    object.transform().SetLocalPositionAndRotation(position, eng::Quaternion::Euler(euler));
+    auto& burst = object.AddComponent<eng::ParticleSystem>();
+    burst.main.startLifetime = {0.25f, 0.6f};
+    burst.main.startSpeed = {speed * 0.5f, speed};
+    burst.main.startSize = {size * 0.5f, size};
+    burst.main.startColor = color;
+    burst.main.maxParticles = count;
+    burst.main.looping = false;
+    burst.main.playOnAwake = false;
+    burst.main.simulationSpace = eng::ParticleSimulationSpace::World;
+    burst.emission.rateOverTime = 0;
+    burst.emission.bursts = {{0, count}};
+    burst.shape.angle = 15;
+    burst.shape.radius = 0.1f;
+    return burst;
+}
+
+TankGun& AddCannon(Transform& mantlet, Transform& hull) {
+    Part(mantlet, PrimitiveType::Cube, DARK, "Mantlet", {0, 0, 0.1f}, {0.7f, 0.45f, 0.35f});
+    Part(mantlet, PrimitiveType::Cylinder, STEEL, "Barrel", {0, 0, 1.8f}, {0.2f, 1.7f, 0.2f}, {90, 0, 0});
+    Part(mantlet, PrimitiveType::Cylinder, STEEL, "MuzzleBrake", {0, 0, 3.45f}, {0.3f, 0.15f, 0.3f}, {90, 0, 0});
+    Transform& muzzle = Joint(mantlet, "FirePoint", {0, 0, 3.7f});
+    auto& gun = mantlet.gameObject().AddComponent<TankGun>();
+    gun.projectileId = projectile_numbers::TANK_SHELL;
+    gun.firePoint = &muzzle;
+    gun.reloadDuration = 1.5f;
+    gun.muzzleVfx = &AddBurst(muzzle, "MuzzleFlash", {}, {}, {1.0f, 0.8f, 0.4f, 0.9f}, 8, 0.7f, 24);
+    gun.useCartouchedVfx = true;
+    gun.cartoucheVfx = &AddBurst(mantlet, "Casing", {0.3f, 0.2f, -0.8f}, {-40, 90, 0}, {0.85f, 0.7f, 0.3f, 1}, 3, 0.18f, 1);
+    gun.ignoredRoot = &hull;
+    auto& shot = mantlet.gameObject().AddComponent<eng::AudioSource>();
+    shot.playOnAwake = false;
+    shot.spatialBlend = 1;
+    shot.minDistance = 6;
+    shot.maxDistance = 120;
+    gun.fireAudioSource = &shot;
+    return gun;
+}
+
+TankTurretController& AddTurret(eng::GameObject& root) {
+    Transform& t = root.transform();
+    Transform& yaw = Joint(t, "TurretYaw", {0, 1.65f, 0.2f});
+    Part(yaw, PrimitiveType::Cube, HULL, "Turret", {0, 0.35f, -0.2f}, {2.2f, 0.7f, 2.6f});
+    Part(yaw, PrimitiveType::Cylinder, DARK, "Hatch", {0.5f, 0.72f, -0.6f}, {0.6f, 0.05f, 0.6f});
+    Transform& pitch = Joint(yaw, "TurretPitch", {0, 0.35f, 1.1f});
+    auto& turret = root.AddComponent<TankTurretController>();
+    AimingGun aiming;
+    aiming.turretYawRotator = &yaw;
+    aiming.turretPitchRotator = &pitch;
+    aiming.gun = &AddCannon(pitch, t);
+    aiming.yawSpeed = 40;
+    aiming.pitchSpeed = 20;
+    aiming.cannonClampPitchRange = {-15, 8};  // up to 15 degrees above level, 8 below
+    turret.aimingGuns.push_back(aiming);
+    turret.cannonGun = aiming.gun;
+    return turret;
+}
+
+TankCameraController& AddCamera(eng::GameObject& root, TankEngineController& drive) {
+    drive.cameraPoint = &Joint(root.transform(), "CameraFollow", {0, 2.6f, 0});
+    Transform& rig = Joint(root.transform(), "CameraRig", {0, 2.6f, 0});
+    Joint(rig, "CameraPoint", {});
+    auto& camera = root.AddComponent<TankCameraController>();
+    camera.cachedTransform = &rig;
+    camera.distance = 9;
+    camera.height = 2.5f;
+    camera.pitchAngle = 8;
+    camera.pitch = 10;  // looking a little down, so the aiming mark starts on the ground ahead
+    camera.clampPitch = {-25, 30};
+    camera.layerMask = eng::Physics::DEFAULT_RAYCAST_LAYERS & ~eng::LayerMask::FromBits(1u << GameLayers::INTERACT);
+    camera.SetTarget(&drive);
+    return camera;
+}
+
+// A volume round the hull on the interaction layer, so the player's ray finds the tank from any side.
+void AddEntry(Transform& tank, InteractorTank& interactor) {
+    eng::GameObject& volume = eng::GameObject::Create("InteractVolume", &tank);
+    volume.SetLayer(GameLayers::INTERACT);
+    auto& box = volume.AddComponent<eng::BoxCollider>();
+    box.SetCenter({0, 1.2f, 0});
+    box.SetSize({3.9f, 2.4f, 6.6f});
+    box.SetIsTrigger(true);
+    volume.AddComponent<InteractBounding>().interactable = &interactor;
+}
+
+void BuildTank(eng::GameObject& root) {
+    auto& body = root.AddComponent<eng::Rigidbody>();
+    body.SetMass(5000);
+    body.SetAngularDrag(0.5f);
+    BuildHull(root);
+    body.SetCenterOfMass({0, 0.7f, 0});
+
+    auto& drive = root.AddComponent<TankEngineController>();
+    drive.allowPivotTurn = true;
+    drive.pivotTurnRate = 0.5f;
+    drive.torqueLimitter = true;
+    drive.useAntiSlip = true;
+    drive.rayDistance = 1.5f;
+    drive.accelerationFlag = true;
+    drive.accelerationTime = 3;
+    drive.decelerationTime = 0.5f;
+    drive.accelerationCurve = eng::AnimationCurve{{0, 0, 1, 1}, {1, 1, 1, 1}};
+    drive.supportTurningForce = 20000;
+    AddRunningGear(root, drive);
+    drive.turretController = &AddTurret(root);
+
+    auto& interactor = root.AddComponent<InteractorTank>();
+    interactor.controller = &drive;
+    AddCamera(root, drive);
+    interactor.camTrans = root.transform().Find("CameraRig/CameraPoint");
+    AddEntry(root.transform(), interactor);
+}
+
+}  // namespace
+
+void RegisterTankTemplate() { eng::Template::Register("Tank", BuildTank); }
