@@ -147,7 +147,8 @@ void PlayerInput::OnTryFire(const eng::InputActionContext& context) {
     if (MouseWhileTouching(context)) return;
     inputData.fire = context.phase != eng::InputActionPhase::Canceled;
     if (!cursorLocked) return;
-    if (PlayerController* player = PlayerController::instance.get()) player->Fire(context.phase);
+    // Inside a vehicle the fire input is the vehicle's (the tank's cannon), not the hidden gun's.
+    if (PlayerController* player = PlayerController::instance.get(); player && !player->interacting) player->Fire(context.phase);
 }
 
 void PlayerInput::OnTryAim(const eng::InputActionContext& context) {

@@ -1,6 +1,10 @@
 #include "game/vehicles/TankCameraController.h"
 
+#include <cmath>
+
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Ray.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/vehicles/TankEngineController.h"
@@ -36,10 +40,13 @@ void TankCameraController::UpdateCamLook() {
     ConsumeLook();
     rig->SetPositionAndRotation(cameraFollowPoint->position(), eng::Quaternion::Euler(pitch, yaw, 0));
 
-    eng::Ray ray;
-    if (const eng::Camera* camera = eng::Camera::main()) ray = camera->ViewportPointToRay({0.5f, AIM_VIEWPORT_Y, 0});
-    else if (cameraTransform) ray = {cameraTransform->position(), cameraTransform->forward()};
-    else return;
+    // Through the point the camera follows rather than the camera itself, which the camera rig
+    // poses later in the frame: the aim is this frame's view, not the last one's.
+    if (!cameraTransform) return;
+    const eng::Camera* camera = eng::Camera::main();
+    const float fov = camera ? camera->fieldOfView : 60.0f;
+    const float up = std::tan(fov * 0.5f * eng::Mathf::Deg2Rad) * (2 * AIM_VIEWPORT_Y - 1);
+    const eng::Ray ray(cameraTransform->position(), cameraTransform->rotation() * eng::Vector3(0, up, 1));
     // Start past the tank, so the ray does not find the tank itself.
     const eng::Vector3 start = ray.origin + ray.direction * distance;
     eng::RaycastHit hit;

@@ -38,6 +38,8 @@ Projectile* TankGun::Fire(eng::Vector3 direction) {
     if (shell && firePoint) {
         const PlayerController* player = PlayerController::instance.get();
         shell->SetUp(firePoint->position(), player ? player->entity.get() : nullptr);
+        // The driver's hand-held gun would set a rifle's damage or less: a cannon shell has its own.
+        if (shell->projectileData) shell->dmg = shell->projectileData->dmg;
         shell->ignoredRoot = ignoredRoot;
         // The launch takes a velocity: a unit direction alone would crawl out at 1 m/s.
         shell->Launch(shot * (shell->projectileData ? shell->projectileData->speed : 1.0f));
