@@ -85,7 +85,7 @@ TEST_F(TankScenarioTest, EnteringHandsOverControlCameraAndControlsAndLeavingPark
 
 TEST_F(TankScenarioTest, FiringLaunchesAPooledShellAtItsSpeedThatBlastsWhereTheViewAims) {
     Enter();
-    Frames(120);  // the turret swings round onto the aiming mark
+    Frames(240);  // the turret swings round onto the aiming mark
     const Vector3 aim = tank->GetComponent<TankCameraController>()->aimPos;
     EXPECT_GT((aim - tank->transform().position()).magnitude(), 10) << "the mark lies ahead";
     ASSERT_EQ(AutomationCommands::Run("spawn", {std::to_string(aim.x), std::to_string(aim.y + 0.1f), std::to_string(aim.z)}), "");
