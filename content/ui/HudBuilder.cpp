@@ -6,12 +6,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OnScreenControls.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIFactory.h"
 #include "game/player/UIInputManager.h"
+#include "game/ui/Crosshair.h"
+#include "game/ui/HitMarker.h"
 #include "game/ui/ItemInventoryUI.h"
 #include "game/ui/UIHealthBar.h"
 #include "game/ui/UIPlay.h"
@@ -74,6 +77,38 @@ eng::GameObject& AddHelpOverlay(eng::Transform& screen) {
 
 // The on-foot controls' reload and aim follow the weapon in hand; the reload one carries the
 // badge that says a reload costs an advertisement.
+// Four lines on the edges of a rectangle the crosshair sizes, a dot, and a hit marker: four short
+// ticks on the diagonals.
+void AddCrosshair(eng::Transform& screen) {
+    eng::RectTransform& root = UIFactory::CreateRect("Crosshair", screen, {0.5f, 0.5f}, {}, {50, 50});
+    auto& crosshair = root.gameObject().AddComponent<Crosshair>();
+    eng::RectTransform& frame = UIFactory::CreateStretched("Lines", root.transform());
+    crosshair.mainRectTransform = &frame;
+    crosshair.crosshairCanvasGroup = &frame.gameObject().AddComponent<eng::CanvasGroup>();
+    const eng::Color line{1, 1, 1, 0.9f};
+    constexpr float LENGTH = 14, WIDTH = 3;
+    UIFactory::CreateImage("Top", frame.transform(), {0.5f, 1}, {0, 0}, {WIDTH, LENGTH}, line);
+    UIFactory::CreateImage("Bottom", frame.transform(), {0.5f, 0}, {0, 0}, {WIDTH, LENGTH}, line);
+    UIFactory::CreateImage("Left", frame.transform(), {0, 0.5f}, {0, 0}, {LENGTH, WIDTH}, line);
+    UIFactory::CreateImage("Right", frame.transform(), {1, 0.5f}, {0, 0}, {LENGTH, WIDTH}, line);
+    eng::Image& dot = UIFactory::CreateImage("Dot", root.transform(), {0.5f, 0.5f}, {}, {5, 5}, line);
+    crosshair.dotCanvasGroup = &dot.gameObject().AddComponent<eng::CanvasGroup>();
+    crosshair.interpolationSizeDelta = {16, 169, 1, 1};
+    crosshair.spreadIncrease = eng::AnimationCurve{{0, 0}, {10, 60}, {30, 110}};
+
+    eng::RectTransform& marker = UIFactory::CreateRect("HitMarker", root.transform(), {0.5f, 0.5f}, {}, {44, 44});
+    auto& fade = marker.gameObject().AddComponent<HitMarker>();
+    fade.group = &marker.gameObject().AddComponent<eng::CanvasGroup>();
+    const eng::Color red{1, 0.25f, 0.2f, 1};
+    for (const Vector2 corner : {Vector2{0, 0}, Vector2{1, 0}, Vector2{0, 1}, Vector2{1, 1}}) {
+        eng::Image& tick = UIFactory::CreateImage("Tick", marker.transform(), corner, {}, {4, 14}, red);
+        tick.transform().SetLocalEulerAngles({0, 0, corner.x == corner.y ? 45.0f : -45.0f});
+    }
+    marker.gameObject().SetActive(false);
+    crosshair.focusObj = &marker.gameObject();
+    crosshair.uiGO = &root.gameObject();
+}
+
 void AdoptContextButtons(UIPlay& hud, Orvan::Kel::FPS::UIInputManager& inputs) {
     const auto onFoot = inputs.inputs.find(Orvan::Kel::FPS::InteractableName::None);
     if (onFoot == inputs.inputs.end() || !onFoot->second) return;
@@ -138,6 +173,7 @@ UIPlay& BuildHud() {
     inVehicle.gameObject().SetActive(false);
     hud.vehicleControl = &inVehicle.gameObject();
 
+    AddCrosshair(root);
     hud.helpUI = &AddHelpOverlay(root);
     return hud;
 }
