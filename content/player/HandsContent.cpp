@@ -103,6 +103,7 @@ void BuildArm(eng::Transform& arms, const char* name, float side, eng::Ref<eng::
 
 void RegisterHandsContent() {
     RegisterWeaponKinds();
+    RegisterGravityGunContent();
     eng::Template::Register("Pistol", BuildPistol);
     eng::Template::Register("Rifle", BuildRifle);
     eng::Template::Register("Shotgun", BuildShotgun);
@@ -135,6 +136,7 @@ void BuildArms(PlayerController& player, eng::Transform& anchor) {
         model.AddComponent<eng::AudioSource>().playOnAwake = false;
         gun.soundHandler = &model.AddComponent<SoundHandler>();
     }
+    AddGravityGun(socket.transform());  // last in the socket, first in the bar
     BuildArm(arms.transform(), "Arm L", -1, kinematics.armLeftHierarchy);
     BuildArm(arms.transform(), "Arm R", 1, kinematics.armRightHierarchy);
     SetLayerRecursively(arms, GameLayers::FIRST_PERSON);
@@ -142,5 +144,5 @@ void BuildArms(PlayerController& player, eng::Transform& anchor) {
     player.animationController = &control;
     player.inventory = &inventory;
     player.characterKinematics = &kinematics;
-    player.weaponSlots = {{0, false}, {1, true}, {2, true}};
+    player.weaponSlots = {{3, false}, {0, false}, {1, true}, {2, true}};
 }

@@ -9,6 +9,8 @@
 #include "game/player/MovementComponent.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerInput.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/weapons/GravityGun.h"
 #include "game/weapons/Weapon.h"
 
 using namespace Orvan::Kel::FPS;
@@ -37,6 +39,9 @@ void AddHands(const PlayerController& player, eng::AutomationJson& out) {
     out["fireMode"] = weapon ? std::string(eng::EnumToName(weapon->CurrentMech())) : "None";
     out["loaded"] = weapon ? weapon->CurrentAmmunition() : 0;
     out["spare"] = weapon ? weapon->AmmounitionRemaining() : 0;
+    const auto* tool = dynamic_cast<const GravityGun*>(weapon);
+    const eng::Rigidbody* carried = tool ? tool->dragRb.get() : nullptr;
+    out["carrying"] = carried ? carried->gameObject().name : "";  // the gravity gun's load
     out["slot"] = player.EquippedSlot();
     out["shotsFired"] = player.shotsFired;
     out["reloading"] = player.reloading;

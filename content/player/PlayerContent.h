@@ -23,6 +23,9 @@ void ApplyPlayerInputLayout();
 void BuildPlayer(eng::GameObject& root);
 void BuildPlayerCameras(eng::GameObject& root);
 void BuildPlayerControls(eng::GameObject& root);
+// The sandbox tool, first in the hands: its model, icon and the gun in the weapon socket.
+void RegisterGravityGunContent();
+void AddGravityGun(eng::Transform& socket);
 void BuildArms(Orvan::Kel::FPS::PlayerController& player, eng::Transform& anchor);
 // The weapon bar, one button per weapon slot, centred at `position` of `parent`.
 void BuildWeaponSlotBar(eng::Transform& parent, eng::Vector2 position);

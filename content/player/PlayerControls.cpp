@@ -141,6 +141,7 @@ void BuildPlayerControls(eng::GameObject& root) {
     AddButton(onFoot.transform(), "Fire", {-300, 160}, 170, GLASS_FIRE, "FIRE");
     AddButton(onFoot.transform(), "Aim", {-100, 310}, 130, GLASS, "AIM");
     AddButton(onFoot.transform(), "Reload", {-480, 110}, 120, GLASS, "RELOAD");
+    AddButton(onFoot.transform(), "Special", {-480, 270}, 120, GLASS, "GRAB");  // held: carries
     eng::Image& enter = AddButton(onFoot.transform(), "Interact", {-330, 380}, 150, GLASS_FIRE, "ENTER");
     onFoot.gameObject().AddComponent<InteractPrompt>().button = &enter.gameObject();
     enter.gameObject().SetActive(false);

@@ -21,7 +21,7 @@ namespace {
 
 constexpr Vector2 BUTTON{TOUCH, TOUCH};
 constexpr float GAP = 12;
-constexpr int SLOT_COUNT = 3;
+constexpr int SLOT_COUNT = 4;
 
 void AddSlotButton(eng::Transform& bar, WeaponSlotBar& slots, int number) {
     const float x = (static_cast<float>(number) - (SLOT_COUNT - 1) / 2.0f) * (BUTTON.x + GAP);

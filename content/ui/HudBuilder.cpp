@@ -75,7 +75,7 @@ eng::GameObject& AddHelpOverlay(eng::Transform& screen) {
 }
 
 
-// The on-foot controls' reload and aim follow the weapon in hand; the reload one carries the
+// The on-foot controls' reload, aim and special follow the weapon in hand; the reload one carries the
 // badge that says a reload costs an advertisement.
 // Four lines on the edges of a rectangle the crosshair sizes, a dot, and a hit marker: four short
 // ticks on the diagonals.
@@ -114,6 +114,7 @@ void AdoptContextButtons(UIPlay& hud, Orvan::Kel::FPS::UIInputManager& inputs) {
     if (onFoot == inputs.inputs.end() || !onFoot->second) return;
     eng::Transform& layout = onFoot->second->transform();
     if (eng::Transform* aim = layout.Find("Aim")) hud.aimBtn = &aim->gameObject();
+    if (eng::Transform* special = layout.Find("Special")) hud.specialBtn = &special->gameObject();
     eng::Transform* reload = layout.Find("Reload");
     if (!reload) return;
     hud.reloadBtn = &reload->gameObject();

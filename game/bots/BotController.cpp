@@ -42,6 +42,7 @@ void BotController::SetUp() {
     target.reset();
     isAttacking_ = false;
     updateTargetTimer = 0;
+    if (isFreezing) UnFreeze();  // a pooled bot may have gone away while carried
 }
 
 BotState BotController::State() const {

@@ -19,6 +19,7 @@
 #include "game/ui/UIRate.h"
 #include "game/ui/UISetting.h"
 #include "game/ui/UIUnlockGun.h"
+#include "game/weapons/GravityGun.h"
 #include "game/weapons/Inventory.h"
 #include "game/weapons/Weapon.h"
 #include "game/weapons/WeaponData.h"
@@ -45,6 +46,7 @@ void UIPlay::Start() {
         if (shown) OnShowBanner();
         else OnHideBanner();
     });
+    FPS::GravityGun::onDragging.Add(this, [this](bool dragging) { OnDragging(dragging); });
     BindHelpAction();
     timerUnlock = eng::Time::time() + RemoteConfigManager::interstitialAd_Interval;
     if (!isShowAds) return;
@@ -75,6 +77,7 @@ void UIPlay::OnDestroy() {
         if (FPS::Inventory* inventory = player->inventory.get()) inventory->onWeaponChange.Remove(this);
     }
     AdsEventManager::OnBannerVisibilityChanged.Remove(this);
+    FPS::GravityGun::onDragging.Remove(this);
     if (GameController* game = GameController::instance.get()) game->onSpawn.Remove(this);
     if (eng::InputSystem* input = eng::InputSystem::current())
         if (eng::InputAction* help = input->actions().Find(HELP_ACTION)) {

@@ -1,0 +1,153 @@
+// The shipped player's gravity gun on the first map: it comes out first, places the item bar's
+// choice where the view points and carries loose bodies until they are let go.
+#include "tests/game/player/PlayerFixture.h"
+
+#include "engine/automation/AutomationCommands.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/bots/BotController.h"
+#include "game/characters/Entity.h"
+#include "game/core/GameLayers.h"
+#include "game/sandbox/GameController.h"
+#include "game/sandbox/ObjectorPooling.h"
+#include "game/ui/UIPlay.h"
+#include "game/weapons/GravityGun.h"
+#include "game/weapons/Inventory.h"
+
+using namespace eng;
+using namespace Orvan::Kel::FPS;
+
+namespace {
+
+struct GravityGunTest : PlayerFixture {
+    GameController* game = nullptr;
+
+    void SetUp() override {
+        Load();
+        Frames(60);  // the first weapon out
+        game = GameController::instance.get();
+    }
+
+    GravityGun* gun() { return dynamic_cast<GravityGun*>(player().equippedWeapon.get()); }
+    Transform& view() { return *player().AimTransform(); }
+    void Look(Vector3 from, Vector3 at) { view().SetPositionAndRotation(from, Quaternion::LookRotation(at - from)); }
+    Vector3 Ahead(float metres) { return position() + player().transform().forward() * metres; }
+
+    void Select(TypeObject type, size_t item) {
+        const Orvan::Kel::Monet::ItemData* record = game->itemDatas.at(type).at(item).get();
+        game->OnSelectedType(type);
+        game->OnSelectedItem(record->title);
+        game->OnSelectedItemData(record);
+    }
+    GameObject* LastSpawned(TypeObject type) {
+        const auto& instances = ObjectorPooling::instance->pools[type][game->currentNameSpawn];
+        return instances.empty() ? nullptr : instances.back().get();
+    }
+    // A loose body put down in front of the player, as a spawn would.
+    Rigidbody& SpawnAhead(TypeObject type, size_t item, float metres) {
+        Select(type, item);
+        game->Spawn(Ahead(metres));
+        Frames(30);
+        GameObject* spawned = LastSpawned(type);
+        EXPECT_NE(spawned, nullptr);
+        return *spawned->GetComponent<Rigidbody>();
+    }
+    void Grab(Rigidbody& body) {
+        Look(view().position(), body.transform().position() + Vector3(0, 0.4f, 0));
+        player().Special();
+    }
+    std::string Carrying() {
+        AutomationJson out;
+        EXPECT_EQ(AutomationCommands::Query("player", {}, out), "");
+        return out["carrying"].get<std::string>();
+    }
+};
+
+TEST_F(GravityGunTest, ANewPlayerHoldsItFirstWithTheSpecialButtonShown) {
+    ASSERT_NE(gun(), nullptr);
+    EXPECT_EQ(player().EquippedSlot(), 0);
+    Orvan::Kel::UI::UIPlay* hud = Orvan::Kel::UI::UIPlay::instance.get();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_TRUE(hud->specialBtn->activeSelf());
+    EXPECT_FALSE(hud->reloadBtn->activeSelf()) << "it never runs out";
+}
+
+TEST_F(GravityGunTest, ASpawnLandsOnTheSurfaceUnderTheViewWithTheBarsRecordNeverOnThePlayer) {
+    Select(TypeObject::Enemies, 0);
+    const Vector3 target = Ahead(20) + Vector3(0, -position().y, 0);
+    Look(view().position(), target);
+    gun()->Attack(1);
+    GameObject* spawned = LastSpawned(TypeObject::Enemies);
+    ASSERT_NE(spawned, nullptr);
+    EXPECT_LT(Vector3::Distance(spawned->transform().position(), target), 0.5f);
+    EXPECT_EQ(spawned->GetComponent<Entity>()->data, game->selectedItemData);
+    EXPECT_TRUE(gun()->isShowEffect) << "the beam shows until the attack ends";
+    EXPECT_LT(Vector3::Distance(gun()->targetLinePos, target), 0.5f);
+    gun()->EndAttack();
+    EXPECT_FALSE(gun()->isShowEffect);
+
+    // The player's own body in the way: nothing is placed.
+    game->spawnLayers = game->spawnLayers | LayerMask::GetMask({GameLayers::PLAYER});
+    const size_t before = ObjectorPooling::instance->pools[TypeObject::Enemies][game->currentNameSpawn].size();
+    const Vector3 body = position() + Vector3(0, 1, 0);
+    Look(body + player().transform().forward() * 3, body);
+    gun()->Attack(1);
+    EXPECT_EQ(ObjectorPooling::instance->pools[TypeObject::Enemies][game->currentNameSpawn].size(), before);
+    EXPECT_FALSE(gun()->isShowEffect);
+}
+
+TEST_F(GravityGunTest, CarriesOnlyDragLayerBodiesAndReleasesThemWithTheJointsVelocity) {
+    Look(view().position(), Ahead(5) + Vector3(0, -position().y, 0));  // the ground: not draggable
+    player().Special();
+    EXPECT_FALSE(gun()->isSpecial);
+    player().CancelSpecial();  // nothing carried: nothing happens
+
+    Rigidbody& crate = SpawnAhead(TypeObject::Interactions, 0, 4);
+    Grab(crate);
+    ASSERT_TRUE(gun()->isSpecial);
+    EXPECT_EQ(gun()->dragRb.get(), &crate);
+    EXPECT_FALSE(crate.useGravity());
+    EXPECT_EQ(Carrying(), crate.gameObject().name);
+    const float height = crate.transform().position().y;
+    Frames(30);
+    EXPECT_NEAR(crate.transform().position().y, height, 0.1f) << "held up against gravity";
+
+    // A swing of the view while carrying flings it.
+    for (int i = 0; i < 6; ++i) {
+        player().transform().Rotate(Vector3(0, 6, 0));
+        Frames(1);
+    }
+    player().CancelSpecial();
+    EXPECT_FALSE(gun()->isSpecial);
+    EXPECT_TRUE(crate.useGravity());
+    EXPECT_GT(crate.velocity().magnitude(), 0.5f) << "released with the joint's pull";
+    EXPECT_EQ(Carrying(), "");
+}
+
+TEST_F(GravityGunTest, ACarriedBotIsFrozenUntilReleasedAndASwitchEndsTheCarry) {
+    Rigidbody& bot = SpawnAhead(TypeObject::Enemies, 0, 4);
+    auto* controller = bot.GetComponent<BotController>();
+    ASSERT_NE(controller, nullptr);
+    const bool kinematic = bot.isKinematic();
+    Grab(bot);
+    ASSERT_TRUE(gun()->isSpecial);
+    EXPECT_TRUE(controller->isFreezing);
+
+    player().Equip(0);  // the pistol: the gun never hears the release
+    Frames(60);
+    EXPECT_EQ(gun(), nullptr);
+    EXPECT_FALSE(controller->isFreezing);
+    EXPECT_TRUE(bot.useGravity());
+    EXPECT_EQ(bot.isKinematic(), kinematic);
+}
+
+TEST_F(GravityGunTest, APooledBotFrozenWhenItWentAwayComesBackFree) {
+    Rigidbody& bot = SpawnAhead(TypeObject::Enemies, 0, 4);
+    auto* controller = bot.GetComponent<BotController>();
+    controller->Freeze();
+    bot.gameObject().SetActive(false);  // back in the pool
+    game->Spawn(Ahead(4));
+    EXPECT_EQ(LastSpawned(TypeObject::Enemies), &bot.gameObject());
+    EXPECT_FALSE(controller->isFreezing);
+}
+
+}  // namespace
