@@ -26,7 +26,10 @@ namespace {
 constexpr int PISTOL = 0, RIFLE = 1, SHOTGUN = 2;  // the inventory order of the shipped rig
 
 struct HandsTest : PlayerFixture {
-    void SetUp() override { Load(); }
+    void SetUp() override {
+        Load();
+        Switch(PISTOL);  // the gravity gun comes out first
+    }
 
     Weapon& weapon() { return *player().equippedWeapon; }
     Weapon& carried(int index) { return *player().inventory->GetWeapon(index); }
@@ -65,24 +68,25 @@ struct HandsTest : PlayerFixture {
 };
 
 TEST_F(HandsTest, TheFirstSlotsWeaponComesOutByTheStartingHolsterAndTheBarShowsEachSlot) {
-    EXPECT_EQ(held(), "Pistol") << "the starting animation set ends its holster, so the first equip finishes";
+    EXPECT_EQ(held(), "Pistol");
     EXPECT_FALSE(player().holstering);
     EXPECT_TRUE(weapon().gameObject().activeSelf());
     EXPECT_FALSE(carried(RIFLE).gameObject().activeSelf());
     EXPECT_EQ(arms().runtimeAnimatorController(), weapon().characterAnimController) << "the pistol's arms";
-    EXPECT_EQ(player().EquippedSlot(), 0);
+    EXPECT_EQ(player().EquippedSlot(), 1) << "after the gravity gun";
 
     std::vector<Orvan::Kel::UI::WeaponSlotUI*> buttons;
     for (const WeaponSlot& slot : player().weaponSlots)
         buttons.push_back(dynamic_cast<Orvan::Kel::UI::WeaponSlotUI*>(slot.slotUI.get()));
-    ASSERT_EQ(buttons.size(), 3u);
+    ASSERT_EQ(buttons.size(), 4u);
     for (auto* button : buttons) ASSERT_NE(button, nullptr);
-    EXPECT_EQ(buttons[0]->ammoText->text, "12");
-    EXPECT_EQ(buttons[1]->ammoText->text, "30");
-    EXPECT_EQ(buttons[0]->icon->sprite->name(), "Icon Pistol");
-    EXPECT_EQ(buttons[0]->bg->sprite, buttons[0]->activeSprite) << "the weapon in hand is marked";
+    EXPECT_EQ(buttons[1]->ammoText->text, "12");
+    EXPECT_EQ(buttons[2]->ammoText->text, "30");
+    EXPECT_EQ(buttons[0]->icon->sprite->name(), "Icon Gravity Gun");
+    EXPECT_EQ(buttons[1]->icon->sprite->name(), "Icon Pistol");
+    EXPECT_EQ(buttons[1]->bg->sprite, buttons[1]->activeSprite) << "the weapon in hand is marked";
     Shoot(2);
-    EXPECT_EQ(buttons[0]->ammoText->text, "10") << "each shot updates the button";
+    EXPECT_EQ(buttons[1]->ammoText->text, "10") << "each shot updates the button";
 }
 
 TEST_F(HandsTest, SwitchingHolstersThenUnholstersAndIgnoresRequestsMeanwhile) {
@@ -98,9 +102,9 @@ TEST_F(HandsTest, SwitchingHolstersThenUnholstersAndIgnoresRequestsMeanwhile) {
     EXPECT_FALSE(player().holstering);
     EXPECT_FALSE(player().holstered);
     EXPECT_FALSE(carried(PISTOL).gameObject().activeSelf());
-    EXPECT_EQ(player().EquippedSlot(), 1);
+    EXPECT_EQ(player().EquippedSlot(), 2);
 
-    for (int ignored : {RIFLE, -1, 3}) {
+    for (int ignored : {RIFLE, -1, 4}) {
         player().Equip(ignored);
         EXPECT_FALSE(player().holstering) << ignored;
     }
@@ -109,10 +113,10 @@ TEST_F(HandsTest, SwitchingHolstersThenUnholstersAndIgnoresRequestsMeanwhile) {
 TEST_F(HandsTest, AGunKeepsItsMagazineAcrossSwitchesAndTheSlotBarSwitchesByTap) {
     Shoot(3);
     EXPECT_EQ(weapon().CurrentAmmunition(), 9);
-    EXPECT_EQ(AutomationCommands::Run("tap-widget", {"Weapon Slot 3"}), "");
+    EXPECT_EQ(AutomationCommands::Run("tap-widget", {"Weapon Slot 4"}), "");
     Seconds(1);
     EXPECT_EQ(held(), "Shotgun");
-    EXPECT_EQ(AutomationCommands::Run("tap-widget", {"Weapon Slot 3"}), "");
+    EXPECT_EQ(AutomationCommands::Run("tap-widget", {"Weapon Slot 4"}), "");
     Frames(1);
     EXPECT_FALSE(player().holstering) << "tapping the weapon in hand does nothing";
     Switch(PISTOL);
@@ -268,6 +272,8 @@ TEST_F(HandsTest, DyingMidReloadThenRespawningLeavesThePlayerAbleToFireReloadAnd
     EXPECT_FALSE(player().reloading);
     EXPECT_FALSE(player().isReady);
     EXPECT_FALSE(player().deadAnim->activeSelf());
+    EXPECT_EQ(held(), "Gravity Gun") << "the first slot again";
+    Switch(PISTOL);
     EXPECT_EQ(weapon().CurrentAmmunition(), 12) << "every gun full again";
     EXPECT_EQ(Shoot(1), 1);
     player().Reload();

@@ -47,7 +47,7 @@ TEST_F(EndScreenTest, DeathOffersTheOtherGunAndTheWatchedAdRespawnsHoldingItInTh
     Die();
     ASSERT_TRUE(end().IsVisible());
     EXPECT_FALSE(hud().controlObj->activeSelf()) << "the controls go with the player's life";
-    EXPECT_EQ(InSlot(1), "Rifle");
+    EXPECT_EQ(InSlot(2), "Rifle");
     EXPECT_EQ(Offered(end()), "Shotgun");
     for (size_t i = 0; i < end().icons.size(); ++i)
         EXPECT_EQ(end().icons[i]->activeSelf(), static_cast<int>(i) == end().currentIndex);
@@ -58,7 +58,7 @@ TEST_F(EndScreenTest, DeathOffersTheOtherGunAndTheWatchedAdRespawnsHoldingItInTh
     EXPECT_FALSE(end().IsVisible());
     EXPECT_TRUE(Alive());
     EXPECT_TRUE(hud().controlObj->activeSelf());
-    EXPECT_EQ(InSlot(1), "Shotgun");
+    EXPECT_EQ(InSlot(2), "Shotgun");
 
     Die();
     EXPECT_EQ(Offered(end()), "Rifle") << "the first gun that is not the one in the slot";
@@ -70,7 +70,7 @@ TEST_F(EndScreenTest, PlainRespawnAfterTheInterstitialStepAndHomeLeaveTheMap) {
     Seconds(0.2f);
     EXPECT_FALSE(end().IsVisible());
     EXPECT_TRUE(Alive());
-    EXPECT_EQ(InSlot(1), "Rifle");
+    EXPECT_EQ(InSlot(2), "Rifle");
 
     Die();
     end().OnClickToHome();
@@ -120,6 +120,8 @@ TEST_F(EndScreenTest, WithAdsOffTheHudNeverOffersAGun) {
 namespace {
 
 TEST_F(EndScreenTest, ContextButtonsFollowTheWeaponInHandAndAnEmptyPoolReloadsAfterAWatchedAd) {
+    player().Equip(0);  // the pistol, after the gravity gun that comes out first
+    Seconds(1);
     UIPlay& h = hud();
     h.OnWeaponChange(nullptr);  // before anything is in hand
     EXPECT_FALSE(h.reloadBtn->activeSelf());
