@@ -11,6 +11,7 @@
 #include "game/player/PlayerInput.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/weapons/GravityGun.h"
+#include "game/ui/UIEnd.h"
 #include "game/weapons/Weapon.h"
 
 using namespace Orvan::Kel::FPS;
@@ -83,6 +84,8 @@ void RegisterPlayerCommands() {
         PlayerController* player = PlayerController::instance.get();
         if (!player) return "no player in this scene";
         player->Respawn();
+        // As the end screen's own buttons do once the player is back.
+        if (Orvan::Kel::UI::UIEnd* screen = Orvan::Kel::UI::UIEnd::instance.get()) screen->Hide();
         return {};
     });
 }

@@ -136,15 +136,23 @@ void PlayerInput::OnLook(const eng::InputActionContext& context) {
     inputData.axisLook = cursorLocked ? context.value : eng::Vector2::zero;
 }
 
-// In touch mode the mouse is a finger: its buttons press the on-screen controls, and a tap on
-// any button (a weapon slot, the item bar) must not also fire or aim.
-bool PlayerInput::MouseWhileTouching(const eng::InputActionContext& context) const {
-    return isUsingUI && (context.control == "leftButton" || context.control == "rightButton");
+// In touch mode a finger also reads as the mouse, so a tap on any button (a weapon slot, the
+// item bar) would fire or aim: there a press counts only while the action's own on-screen
+// control is held. A release always counts.
+bool PlayerInput::PressedOffScreen(const eng::InputActionContext& context) const {
+    if (!isUsingUI || context.phase == eng::InputActionPhase::Canceled) return false;
+    eng::InputSystem* input = eng::InputSystem::current();
+    if (!input) return false;
+    for (const eng::InputBinding& binding : context.action.bindings())
+        if (binding.source == eng::InputBinding::Source::OnScreen &&
+            binding.Read(input->state()).magnitude() >= eng::InputAction::PRESS_POINT)
+            return false;
+    return true;
 }
 
 // The record's flag is what vehicles read; the player fires only with the cursor taken.
 void PlayerInput::OnTryFire(const eng::InputActionContext& context) {
-    if (MouseWhileTouching(context)) return;
+    if (PressedOffScreen(context)) return;
     inputData.fire = context.phase != eng::InputActionPhase::Canceled;
     if (!cursorLocked) return;
     // Inside a vehicle the fire input is the vehicle's (the tank's cannon), not the hidden gun's.
@@ -152,7 +160,7 @@ void PlayerInput::OnTryFire(const eng::InputActionContext& context) {
 }
 
 void PlayerInput::OnTryAim(const eng::InputActionContext& context) {
-    if (!cursorLocked || MouseWhileTouching(context)) return;
+    if (!cursorLocked || PressedOffScreen(context)) return;
     if (PlayerController* player = PlayerController::instance.get()) player->TryAim(context.phase);
 }
 

@@ -73,7 +73,7 @@ private:
     void ShowControls() const;
     bool ActionHeld(std::string_view action) const;
     bool ActionPressed(std::string_view action) const;
-    bool MouseWhileTouching(const eng::InputActionContext& context) const;
+    bool PressedOffScreen(const eng::InputActionContext& context) const;
 };
 
 }  // namespace Orvan::Kel::FPS
