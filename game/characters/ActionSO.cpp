@@ -51,6 +51,13 @@ void ActionSO::EndAction() {
     if (callback) callback();
 }
 
+void ActionSO::Reset() {
+    isActivating = false;
+    c = false;
+    timerCoolDown = 0;
+    endAction = nullptr;
+}
+
 void ActionSO::CancelAction() {
     c = false;
     if (holder) holder->isActivating = false;
@@ -66,8 +73,22 @@ std::unique_ptr<ActionHolderSO> ActionHolderSO::InitNew(Controller& owner) const
     return copy;
 }
 
+void ActionHolderSO::Renew(std::unique_ptr<ActionHolderSO>& copy, const ActionHolderSO& a, Controller& owner) {
+    if (!copy || copy->source != &a || copy->controller != &owner) {
+        copy = a.InitNew(owner);
+        return;
+    }
+    for (const auto& action : copy->actionList) action->Reset();
+    copy->canActions.clear();
+    copy->isActivating = false;
+    copy->selectedAction = nullptr;
+    copy->actionEnd = nullptr;
+    copy->CalculateMinRange();
+}
+
 void ActionHolderSO::Clone(const ActionHolderSO& a, Controller& owner) {
     controller = &owner;
+    source = &a;
     canActions.clear();
     actionList.clear();
     actions = a.actions;

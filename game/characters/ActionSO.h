@@ -39,6 +39,8 @@ public:
     virtual void CancelAction();
     // Resumes the routine once a frame; false once it has finished.
     virtual bool Resume();
+    // Back to how InitNew leaves a copy: not running and not cooling down.
+    void Reset();
 
     static void Describe(eng::AssetSchema<ActionSO>& s) {
         s.field("priority", &ActionSO::priority, 0);
@@ -68,6 +70,7 @@ public:
     ActionSO* selectedAction = nullptr;
     Controller* controller = nullptr;
     std::function<void()> actionEnd;
+    const ActionHolderSO* source = nullptr;  // what this copy was made from
 
     virtual ~ActionHolderSO();
 
@@ -83,6 +86,9 @@ public:
 
     // Steps the running action's routine; the owner calls it once a frame.
     void Resume();
+    // A fresh copy for `owner`: this one reset when it was made from `a` already (a pooled bot
+    // spawned again allocates nothing), else a new one.
+    static void Renew(std::unique_ptr<ActionHolderSO>& copy, const ActionHolderSO& a, Controller& owner);
 
     static void Describe(eng::AssetSchema<ActionHolderSO>& s) {
         s.field("actionList", &ActionHolderSO::actions);

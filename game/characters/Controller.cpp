@@ -8,7 +8,7 @@ Controller::~Controller() = default;
 
 void Controller::CopyActionHolder() {
     if (actionHolder) actionHolder->Cancel();
-    if (actionHolderAsset) actionHolder = actionHolderAsset->InitNew(*this);
+    if (actionHolderAsset) ActionHolderSO::Renew(actionHolder, *actionHolderAsset, *this);
     else actionHolder.reset();
 }
 

@@ -165,3 +165,27 @@ TEST_F(ActionHolderTest, EachCopyOwnsItsCoolDownsAndEndsOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ActionHolderTest, RenewingResetsTheSameCopyAndReplacesAnotherAssetsCopy) {
+    Add(1, 5, 4);
+    std::unique_ptr<ActionHolderSO> copy;
+    ActionHolderSO::Renew(copy, asset, owner);
+    ActionHolderSO* first = copy.get();
+    copy->GetListAttackCanUse(1);
+    copy->Action();
+    copy->selectedAction->EndAction();
+    ASSERT_FALSE(copy->actionList[0]->CanUse());
+
+    ActionHolderSO::Renew(copy, asset, owner);
+    EXPECT_EQ(copy.get(), first) << "a pooled bot keeps its copy";
+    EXPECT_TRUE(copy->actionList[0]->CanUse()) << "as fresh as a new copy: no cool-down";
+    EXPECT_FALSE(copy->isActivating);
+
+    ActionHolderSO other;
+    ActionHolderSO::Renew(copy, other, owner);
+    EXPECT_TRUE(copy->actionList.empty()) << "another kind's holder is copied anew";
+}
+
+}  // namespace
