@@ -1,4 +1,4 @@
-#include "content/sandbox/SandboxParts.h"
+#include "content/vehicles/VehicleParts.h"
 #include "content/vehicles/VehicleTemplates.h"
 #include "content/weapons/ProjectileTemplates.h"
 #include "engine/audio/AudioSource.h"
@@ -9,8 +9,8 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/GameLayers.h"
-#include "game/player/Interactable.h"
 #include "game/vehicles/InteractorTank.h"
+#include "game/vehicles/SetupScript.h"
 #include "game/vehicles/TankCameraController.h"
 #include "game/vehicles/TankDriveWheelGroup.h"
 #include "game/vehicles/TankEngineController.h"
@@ -41,12 +41,8 @@ void BuildHull(eng::GameObject& root) {
     Part(t, PrimitiveType::Cube, DARK, "Glacis", {0, 1.2f, 2.95f}, {3.3f, 0.5f, 0.5f}, {35, 0, 0});
     for (float x : {-TRACK_X, TRACK_X}) Part(t, PrimitiveType::Cube, DARK, "Fender", {x, 1.07f, 0}, {0.7f, 0.06f, 6.2f});
     Part(t, PrimitiveType::Cube, DARK, "EngineDeck", {0, 1.68f, -2.2f}, {2.6f, 0.08f, 1.4f});
-    for (auto [center, size] : {std::pair{Vector3{0, 0.75f, 0}, Vector3{1.9f, 0.6f, 5.6f}},
-                                std::pair{Vector3{0, 1.35f, -0.1f}, Vector3{3.5f, 0.6f, 6.0f}}}) {
-        auto& box = root.AddComponent<eng::BoxCollider>();
-        box.SetCenter(center);
-        box.SetSize(size);
-    }
+    AddSolidBox(root, {0, 0.75f, 0}, {1.9f, 0.6f, 5.6f});
+    AddSolidBox(root, {0, 1.35f, -0.1f}, {3.5f, 0.6f, 6.0f});
 }
 
 // A road wheel spinning on its axle in the hull.
@@ -156,19 +152,10 @@ TankCameraController& AddCamera(eng::GameObject& root, TankEngineController& dri
     camera.pitch = 10;  // looking a little down, so the aiming mark starts on the ground ahead
     camera.clampPitch = {-25, 30};
     camera.layerMask = eng::Physics::DEFAULT_RAYCAST_LAYERS & ~eng::LayerMask::FromBits(1u << GameLayers::INTERACT);
-    camera.SetTarget(&drive);
+    auto& setup = root.AddComponent<SetupScript>();
+    setup.tankEngineController = &drive;
+    setup.tankCameraController = &camera;
     return camera;
-}
-
-// A volume round the hull on the interaction layer, so the player's ray finds the tank from any side.
-void AddEntry(Transform& tank, InteractorTank& interactor) {
-    eng::GameObject& volume = eng::GameObject::Create("InteractVolume", &tank);
-    volume.SetLayer(GameLayers::INTERACT);
-    auto& box = volume.AddComponent<eng::BoxCollider>();
-    box.SetCenter({0, 1.2f, 0});
-    box.SetSize({3.9f, 2.4f, 6.6f});
-    box.SetIsTrigger(true);
-    volume.AddComponent<InteractBounding>().interactable = &interactor;
 }
 
 void BuildTank(eng::GameObject& root) {
@@ -196,7 +183,7 @@ void BuildTank(eng::GameObject& root) {
     interactor.controller = &drive;
     AddCamera(root, drive);
     interactor.camTrans = root.transform().Find("CameraRig/CameraPoint");
-    AddEntry(root.transform(), interactor);
+    AddInteractVolume(root.transform(), interactor, {0, 1.2f, 0}, {3.9f, 2.4f, 6.6f});
 }
 
 }  // namespace
