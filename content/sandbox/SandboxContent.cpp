@@ -69,6 +69,7 @@ void RegisterSandboxContent(const ContentSettings& settings) {
     RegisterPropTemplates();
     RegisterVehicleTemplates();
     RegisterTrapTemplates();
+    RegisterPortalTemplates();
     // Every record kind and icon is known now.
     eng::AssetDatabase::Shared().LoadDirectory(settings.dataDirectory, {MAP_LAYOUT_FOLDER});
     RegisterItemBarTemplates();
@@ -78,6 +79,7 @@ void RegisterSandboxContent(const ContentSettings& settings) {
     RegisterBotCommands();
     RegisterVehicleCommands();
     RegisterTrapCommands();
+    RegisterPortalCommands();
 }
 
 void AddSandboxToPlayScene(eng::Scene&) {

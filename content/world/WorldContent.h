@@ -4,3 +4,7 @@
 // layout may set on them, and `query traps`.
 void RegisterTrapTemplates();
 void RegisterTrapCommands();
+// The portal pair the portal gun places ("Portals"), where a layout puts it at start, and
+// `query portals`.
+void RegisterPortalTemplates();
+void RegisterPortalCommands();

@@ -42,6 +42,11 @@ Buffer MeleeHit();
 Buffer SaberSwing();
 Buffer ElectricZap();
 
+// Portals opening, closing and letting something through (SynthPortal.cpp).
+Buffer PortalOpen();
+Buffer PortalClose();
+Buffer PortalPass();
+
 // Loops (SynthLoops.cpp): whole numbers of every period, so pitch changes never click.
 Buffer EngineCar();
 Buffer EngineBike();

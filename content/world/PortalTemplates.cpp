@@ -1,0 +1,105 @@
+#include <string>
+#include <vector>
+
+#include "content/maps/MapPlaceables.h"
+#include "content/sandbox/SandboxParts.h"
+#include "content/world/WorldContent.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Template.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "game/audio/SoundHandler.h"
+#include "game/core/GameLayers.h"
+#include "game/world/Portal.h"
+#include "game/world/PortalControl.h"
+
+using eng::Color;
+using eng::PrimitiveType;
+using eng::Vector3;
+using namespace Orvan::Kel::FPS;
+
+namespace {
+
+// Each portal of the pair has its own hue, so the player tells which one the aim moves.
+const Color HUES[] = {{0.2f, 0.6f, 1.0f}, {1.0f, 0.55f, 0.1f}};
+constexpr float WIDTH = 1.3f, HEIGHT = 2.1f;
+
+// An upright oval: a flat cylinder turned to face along the portal's forward axis.
+eng::MeshRenderer& Oval(eng::Transform& parent, const char* name, Color color, float grow, float z) {
+    return Part(parent, PrimitiveType::Cylinder, color, name, {0, 0, z}, {WIDTH + grow, 0.01f, HEIGHT + grow}, {90, 0, 0});
+}
+
+// Hidden until placed; its trigger reaches a little in front of the surface, so whatever walks
+// or drives up to the wall goes in before it touches the wall.
+Portal& BuildPortal(eng::Transform& parent, const char* name, Color hue) {
+    eng::GameObject& root = eng::GameObject::Create(name, &parent);
+    auto& portal = root.AddComponent<Portal>();
+    eng::GameObject& visual = eng::GameObject::Create("Visual", &root.transform());
+    eng::MeshRenderer& rim = Oval(visual.transform(), "Rim", hue, 0.2f, 0);
+    rim.material()->SetColor(eng::Material::EMISSION_COLOR, hue * 0.8f);
+    Oval(visual.transform(), "Surface", Color::Lerp(hue, Color::black, 0.7f), 0, 0.015f);
+
+    auto& trigger = root.AddComponent<eng::BoxCollider>();
+    trigger.SetSize({WIDTH, HEIGHT, 0.6f});
+    trigger.SetCenter({0, 0, 0.3f});
+    trigger.SetIsTrigger(true);
+    root.SetLayer(GameLayers::PORTAL);
+
+    portal.portalAnimator = &root.AddComponent<eng::Animator>(eng::AnimatorController::Find("Portal"));
+    root.AddComponent<PortalAnimEventHandler>().portal = &portal;
+    root.AddComponent<eng::AudioSource>().playOnAwake = false;
+    portal.soundHandler = &root.AddComponent<SoundHandler>();
+    portal.openClip = eng::AudioClip::Find("sfx_portal_open");
+    portal.closeClip = eng::AudioClip::Find("sfx_portal_close");
+    portal.passClip = eng::AudioClip::Find("sfx_portal_pass");
+    root.SetActive(false);
+    return portal;
+}
+
+// The pair the portal gun places, linked both ways and listed in the scene's portal registry.
+void BuildPortalPair(eng::GameObject& root) {
+    auto& control = root.AddComponent<PortalControl>();
+    Portal& a = BuildPortal(root.transform(), "Portal A", HUES[0]);
+    Portal& b = BuildPortal(root.transform(), "Portal B", HUES[1]);
+    a.other = &b;
+    b.other = &a;
+    control.portals = {&a, &b};
+}
+
+// Where a layout puts a portal at start: a point on a surface and the surface's outward normal.
+struct PortalSpot {
+    Vector3 point, normal;
+    static void Describe(eng::AssetSchema<PortalSpot>& s) {
+        s.field("point", &PortalSpot::point);
+        s.field("normal", &PortalSpot::normal);
+    }
+};
+
+struct PortalPairFields {
+    std::vector<PortalSpot> placed;
+    static void Describe(eng::AssetSchema<PortalPairFields>& s) { s.optional("placed", &PortalPairFields::placed); }
+    std::string Problem() const {
+        if (placed.size() > 2) return "a portal pair places at most two portals";
+        for (const PortalSpot& spot : placed)
+            if (spot.normal.magnitude() < 1e-5f) return "a placed portal needs a normal that is not zero";
+        return {};
+    }
+};
+
+}  // namespace
+
+void RegisterPortalTemplates() {
+    eng::Template::Register("Portals", BuildPortalPair);
+    // Placed as the gun places them, so a layout's portals behave as shot ones.
+    MapPlaceables::Register<PortalPairFields>("Portals", [](eng::GameObject& placed, const PortalPairFields& fields) {
+        auto& control = *placed.GetComponent<PortalControl>();
+        for (size_t i = 0; i < fields.placed.size(); ++i) {
+            eng::RaycastHit hit;
+            hit.point = fields.placed[i].point;
+            hit.normal = fields.placed[i].normal.normalized();
+            control.portals[i]->MovePortal(hit);
+        }
+    });
+}
