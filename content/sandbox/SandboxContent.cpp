@@ -70,6 +70,7 @@ void RegisterSandboxContent(const ContentSettings& settings) {
     RegisterVehicleTemplates();
     RegisterTrapTemplates();
     RegisterPortalTemplates();
+    RegisterPickupTemplates();
     // Every record kind and icon is known now.
     eng::AssetDatabase::Shared().LoadDirectory(settings.dataDirectory, {MAP_LAYOUT_FOLDER});
     RegisterItemBarTemplates();
@@ -80,6 +81,7 @@ void RegisterSandboxContent(const ContentSettings& settings) {
     RegisterVehicleCommands();
     RegisterTrapCommands();
     RegisterPortalCommands();
+    RegisterPickupCommands();
 }
 
 void AddSandboxToPlayScene(eng::Scene&) {

@@ -8,3 +8,8 @@ void RegisterTrapCommands();
 // `query portals`.
 void RegisterPortalTemplates();
 void RegisterPortalCommands();
+
+// Templates of the pick-ups ("StarPickup", "JetPackPickup", "WeaponPickup" with the weapon it
+// holds) and `query pickups`.
+void RegisterPickupTemplates();
+void RegisterPickupCommands();

@@ -17,6 +17,7 @@ void Register() {
     LayerMask::SetLayerName(CASING, "Casing");
     LayerMask::SetLayerName(TRAP, "Trap");
     LayerMask::SetLayerName(PORTAL, "Portal");
+    LayerMask::SetLayerName(PICKUP, "Pickup");
     // The first-person rig is only seen, never touched.
     for (int layer = 0; layer < LayerMask::LAYER_COUNT; ++layer) Physics::IgnoreLayerCollision(FIRST_PERSON, layer);
     // Projectiles find their hits by their own casts; casings only bounce off the world.

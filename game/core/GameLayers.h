@@ -12,6 +12,7 @@ inline constexpr int INTERACT = 13;      // vehicle entry volumes, found by the 
 inline constexpr int CASING = 14;
 inline constexpr int TRAP = 15;        // trap trigger volumes, out of every query mask
 inline constexpr int PORTAL = 17;      // portal trigger volumes, out of every query mask
+inline constexpr int PICKUP = 16;      // pick-up trigger volumes, out of every query mask
 
 // Names the layers and sets the collision table of the running physics world.
 void Register();

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr eng::Vector2 STICK{300, 120};  // the shipped stick at 1280x720, origin bottom-left
-
 struct CameraMotionTest : PlayerFixture {
     void SetUp() override { Load(); }
     // The motion rig's anchor, which the first-person view sits on.
@@ -22,9 +20,7 @@ struct CameraMotionTest : PlayerFixture {
 
 // The shipped camera feel leans the view into a strafe and eases back once the stick is let go.
 TEST_F(CameraMotionTest, StrafingRollsTheCameraAndReleasingLevelsIt) {
-    Down(1, STICK);
-    Frames(1);
-    Move(1, STICK + eng::Vector2{80, 0});
+    HoldStick({80, 0});
     Frames(60);
     EXPECT_NEAR(Roll(), -1.2f, 0.05f) << "a strafe to the right leans right";
 

@@ -17,6 +17,7 @@
 // keys and a gamepad as the platform would report them.
 struct PlayerFixture : ::testing::Test {
     static constexpr float DT = 1.0f / 60;
+    static constexpr eng::Vector2 STICK{300, 120};  // the on-foot stick at 1280x720, origin bottom-left
 
     eng::Engine engine;
     eng::InputSystem& input = engine.AddSystem<eng::InputSystem>(eng::InputOptions{true});
@@ -51,6 +52,19 @@ struct PlayerFixture : ::testing::Test {
     void Key(eng::KeyCode key, bool down) { Push(eng::InputEvent::Key(key, down)); }
     void Stick(eng::GamepadAxis axis, float value) {
         Push({eng::InputEvent::Type::GamepadAxisMotion, static_cast<int>(axis), {}, {}, value});
+    }
+    // Finger 1 down on the stick and pushed by `push`.
+    void HoldStick(eng::Vector2 push) {
+        Down(1, STICK);
+        Frames(1);
+        Move(1, STICK + push);
+    }
+    // Stands the player `behind` metres before a point on the ground, facing +z, walking to it.
+    void WalkTowards(eng::Vector3 point, float behind) {
+        player().Look(eng::Quaternion::identity);
+        player().Teleport(point - eng::Vector3{0, point.y, behind});
+        Frames(5);
+        HoldStick({0, 80});
     }
     void Pad(eng::GamepadButton button, bool down) {
         Push({down ? eng::InputEvent::Type::GamepadButtonDown : eng::InputEvent::Type::GamepadButtonUp, static_cast<int>(button)});

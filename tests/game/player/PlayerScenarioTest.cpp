@@ -12,7 +12,6 @@ using namespace Orvan::Kel::FPS;
 namespace {
 
 // Screen pixels (origin bottom-left) of the shipped on-foot controls at 1280x720.
-constexpr Vector2 STICK{300, 120};
 constexpr Vector2 LOOK{900, 400};
 constexpr Vector2 JUMP{1170, 110};
 
@@ -23,9 +22,7 @@ struct PlayerScenarioTest : PlayerFixture {
 
 TEST_F(PlayerScenarioTest, StickWalksForwardAtTheSprintSpeedAndStopsOnRelease) {
     const Vector3 start = position();
-    Down(1, STICK);
-    Frames(1);
-    Move(1, STICK + Vector2{0, 80});
+    HoldStick({0, 80});
     Frames(120);
     EXPECT_EQ(axisMove(), (Vector2{0, 1}));
     EXPECT_EQ(movement().movementState(), MovementState::Sprinting) << "a touch player always asks to sprint";
@@ -41,9 +38,7 @@ TEST_F(PlayerScenarioTest, StickWalksForwardAtTheSprintSpeedAndStopsOnRelease) {
 }
 
 TEST_F(PlayerScenarioTest, ASecondFingerTurnsTheViewWhileTheFirstHoldsTheStick) {
-    Down(1, STICK);
-    Frames(1);
-    Move(1, STICK + Vector2{0, 80});
+    HoldStick({0, 80});
     Down(2, LOOK);
     Frames(1);
     Move(2, LOOK + Vector2{60, 0});
@@ -171,9 +166,7 @@ TEST_F(PlayerScenarioTest, AFallOutOfTheMapReturnsToTheSpawnPosition) {
 // Hidden while held (a vehicle's layout, the end screen), the stick lets go, and shown again it
 // ignores the finger that pressed before.
 TEST_F(PlayerScenarioTest, HidingTheControlsReleasesTheHeldStick) {
-    Down(1, STICK);
-    Frames(1);
-    Move(1, STICK + Vector2{80, 0});
+    HoldStick({80, 0});
     Frames(1);
     EXPECT_EQ(axisMove(), (Vector2{1, 0}));
     UIInputManager::instance->Hide();
@@ -187,9 +180,7 @@ TEST_F(PlayerScenarioTest, HidingTheControlsReleasesTheHeldStick) {
 
 TEST_F(PlayerScenarioTest, TheStickGivesAUnitDirectionForAnyDisplacement) {
     JoyStick& stick = *FindObjectOfType<JoyStick>();
-    Down(1, STICK);
-    Frames(1);
-    Move(1, STICK + Vector2{1, 0});
+    HoldStick({1, 0});
     Frames(1);
     EXPECT_EQ(axisMove(), (Vector2{1, 0})) << "one pixel is full speed";
     PointerEventData still;
@@ -206,9 +197,7 @@ TEST_F(PlayerScenarioTest, TheStickGivesAUnitDirectionForAnyDisplacement) {
 
 // A cancelled touch never ends, so only its cancel can let the stick go.
 TEST_F(PlayerScenarioTest, ACancelledTouchReleasesTheStick) {
-    Down(1, STICK);
-    Frames(1);
-    Move(1, STICK + Vector2{0, 80});
+    HoldStick({0, 80});
     Frames(1);
     Touch(InputEvent::Type::TouchCancel, 1, STICK);
     Frames(2);

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/services/AdNetwork.h"
 #include "engine/services/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,7 +13,7 @@
 #include "game/ui/ButtonScaleAnimation.h"
 #include "game/ui/ItemInventoryUI.h"
 #include "tests/game/sandbox/SandboxTestKit.h"
-#include "tests/support/TestAdSettings.h"
+#include "tests/support/RecordedAdNetwork.h"
 
 using namespace eng;
 using namespace Orvan::Kel::UI;
@@ -24,23 +23,7 @@ using Orvan::Kel::Monet::ItemData;
 
 namespace {
 
-class RecordingPresenter : public AdPresenter {
-public:
-    void Present(AdPresentation presentation) override { shown.push_back(std::move(presentation)); }
-    std::vector<AdPresentation> shown;
-};
-
-// The platform's ad network outlives the engine and the ad manager subscribed to it.
-struct RewardedAdNetwork {
-    RecordingPresenter presenter;
-    AdNetwork network{TestAdSettings()};
-    RewardedAdNetwork() {
-        network.SetPresenter(&presenter);
-        AdsManager::started = false;  // a fresh process
-    }
-};
-
-struct ItemBarTest : ::testing::Test, RewardedAdNetwork, SandboxFixture {
+struct ItemBarTest : ::testing::Test, RecordedAdNetwork, SandboxFixture {
     // Enemies: two locked, then two open; Allies: one; Nextbots: five; Builders: all locked.
     std::vector<CharacterData> characters;
     ItemData wall;

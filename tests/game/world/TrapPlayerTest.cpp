@@ -14,8 +14,6 @@ using namespace Orvan::Kel::FPS;
 
 namespace {
 
-constexpr Vector2 STICK{300, 120};  // the on-foot stick at 1280x720, origin bottom-left
-
 // The player walking into the traps placed on the shipped map.
 struct TrapPlayerTest : PlayerFixture {
     void SetUp() override { Load(); }
@@ -26,15 +24,6 @@ struct TrapPlayerTest : PlayerFixture {
         FindObjectsOfType(traps);
         EXPECT_EQ(traps.size(), 1u);
         return *traps.front();
-    }
-    // Stands the player `behind` metres before a point, facing +z, and holds the stick forward.
-    void WalkTowards(Vector3 point, float behind) {
-        player().Look(Quaternion::identity);
-        player().Teleport(point - Vector3{0, point.y, behind});
-        Frames(5);
-        Down(1, STICK);
-        Frames(1);
-        Move(1, STICK + Vector2{0, 80});
     }
     Entity& entity() { return *player().GetComponent<Entity>(); }
 };
