@@ -20,8 +20,8 @@ using namespace ui_theme;
 
 namespace {
 
-constexpr Vector2 CARD_SIZE{400, 330};
-constexpr Vector2 CARD_PREVIEW{368, 207};
+constexpr Vector2 CARD_SIZE{380, 300};
+constexpr Vector2 CARD_PREVIEW{348, 196};
 
 // A map card: the preview over the title, orange rimmed while chosen.
 void BuildMapCard(eng::GameObject& root) {
@@ -91,7 +91,10 @@ void BuildMapSelection() {
         if (ref) ref->GoSelectedMap();
     });
 
-    eng::RectTransform& cards = UIFactory::CreateRect("Cards", root, {1, 0.5f}, {-60, -10}, {CARD_SIZE.x * 2 + 40, CARD_SIZE.y});
-    cards.gameObject().AddComponent<RowLayout>().spacing = 40;
+    // Two to a row: four maps fit between the heading and PLAY.
+    eng::RectTransform& cards = UIFactory::CreateRect("Cards", root, {1, 0.5f}, {-60, 20}, {CARD_SIZE.x * 2 + 40, CARD_SIZE.y * 2 + 30});
+    auto& grid = cards.gameObject().AddComponent<RowLayout>();
+    grid.spacing = 30;
+    grid.perRow = 2;
     select.holder = &cards.transform();
 }

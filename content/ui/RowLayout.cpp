@@ -1,27 +1,43 @@
 #include "content/ui/RowLayout.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 
 void RowLayout::LateUpdate() {
-    float width = 0;
-    int shown = 0;
-    for (eng::Transform* child : transform().children()) {
-        const auto* rect = child->gameObject().GetComponent<eng::RectTransform>();
-        if (!rect || !child->gameObject().activeSelf()) continue;
-        width += rect->sizeDelta.x;
-        ++shown;
-    }
-    if (shown == 0) return;
-    float x = -(width + spacing * static_cast<float>(shown - 1)) / 2;
+    std::vector<eng::RectTransform*>& shown = shown_;
+    shown.clear();
     for (eng::Transform* child : transform().children()) {
         auto* rect = child->gameObject().GetComponent<eng::RectTransform>();
-        if (!rect || !child->gameObject().activeSelf()) continue;
-        rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
-        rect->pivot = {0, 0.5f};
-        rect->anchoredPosition = {x, 0};
-        x += rect->sizeDelta.x + spacing;
+        if (rect && child->gameObject().activeSelf()) shown.push_back(rect);
+    }
+    if (shown.empty()) return;
+    const size_t row = perRow > 0 ? static_cast<size_t>(perRow) : shown.size();
+    float height = -spacing;
+    for (size_t first = 0; first < shown.size(); first += row) {
+        float tallest = 0;
+        for (size_t i = first; i < std::min(first + row, shown.size()); ++i) tallest = std::max(tallest, shown[i]->sizeDelta.y);
+        height += tallest + spacing;
+    }
+    float y = height / 2;
+    for (size_t first = 0; first < shown.size(); first += row) {
+        const size_t end = std::min(first + row, shown.size());
+        float width = spacing * static_cast<float>(end - first - 1), tallest = 0;
+        for (size_t i = first; i < end; ++i) {
+            width += shown[i]->sizeDelta.x;
+            tallest = std::max(tallest, shown[i]->sizeDelta.y);
+        }
+        float x = -width / 2;
+        for (size_t i = first; i < end; ++i) {
+            eng::RectTransform& rect = *shown[i];
+            rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
+            rect.pivot = {0, 0.5f};
+            rect.anchoredPosition = {x, y - tallest / 2};
+            x += rect.sizeDelta.x + spacing;
+        }
+        y -= tallest + spacing;
     }
 }
 
