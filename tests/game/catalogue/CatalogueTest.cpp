@@ -59,7 +59,7 @@ TEST_F(CatalogueTest, ShippedCatalogueFillsEveryCategoryWithALockedItem) {
         EXPECT_GE(locked, 1);
         EXPECT_LT(locked, static_cast<int>(items.size())) << "the bar opens on an unlocked item";
     }
-    ASSERT_EQ(config.mapDatas.size(), 2u);
+    ASSERT_EQ(config.mapDatas.size(), 3u);
     EXPECT_EQ(config.mapDatas[0]->title, "Playground");
 }
 
