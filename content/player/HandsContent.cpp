@@ -104,6 +104,7 @@ void BuildArm(eng::Transform& arms, const char* name, float side, eng::Ref<eng::
 void RegisterHandsContent() {
     RegisterWeaponKinds();
     RegisterGravityGunContent();
+    RegisterPortalGunContent();
     eng::Template::Register("Pistol", BuildPistol);
     eng::Template::Register("Rifle", BuildRifle);
     eng::Template::Register("Shotgun", BuildShotgun);
@@ -137,6 +138,7 @@ void BuildArms(PlayerController& player, eng::Transform& anchor) {
         gun.soundHandler = &model.AddComponent<SoundHandler>();
     }
     AddGravityGun(socket.transform());  // last in the socket, first in the bar
+    AddPortalGun(socket.transform());
     BuildArm(arms.transform(), "Arm L", -1, kinematics.armLeftHierarchy);
     BuildArm(arms.transform(), "Arm R", 1, kinematics.armRightHierarchy);
     SetLayerRecursively(arms, GameLayers::FIRST_PERSON);
@@ -144,5 +146,5 @@ void BuildArms(PlayerController& player, eng::Transform& anchor) {
     player.animationController = &control;
     player.inventory = &inventory;
     player.characterKinematics = &kinematics;
-    player.weaponSlots = {{3, false}, {0, false}, {1, true}, {2, true}};
+    player.weaponSlots = {{3, false}, {0, false}, {1, true}, {2, true}, {4, false}};
 }

@@ -26,7 +26,10 @@ void BuildPlayerControls(eng::GameObject& root);
 // The sandbox tool, first in the hands: its model, icon and the gun in the weapon socket.
 void RegisterGravityGunContent();
 void AddGravityGun(eng::Transform& socket);
+// The gun that places the scene's two portals: its model, icon and the gun in the socket.
+void RegisterPortalGunContent();
+void AddPortalGun(eng::Transform& socket);
 void BuildArms(Orvan::Kel::FPS::PlayerController& player, eng::Transform& anchor);
-// The weapon bar, one button per weapon slot, centred at `position` of `parent`.
-void BuildWeaponSlotBar(eng::Transform& parent, eng::Vector2 position);
+// The weapon bar, one button per weapon slot, its left edge's middle at `leftEdge` of `parent`.
+void BuildWeaponSlotBar(eng::Transform& parent, eng::Vector2 leftEdge);
 void RegisterPlayerCommands();

@@ -21,7 +21,7 @@ namespace {
 
 constexpr Vector2 BUTTON{TOUCH, TOUCH};
 constexpr float GAP = 12;
-constexpr int SLOT_COUNT = 4;
+constexpr int SLOT_COUNT = 5;
 
 void AddSlotButton(eng::Transform& bar, WeaponSlotBar& slots, int number) {
     const float x = (static_cast<float>(number) - (SLOT_COUNT - 1) / 2.0f) * (BUTTON.x + GAP);
@@ -44,9 +44,10 @@ void AddSlotButton(eng::Transform& bar, WeaponSlotBar& slots, int number) {
 
 }  // namespace
 
-void BuildWeaponSlotBar(eng::Transform& parent, Vector2 position) {
-    eng::RectTransform& bar = UIFactory::CreateRect("Weapon Slots", parent, {0.5f, 0.5f}, position,
-                                                    {SLOT_COUNT * (BUTTON.x + GAP), BUTTON.y});
+void BuildWeaponSlotBar(eng::Transform& parent, Vector2 leftEdge) {
+    const float width = SLOT_COUNT * (BUTTON.x + GAP);
+    eng::RectTransform& bar = UIFactory::CreateRect("Weapon Slots", parent, {0.5f, 0.5f}, leftEdge + Vector2{width / 2, 0},
+                                                    {width, BUTTON.y});
     auto& slots = bar.gameObject().AddComponent<WeaponSlotBar>();
     for (int i = 0; i < SLOT_COUNT; ++i) AddSlotButton(bar.transform(), slots, i);
 }

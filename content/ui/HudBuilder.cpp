@@ -167,8 +167,8 @@ UIPlay& BuildHud() {
     items.onClick.Add([ref] {
         if (ref) ref->ShowInventory();
     });
-    // Four slots do not fit between the gauges and ITEMS: they hang under the gauges, left.
-    BuildWeaponSlotBar(bar, {-616, -(TOP_BAR_HEIGHT / 2 + TOUCH / 2 + 12)});
+    // The slots do not fit between the gauges and ITEMS: they hang under the gauges, left.
+    BuildWeaponSlotBar(bar, {-920, -(TOP_BAR_HEIGHT / 2 + TOUCH / 2 + 12)});
 
     // Filled by the vehicles' controls; hidden on foot.
     eng::RectTransform& inVehicle = UIFactory::CreateRect("VehicleBar", column.transform(), {0.5f, 1}, {}, {0, TOP_BAR_HEIGHT});

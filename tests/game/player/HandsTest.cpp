@@ -78,7 +78,7 @@ TEST_F(HandsTest, TheFirstSlotsWeaponComesOutByTheStartingHolsterAndTheBarShowsE
     std::vector<Orvan::Kel::UI::WeaponSlotUI*> buttons;
     for (const WeaponSlot& slot : player().weaponSlots)
         buttons.push_back(dynamic_cast<Orvan::Kel::UI::WeaponSlotUI*>(slot.slotUI.get()));
-    ASSERT_EQ(buttons.size(), 4u);
+    ASSERT_EQ(buttons.size(), 5u);
     for (auto* button : buttons) ASSERT_NE(button, nullptr);
     EXPECT_EQ(buttons[1]->ammoText->text, "12");
     EXPECT_EQ(buttons[2]->ammoText->text, "30");
@@ -104,7 +104,7 @@ TEST_F(HandsTest, SwitchingHolstersThenUnholstersAndIgnoresRequestsMeanwhile) {
     EXPECT_FALSE(carried(PISTOL).gameObject().activeSelf());
     EXPECT_EQ(player().EquippedSlot(), 2);
 
-    for (int ignored : {RIFLE, -1, 4}) {
+    for (int ignored : {RIFLE, -1, player().inventory->Count()}) {
         player().Equip(ignored);
         EXPECT_FALSE(player().holstering) << ignored;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/automation/AutomationCommands.h"
 #include "game/world/Portal.h"
+#include "game/weapons/Inventory.h"
 #include "game/world/PortalControl.h"
 
 using namespace eng;
@@ -60,4 +61,62 @@ TEST_F(PortalPlayerTest, QueryPortalsListsThePairInTheGunsOrder) {
     EXPECT_EQ(out["portals"][0]["partner"], "Portal B");
     EXPECT_EQ(out["portals"][1]["open"], true);
     EXPECT_EQ(out["portals"][1]["facing"][2], 1.0);
+}
+
+namespace {
+
+constexpr int PORTAL_GUN = 4;  // its place in the shipped rig's inventory
+
+struct PortalGunTest : PortalPlayerTest {
+    void SetUp() override {
+        PortalPlayerTest::SetUp();
+        player().Equip(PORTAL_GUN);
+        Frames(60);
+        ASSERT_EQ(player().inventory->EquippedIndex(), PORTAL_GUN);
+    }
+    // Fires once from where the player stands at (x, 30), facing the north wall, whose inner face
+    // is at z 39.5.
+    void FireAtNorthWall(float x) {
+        player().Look(Quaternion::identity);
+        player().Teleport({x, 0.1f, 30});
+        Frames(20);
+        player().Fire(InputActionPhase::Started);
+        player().Fire(InputActionPhase::Performed);
+        player().Fire(InputActionPhase::Canceled);
+        Frames(30);
+    }
+    static void ExpectOnNorthWall(const IPortal& portal, float x) {
+        EXPECT_NEAR(portal.transform().position().x, x, 0.05f);
+        EXPECT_NEAR(portal.transform().position().z, 39.4f, 0.01f) << "0.1 m off the wall";
+        EXPECT_LT((portal.transform().forward() - Vector3{0, 0, -1}).magnitude(), 1e-3f) << "facing out of it";
+    }
+};
+
+}  // namespace
+
+TEST_F(PortalGunTest, FromTheHipItMovesTheFirstPortalAndWhileAimingTheSecond) {
+    FireAtNorthWall(0);
+    ExpectOnNorthWall(Nth(0), 0);
+    EXPECT_LT(Nth(1).transform().position().z, 0) << "the second stays where it was";
+
+    player().TryAim(InputActionPhase::Started);
+    FireAtNorthWall(5);
+    ASSERT_TRUE(player().IsAiming());
+    ExpectOnNorthWall(Nth(1), 5);
+    ExpectOnNorthWall(Nth(0), 0);
+
+    // Shot again through the first portal's own volume, it lands on the wall behind it.
+    player().TryAim(InputActionPhase::Canceled);
+    FireAtNorthWall(0);
+    ExpectOnNorthWall(Nth(0), 0);
+}
+
+TEST_F(PortalGunTest, WithoutBothPortalsItDoesNothing) {
+    const Vector3 first = Nth(0).transform().position();
+    PortalControl::instance->portals.resize(1);
+    FireAtNorthWall(0);
+    EXPECT_EQ(Nth(0).transform().position(), first) << "fewer than two portals";
+    Destroy(&PortalControl::instance->gameObject());
+    Frames(1);
+    FireAtNorthWall(0);  // and no portal control at all
 }
