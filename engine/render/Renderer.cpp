@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
-#include "engine/render/Registry.h"
+#include "engine/core/SlotRegistry.h"
 
 namespace eng {
 
-Renderer::~Renderer() { Registry<Renderer>::Remove(this); }
-void Renderer::OnEnable() { Registry<Renderer>::Add(this); }
-void Renderer::OnDisable() { Registry<Renderer>::Remove(this); }
-const std::vector<Renderer*>& Renderer::all() { return Registry<Renderer>::items(); }
+namespace {
+using Renderers = SlotRegistry<Renderer, &Renderer::registrySlot>;
+}  // namespace
+
+Renderer::~Renderer() { Renderers::Remove(this); }
+void Renderer::OnEnable() { Renderers::Add(this); }
+void Renderer::OnDisable() { Renderers::Remove(this); }
+const std::vector<Renderer*>& Renderer::all() { return Renderers::items(); }
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     if (materials_.empty()) {

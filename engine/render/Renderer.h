@@ -58,7 +58,10 @@ public:
     // What to draw for this camera. Appends to `out`.
     virtual void CollectDraws(const Camera& camera, std::vector<DrawItem>& out) = 0;
 
+    // Every enabled renderer, in no particular order.
     static const std::vector<Renderer*>& all();
+
+    std::size_t registrySlot = static_cast<std::size_t>(-1);  // its place in all()
 
 protected:
     // The material drawn for sub-mesh `index`: the last slot repeats for extra sub-meshes.
