@@ -1,18 +1,16 @@
+#include "content/vehicles/TankRunningGear.h"
 #include "content/vehicles/VehicleParts.h"
 #include "content/vehicles/VehicleTemplates.h"
 #include "content/weapons/ProjectileTemplates.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/HingeJoint.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/GameLayers.h"
 #include "game/vehicles/InteractorTank.h"
 #include "game/vehicles/SetupScript.h"
 #include "game/vehicles/TankCameraController.h"
-#include "game/vehicles/TankDriveWheelGroup.h"
 #include "game/vehicles/TankEngineController.h"
 #include "game/vehicles/TankGun.h"
 #include "game/vehicles/TankTurretController.h"
@@ -27,56 +25,16 @@ namespace {
 
 // Olive drab with dark running gear; the template faces +z with its tracks on the ground.
 const Color HULL{0.36f, 0.42f, 0.24f}, DARK{0.24f, 0.28f, 0.16f}, STEEL{0.20f, 0.20f, 0.21f};
-const Color RUBBER{0.09f, 0.09f, 0.10f}, HUB{0.55f, 0.56f, 0.52f};
-
-constexpr float WHEEL_RADIUS = 0.42f;
-constexpr float TRACK_X = 1.45f;  // half the distance between the tracks' middles
-constexpr int WHEELS_PER_SIDE = 5;
-constexpr float WHEEL_SPACING = 1.1f;
 
 void BuildHull(eng::GameObject& root) {
     Transform& t = root.transform();
     Part(t, PrimitiveType::Cube, HULL, "LowerHull", {0, 0.75f, 0}, {1.9f, 0.6f, 5.6f});
     Part(t, PrimitiveType::Cube, HULL, "UpperHull", {0, 1.35f, -0.1f}, {3.5f, 0.6f, 6.0f});
     Part(t, PrimitiveType::Cube, DARK, "Glacis", {0, 1.2f, 2.95f}, {3.3f, 0.5f, 0.5f}, {35, 0, 0});
-    for (float x : {-TRACK_X, TRACK_X}) Part(t, PrimitiveType::Cube, DARK, "Fender", {x, 1.07f, 0}, {0.7f, 0.06f, 6.2f});
+    for (float x : {-TANK_TRACK_X, TANK_TRACK_X}) Part(t, PrimitiveType::Cube, DARK, "Fender", {x, 1.07f, 0}, {0.7f, 0.06f, 6.2f});
     Part(t, PrimitiveType::Cube, DARK, "EngineDeck", {0, 1.68f, -2.2f}, {2.6f, 0.08f, 1.4f});
     AddSolidBox(root, {0, 0.75f, 0}, {1.9f, 0.6f, 5.6f});
     AddSolidBox(root, {0, 1.35f, -0.1f}, {3.5f, 0.6f, 6.0f});
-}
-
-// A road wheel spinning on its axle in the hull.
-eng::Rigidbody& AddRoadWheel(eng::GameObject& root, eng::Rigidbody& hull, float x, float z) {
-    eng::GameObject& wheel = eng::GameObject::Create("RoadWheel", &root.transform());
-    wheel.transform().SetLocalPosition({x, WHEEL_RADIUS, z});
-    auto& body = wheel.AddComponent<eng::Rigidbody>();
-    body.SetMass(60);
-    auto& sphere = wheel.AddComponent<eng::SphereCollider>();
-    sphere.SetRadius(WHEEL_RADIUS);
-    eng::PhysicMaterial grip;
-    grip.staticFriction = grip.dynamicFriction = 1.0f;
-    grip.frictionCombine = eng::PhysicMaterialCombine::Maximum;
-    sphere.SetMaterial(grip);
-    auto& axle = wheel.AddComponent<eng::HingeJoint>();
-    axle.SetConnectedBody(&hull);
-    axle.SetAxis(Vector3::right);
-    Part(wheel.transform(), PrimitiveType::Cylinder, RUBBER, "Tyre", {}, {2 * WHEEL_RADIUS, 0.25f, 2 * WHEEL_RADIUS}, {0, 0, 90});
-    Part(wheel.transform(), PrimitiveType::Cylinder, HUB, "Hub", {x < 0 ? -0.13f : 0.13f, 0, 0}, {0.5f, 0.01f, 0.5f}, {0, 0, 90});
-    Part(wheel.transform(), PrimitiveType::Cube, STEEL, "Spoke", {x < 0 ? -0.14f : 0.14f, 0, 0}, {0.02f, 0.6f, 0.1f});
-    return body;
-}
-
-void AddRunningGear(eng::GameObject& root, TankEngineController& drive) {
-    eng::Rigidbody& hull = *root.GetComponent<eng::Rigidbody>();
-    eng::GameObject& group = eng::GameObject::Create("DriveWheels", &root.transform());
-    auto& wheels = group.AddComponent<TankDriveWheelGroup>();
-    wheels.radius = WHEEL_RADIUS;
-    for (int i = 0; i < WHEELS_PER_SIDE; ++i) {
-        const float z = (i - (WHEELS_PER_SIDE - 1) / 2.0f) * WHEEL_SPACING;
-        wheels.leftWheels.push_back(&AddRoadWheel(root, hull, -TRACK_X, z));
-        wheels.rightWheels.push_back(&AddRoadWheel(root, hull, TRACK_X, z));
-    }
-    (void)drive;
 }
 
 eng::ParticleSystem& AddBurst(Transform& parent, const char* name, Vector3 position, Vector3 euler, Color color, float speed,
@@ -176,7 +134,7 @@ void BuildTank(eng::GameObject& root) {
     drive.decelerationTime = 0.5f;
     drive.accelerationCurve = eng::AnimationCurve{{0, 0, 1, 1}, {1, 1, 1, 1}};
     drive.supportTurningForce = 20000;
-    AddRunningGear(root, drive);
+    AddTankRunningGear(root);
     drive.turretController = &AddTurret(root);
 
     auto& interactor = root.AddComponent<InteractorTank>();

@@ -159,3 +159,4 @@ TEST(TankTurretTest, TurnsTowardTheAimAtItsSpeedsWithinItsPitchRange) {
     EXPECT_FLOAT_EQ(aiming.pitch, -10);
     EXPECT_NEAR(pitch.localEulerAngles().x, 350, 1e-3f);
 }
+
