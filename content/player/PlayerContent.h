@@ -7,6 +7,7 @@ class Transform;
 }
 
 namespace Orvan::Kel::FPS {
+class Gun;
 class PlayerController;
 }
 
@@ -30,6 +31,20 @@ void AddGravityGun(eng::Transform& socket);
 void RegisterPortalGunContent();
 void AddPortalGun(eng::Transform& socket);
 void BuildArms(Orvan::Kel::FPS::PlayerController& player, eng::Transform& anchor);
+// The gun models under their record titles, each with its icon.
+void RegisterGunModels();
+// The spent cases the guns throw: "Pistol Case", "Rifle Case" and "Shell Case", tuned by the
+// casing records of the same names.
+void RegisterCasingTemplates();
+// What a gun model is fitted with beyond its shape: a flash at its "Muzzle", cases of
+// `caseTemplate` (none: it throws none) out of its "Ejection", and, with a zoom, a scope on its
+// "Scope" whose lens shows only while aiming.
+struct GunFitting {
+    const char* caseTemplate = nullptr;
+    float flashSize = 0.06f;
+    float scopeZoom = 0;  // field of view multiplier when aimed; 0: no scope
+};
+void FitGun(Orvan::Kel::FPS::Gun& gun, const GunFitting& fitting);
 // The weapon bar, one button per weapon slot, its left edge's middle at `leftEdge` of `parent`.
 void BuildWeaponSlotBar(eng::Transform& parent, eng::Vector2 leftEdge);
 void RegisterPlayerCommands();

@@ -22,6 +22,7 @@ namespace {
 constexpr Vector2 BUTTON{TOUCH, TOUCH};
 constexpr float GAP = 12;
 constexpr int SLOT_COUNT = 5;
+constexpr float PAGE = TOUCH - 30;  // narrower than a slot, still a thumb's width
 
 void AddSlotButton(eng::Transform& bar, WeaponSlotBar& slots, int number) {
     const float x = (static_cast<float>(number) - (SLOT_COUNT - 1) / 2.0f) * (BUTTON.x + GAP);
@@ -44,10 +45,17 @@ void AddSlotButton(eng::Transform& bar, WeaponSlotBar& slots, int number) {
 
 }  // namespace
 
+// Thumb-sized slots and, when the player carries more, a page button after them.
 void BuildWeaponSlotBar(eng::Transform& parent, Vector2 leftEdge) {
     const float width = SLOT_COUNT * (BUTTON.x + GAP);
     eng::RectTransform& bar = UIFactory::CreateRect("Weapon Slots", parent, {0.5f, 0.5f}, leftEdge + Vector2{width / 2, 0},
                                                     {width, BUTTON.y});
     auto& slots = bar.gameObject().AddComponent<WeaponSlotBar>();
     for (int i = 0; i < SLOT_COUNT; ++i) AddSlotButton(bar.transform(), slots, i);
+    const float pageX = (SLOT_COUNT - 1) / 2.0f * (BUTTON.x + GAP) + BUTTON.x / 2 + GAP + PAGE / 2;
+    eng::Button& page = IconButton("Weapon Page", bar.transform(), {0.5f, 0.5f}, {pageX, 0}, PAGE, "Arrow", GLASS);
+    page.onClick.Add([ref = eng::Ref<WeaponSlotBar>(&slots)] {
+        if (ref) ref->NextPage();
+    });
+    slots.pageButton = &page.gameObject();
 }

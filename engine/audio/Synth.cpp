@@ -19,6 +19,8 @@ constexpr std::array RECIPES = {
     Recipe{"sfx_shot_pistol", synth::ShotPistol},
     Recipe{"sfx_shot_shotgun", synth::ShotShotgun},
     Recipe{"sfx_shot_sniper", synth::ShotSniper},
+    Recipe{"sfx_shot_smg", synth::ShotSmg},
+    Recipe{"sfx_rocket_launch", synth::RocketLaunch},
     Recipe{"sfx_click", synth::WeaponClick},
     Recipe{"sfx_reload", synth::Reload},
     Recipe{"sfx_laser", synth::Laser},

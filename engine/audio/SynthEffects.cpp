@@ -61,6 +61,7 @@ void Tone(Buffer& out, float at, float hz, float seconds, float level) {
 Buffer ShotRifle() { return Shot({0.6f, 0.010f, 0.06f, 5000.0f, 150.0f, 55.0f, 0.07f, 0.22f, 0.5f, 0.0f, 11}); }
 Buffer ShotPistol() { return Shot({0.4f, 0.007f, 0.035f, 6500.0f, 220.0f, 90.0f, 0.04f, 0.12f, 0.35f, 0.0f, 12}); }
 Buffer ShotShotgun() { return Shot({0.9f, 0.014f, 0.12f, 3200.0f, 95.0f, 40.0f, 0.14f, 0.40f, 0.7f, 0.0f, 13}); }
+Buffer ShotSmg() { return Shot({0.35f, 0.006f, 0.03f, 5600.0f, 190.0f, 80.0f, 0.035f, 0.1f, 0.3f, 0.0f, 15}); }
 Buffer ShotSniper() { return Shot({1.6f, 0.005f, 0.08f, 7000.0f, 120.0f, 35.0f, 0.12f, 0.85f, 0.6f, 0.28f, 14}); }
 
 Buffer WeaponClick() {

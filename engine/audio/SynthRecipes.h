@@ -9,6 +9,7 @@ Buffer ShotRifle();
 Buffer ShotPistol();
 Buffer ShotShotgun();
 Buffer ShotSniper();
+Buffer ShotSmg();
 Buffer WeaponClick();
 Buffer Reload();
 Buffer UiClick();
@@ -41,6 +42,7 @@ Buffer MeleeSwing();
 Buffer MeleeHit();
 Buffer SaberSwing();
 Buffer ElectricZap();
+Buffer RocketLaunch();
 
 // Portals opening, closing and letting something through (SynthPortal.cpp).
 Buffer PortalOpen();

@@ -143,6 +143,14 @@ Buffer SaberSwing() {
 }
 
 // Arcing current: a mains buzz broken by crackles.
+// A rocket leaving the tube: the kick of the charge, then the motor's hiss rising as it goes.
+Buffer RocketLaunch() {
+    return Foley(1.4f, 210,
+                 {{THUD, 0.0f, 55.0f, 1.6f}, {SWEEP, 0.0f, 4000.0f, 0.9f, 600.0f, 0.25f},
+                  {SWEEP, 0.08f, 400.0f, 1.2f, 2600.0f, 1.2f}},
+                 0.95f);
+}
+
 Buffer ElectricZap() {
     Buffer out = Silence(0.45f);
     Noise noise(209);

@@ -28,14 +28,26 @@ public:
     void OnSelected() override;
 };
 
-// The weapon bar: gives the player's slots their buttons and marks the one in hand.
+// The weapon bar: gives the player's slots their buttons and marks the one in hand. With more
+// slots than buttons it shows them a page at a time: the page button turns to the next, and a
+// weapon taken out by key brings its own page up.
 class WeaponSlotBar : public eng::Component {
 public:
     std::vector<eng::Ref<WeaponSlotUI>> buttons;
+    eng::Ref<eng::GameObject> pageButton;  // shown only when the slots need more than one page
 
     void Start() override;
     void OnDestroy() override;
     void Highlight();
+    void NextPage();
+    int FirstShown() const { return first_; }
+
+private:
+    void OnEquipped();  // brings the page of the weapon in hand
+    void ShowPage(int first);
+    eng::Component* ButtonFor(size_t slot) const;
+
+    int first_ = 0;  // the slot on the first button
 };
 
 }  // namespace Orvan::Kel::UI

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Renderer.h"
 #include "game/audio/SoundHandler.h"
 #include "game/sandbox/KeyedPool.h"
 
@@ -24,11 +25,14 @@ float Between(float a, float b) { return a < b ? eng::Random::Range(a, b) : eng:
 }  // namespace
 
 Casing* Casing::Throw(const eng::Template& temp, eng::Vector3 position, eng::Quaternion rotation) {
-    eng::GameObject& object = Pool().Take(&temp, temp, nullptr, IsHidden);
+    eng::GameObject& object = Pool().Take(&temp, temp, nullptr, [](const eng::GameObject& pooled) {
+        const Casing* casing = pooled.GetComponent<Casing>();
+        return casing && casing->IsResting();
+    });
     object.transform().SetPositionAndRotation(position, rotation);
-    if (object.activeSelf()) object.SetActive(false);  // a new one: enable below gives the kick
-    object.SetActive(true);
-    return object.GetComponent<Casing>();
+    Casing* casing = object.GetComponent<Casing>();
+    if (casing && casing->IsResting()) casing->Launch();
+    return casing;
 }
 
 int Casing::PooledCount() {
@@ -42,11 +46,20 @@ void Casing::Awake() {
     trans = &transform();
     rb_ = GetComponent<eng::Rigidbody>();
     if (!soundHandler) soundHandler = GetComponentInChildren<SoundHandler>(true);
+    std::vector<eng::Renderer*> found;
+    GetComponentsInChildren<eng::Renderer>(found, true);
+    renderers_.assign(found.begin(), found.end());
 }
 
-void Casing::OnEnable() {
+void Casing::Launch() {
     const Monet::CaseData* data = caseData.get();
     if (!data) return;
+    if (resting_) {
+        resting_ = false;
+        for (const auto& renderer : renderers_)
+            if (renderer) renderer->SetEnabled(true);
+        if (eng::Rigidbody* body = rb_.get()) body->SetIsKinematic(false);
+    }
     trans->SetRotation(eng::Random::rotation());
     kickPending_ = true;
     lifeLeft_ = data->destroyTime;
@@ -68,18 +81,28 @@ void Casing::Kick(const Monet::CaseData& data) {
 
 void Casing::Update() {
     const Monet::CaseData* data = caseData.get();
-    if (!data) return;
+    if (!data || resting_) return;
     const float dt = eng::Time::deltaTime();
     if (soundIn_ >= 0 && (soundIn_ -= dt) < 0) {
         const auto& clip = data->clips[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(data->clips.size())))];
         if (SoundHandler* handler = soundHandler.get(); handler && clip) handler->PlaySFX(clip.get(), 1);
     }
-    if ((lifeLeft_ -= dt) <= 0) gameObject().SetActive(false);  // back to the pool
+    if ((lifeLeft_ -= dt) <= 0) Rest();  // back to the pool
+}
+
+void Casing::Rest() {
+    resting_ = true;
+    kickPending_ = false;
+    soundIn_ = -1;
+    for (const auto& renderer : renderers_)
+        if (renderer) renderer->SetEnabled(false);
+    if (eng::Rigidbody* body = rb_.get()) body->SetIsKinematic(true);
+    trans->SetPosition(REST_POSITION);
 }
 
 void Casing::FixedUpdate() {
     const Monet::CaseData* data = caseData.get();
-    if (!data) return;
+    if (!data || resting_) return;
     if (kickPending_) Kick(*data);
     const float angle = data->speed * eng::Time::deltaTime();
     trans->Rotate(eng::Vector3::right, angle);

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
@@ -10,14 +12,16 @@
 class SoundHandler;
 
 namespace eng {
+class Renderer;
 class Rigidbody;
 }
 
 namespace Orvan::Kel::FPS {
 
 // A spent case thrown out of a gun: kicked and spun as it appears, tumbling while it flies, a
-// clink as it lands, then hidden. Cases come from a pool keyed by their template, so a shot
-// costs no allocation once enough are in flight.
+// clink as it lands, then put to rest. Cases come from a pool keyed by their template, so a shot
+// costs no allocation once enough are in flight. A case at rest stays enabled, unseen and still
+// far below the world: switching its body off and on would rebuild it in the physics world.
 class Casing : public eng::Component {
 public:
     eng::Ref<eng::Transform> trans;
@@ -29,15 +33,24 @@ public:
     // Cases in flight or idle, over every template (for queries and tests).
     static int PooledCount();
 
+    // The resting place, out of every map.
+    static constexpr eng::Vector3 REST_POSITION{0, -5000, 0};
+
     void Awake() override;
-    // The kick waits for the first physics step after enabling: by then the body exists whatever
+    // The kick waits for the first physics step after a throw: by then the body exists whatever
     // order the template added its components in, and a reused case is kicked afresh.
-    void OnEnable() override;
+    void OnEnable() override { Launch(); }
     void Update() override;
     void FixedUpdate() override;
+    bool IsResting() const { return resting_; }
 
 private:
+    void Launch();
+    void Rest();
     void Kick(const Monet::CaseData& data);
+
+    std::vector<eng::Ref<eng::Renderer>> renderers_;
+    bool resting_ = false;
 
     eng::Ref<eng::Rigidbody> rb_;
     bool kickPending_ = false;

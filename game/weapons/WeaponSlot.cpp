@@ -8,16 +8,22 @@ namespace Orvan::Kel::FPS {
 WeaponSlotButton* WeaponSlot::Button() const { return dynamic_cast<WeaponSlotButton*>(slotUI.get()); }
 
 void WeaponSlot::SetUp(Inventory& inventory, eng::Component* ui) {
-    Weapon* previous = weapon.get();
-    if (eng::Component* old = slotUI.get(); previous && old) previous->onAmmunitionChange.Remove(old);
-    if (previous && ui) previous->onAmmunitionChange.Remove(ui);
-    slotUI = ui;
+    Show(nullptr);
     weapon = inventory.GetWeapon(index);
+    if (Weapon* current = weapon.get()) current->SetUp(inventory.controller, true);
+    Show(ui);
+}
+
+void WeaponSlot::Show(eng::Component* ui) {
     Weapon* current = weapon.get();
-    if (current) current->SetUp(inventory.controller, true);
+    if (eng::Component* old = slotUI.get(); current && old) current->onAmmunitionChange.Remove(old);
+    slotUI = ui;
     WeaponSlotButton* button = Button();
     if (!button) return;
-    if (current) current->onAmmunitionChange.Add(ui, [button](int value) { button->OnAmmoChange(value); });
+    if (current) {
+        current->onAmmunitionChange.Remove(ui);  // a respawn sets the same pair up again
+        current->onAmmunitionChange.Add(ui, [button](int value) { button->OnAmmoChange(value); });
+    }
     button->SetUp(*this);
 }
 

@@ -28,6 +28,9 @@ struct WeaponSlot {
     // from the weapon it showed before so callbacks do not pile up.
     void SetUp(Inventory& inventory, eng::Component* ui);
     void Replace(int newIndex, Inventory& inventory);
+    // Shows the slot on `ui` (none: on no button) without refilling its weapon, as when the bar
+    // scrolls: the button it showed before and the weapon `ui` showed before are let go.
+    void Show(eng::Component* ui);
     WeaponSlotButton* Button() const;
 };
 

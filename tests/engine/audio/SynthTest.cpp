@@ -43,7 +43,7 @@ float Loudness(const AudioClip& clip, float from, float to) {
 TEST(Synth, EveryClipHasItsLengthAndIsHeard) {
     const std::map<std::string, float> lengths = {
         {"sfx_shot_rifle", 0.6f},  {"sfx_shot_pistol", 0.4f},  {"sfx_shot_shotgun", 0.9f},
-        {"sfx_shot_sniper", 1.6f}, {"sfx_click", 0.09f},       {"sfx_ui_click", 0.06f},
+        {"sfx_shot_sniper", 1.6f}, {"sfx_shot_smg", 0.35f},   {"sfx_rocket_launch", 1.4f}, {"sfx_click", 0.09f},       {"sfx_ui_click", 0.06f},
         {"sfx_footstep", 0.2f},    {"sfx_jump", 0.28f},        {"sfx_land", 0.35f},
         {"sfx_impact", 0.4f},      {"sfx_explosion", 2.8f},    {"sfx_laser", 0.4f},
         {"sfx_engine_start", 1.3f}, {"sfx_engine_car", 2.0f},  {"sfx_engine_bike", 2.0f},  {"sfx_engine_tank", 2.0f},
@@ -85,7 +85,7 @@ TEST(Synth, LoopsJoinWithoutAClick) {
 }
 
 TEST(Synth, HitsStrikeAtOnceAndDieAwayWhileLoopsHoldSteady) {
-    for (const char* name : {"sfx_shot_rifle", "sfx_shot_pistol", "sfx_shot_shotgun", "sfx_shot_sniper", "sfx_click",
+    for (const char* name : {"sfx_shot_rifle", "sfx_shot_pistol", "sfx_shot_shotgun", "sfx_shot_sniper", "sfx_shot_smg", "sfx_click",
                              "sfx_impact", "sfx_explosion", "sfx_footstep", "sfx_land", "sfx_ui_click", "sfx_mag_in",
                              "sfx_shell_insert", "sfx_casing", "sfx_melee_hit", "sfx_electric_zap"}) {
         auto clip = Synth::Create(name);

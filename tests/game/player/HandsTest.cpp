@@ -78,8 +78,11 @@ TEST_F(HandsTest, TheFirstSlotsWeaponComesOutByTheStartingHolsterAndTheBarShowsE
     std::vector<Orvan::Kel::UI::WeaponSlotUI*> buttons;
     for (const WeaponSlot& slot : player().weaponSlots)
         buttons.push_back(dynamic_cast<Orvan::Kel::UI::WeaponSlotUI*>(slot.slotUI.get()));
-    ASSERT_EQ(buttons.size(), 5u);
-    for (auto* button : buttons) ASSERT_NE(button, nullptr);
+    ASSERT_EQ(buttons.size(), 8u);
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (i < 5) ASSERT_NE(buttons[i], nullptr) << "the first page";
+        else EXPECT_EQ(buttons[i], nullptr) << "on the next page";
+    }
     EXPECT_EQ(buttons[1]->ammoText->text, "12");
     EXPECT_EQ(buttons[2]->ammoText->text, "30");
     EXPECT_EQ(buttons[0]->icon->sprite->name(), "Icon Gravity Gun");
@@ -121,6 +124,51 @@ TEST_F(HandsTest, AGunKeepsItsMagazineAcrossSwitchesAndTheSlotBarSwitchesByTap) 
     EXPECT_FALSE(player().holstering) << "tapping the weapon in hand does nothing";
     Switch(PISTOL);
     EXPECT_EQ(weapon().CurrentAmmunition(), 9);
+}
+
+// Eight slots on five buttons: the page button turns to the rest and back, a key brings the page
+// of the weapon it takes out, and turning a page refills nothing.
+TEST_F(HandsTest, TheSlotBarPagesThroughMoreSlotsThanButtonsWithoutRefillingThem) {
+    auto* bar = FindObjectOfType<Orvan::Kel::UI::WeaponSlotBar>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->pageButton && bar->pageButton->activeSelf()) << "more slots than buttons";
+    auto shown = [&](size_t button) {
+        const auto* ui = bar->buttons[button].get();
+        return ui->gameObject().activeSelf() && ui->weaponSlot && ui->weaponSlot->weapon
+                   ? ui->weaponSlot->weapon->weaponData->title
+                   : std::string("hidden");
+    };
+    auto tap = [&](const char* widget) {
+        EXPECT_EQ(AutomationCommands::Run("tap-widget", {widget}), "");
+        Frames(2);
+    };
+    Shoot(2);
+    tap("Weapon Page");
+    EXPECT_EQ(bar->FirstShown(), 5);
+    EXPECT_EQ(shown(0), "Sniper Rifle");
+    EXPECT_EQ(shown(1), "Rocket Launcher");
+    EXPECT_EQ(shown(2), "Portal Gun");
+    EXPECT_EQ(shown(3), "hidden");
+    EXPECT_EQ(shown(4), "hidden");
+    EXPECT_EQ(bar->buttons[1]->ammoText->text, "1");
+    tap("Weapon Slot 1");
+    Seconds(1);
+    EXPECT_EQ(held(), "Sniper Rifle");
+    EXPECT_EQ(bar->buttons[0]->bg->sprite, bar->buttons[0]->activeSprite) << "marked on its page";
+
+    tap("Weapon Page");
+    EXPECT_EQ(bar->FirstShown(), 0) << "past the last page: back to the first";
+    EXPECT_EQ(shown(1), "Pistol");
+    EXPECT_EQ(bar->buttons[1]->ammoText->text, "10") << "the shots fired stay fired";
+    EXPECT_EQ(carried(PISTOL).CurrentAmmunition(), 10);
+
+    Key(KeyCode::Alpha8, true);  // the rocket launcher, after the gravity and portal guns' keys
+    Frames(1);
+    Key(KeyCode::Alpha8, false);
+    Seconds(1);
+    EXPECT_EQ(held(), "Rocket Launcher");
+    EXPECT_EQ(bar->FirstShown(), 5) << "its page comes up";
+    EXPECT_EQ(bar->buttons[1]->bg->sprite, bar->buttons[1]->activeSprite);
 }
 
 TEST_F(HandsTest, ASingleShotWeaponFiresOncePerPressPacedByItsFireRate) {

@@ -150,6 +150,7 @@ TEST_F(GunTest, ACaseIsKickedWhateverItsTemplatesOrderAndComesBackFromThePool) {
         root.AddComponent<Casing>().caseData = &caseData;
         root.AddComponent<eng::Rigidbody>().SetUseGravity(false);
         root.AddComponent<eng::BoxCollider>().SetSize({0.01f, 0.01f, 0.03f});
+        eng::CreatePrimitive(eng::PrimitiveType::Cube, eng::Color::white, "Body", &root.transform());
         root.SetLayer(5);  // off the rounds' layer
     });
     Gun& gun = MakeGun();
@@ -169,8 +170,13 @@ TEST_F(GunTest, ACaseIsKickedWhateverItsTemplatesOrderAndComesBackFromThePool) {
     ASSERT_NE(flying, nullptr);
     EXPECT_GT(flying->GetComponent<eng::Rigidbody>()->velocity().magnitude(), 1.0f);
     Step(30);
-    EXPECT_FALSE(flying->gameObject().activeSelf()) << "hidden after its time";
+    EXPECT_TRUE(flying->IsResting()) << "put away after its time";
+    EXPECT_FALSE(flying->GetComponentInChildren<eng::MeshRenderer>()->enabled());
+    EXPECT_LT(flying->transform().position().y, -1000) << "out of the way of everything";
     gun.EjectCasing();
-    EXPECT_EQ(Casing::PooledCount(), before + 1) << "the hidden case is reused";
-    EXPECT_TRUE(flying->gameObject().activeSelf());
+    EXPECT_EQ(Casing::PooledCount(), before + 1) << "the resting case is reused";
+    EXPECT_FALSE(flying->IsResting());
+    EXPECT_NEAR(flying->transform().position().y, 50, 0.1f) << "at the socket";
+    Step(2);
+    EXPECT_GT(flying->GetComponent<eng::Rigidbody>()->velocity().magnitude(), 1.0f) << "and kicked again";
 }
