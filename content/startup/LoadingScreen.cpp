@@ -71,5 +71,6 @@ void BuildLoaderOverlay(eng::GameObject& root) {
     AddTitleBackdrop(root.transform());
     Loader& loader = root.AddComponent<Loader>();
     loader.loadingText = LOADING_TEXT;
+    loader.canvasGroup = &root.AddComponent<eng::CanvasGroup>();
     loader.text = &AddLoadingLabel(root.transform(), {-80, -230}, 48);
 }

@@ -1,9 +1,13 @@
 #include "content/world/WorldContent.h"
 #include "engine/automation/AutomationCommands.h"
+#include <vector>
+
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/world/Portal.h"
 #include "game/world/PortalControl.h"
+#include "game/world/PortalTeleport.h"
 
 using namespace Orvan::Kel::FPS;
 
@@ -16,6 +20,13 @@ eng::AutomationJson Vector(eng::Vector3 v) { return {v.x, v.y, v.z}; }
 void RegisterPortalCommands() {
     // In the registry's order, so index 0 is the one fired from the hip and 1 the aimed one.
     eng::AutomationCommands::RegisterQuery("portals", "", [](const eng::AutomationArgs&, eng::AutomationJson& out) -> std::string {
+        auto& doors = out["scenePortals"] = eng::AutomationJson::array();
+        std::vector<PortalTeleport*> found;
+        eng::FindObjectsOfType(found);
+        for (const PortalTeleport* door : found)
+            doors.push_back({{"position", Vector(door->transform().position())},
+                             {"sceneToLoad", door->sceneToLoad},
+                             {"displayName", door->displayName}});
         auto& list = out["portals"] = eng::AutomationJson::array();
         const PortalControl* control = PortalControl::instance.get();
         if (!control) return {};

@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
@@ -14,6 +15,7 @@
 #include "game/core/GameLayers.h"
 #include "game/world/Portal.h"
 #include "game/world/PortalControl.h"
+#include "game/world/PortalTeleport.h"
 
 using eng::Color;
 using eng::PrimitiveType;
@@ -88,10 +90,53 @@ struct PortalPairFields {
     }
 };
 
+const Color ARCH{0.3f, 0.28f, 0.36f}, SWIRL{0.62f, 0.3f, 1.0f};
+
+// A stone arch with a violet glow across it, walked through either way; the posts are solid, the
+// opening is the trigger.
+void BuildScenePortal(eng::GameObject& root) {
+    eng::Transform& t = root.transform();
+    for (float x : {-1.45f, 1.45f}) {
+        eng::MeshRenderer& post = Part(t, PrimitiveType::Cube, ARCH, "Post", {x, 1.6f, 0}, {0.5f, 3.2f, 0.5f});
+        post.gameObject().AddComponent<eng::BoxCollider>();
+    }
+    Part(t, PrimitiveType::Cube, ARCH, "Lintel", {0, 3.45f, 0}, {3.4f, 0.5f, 0.5f});
+    eng::MeshRenderer& swirl = Part(t, PrimitiveType::Cylinder, SWIRL, "Glow", {0, 1.6f, 0}, {2.4f, 0.01f, 3.2f}, {90, 0, 0});
+    swirl.material()->SetColor(eng::Material::EMISSION_COLOR, SWIRL * 0.7f);
+    root.AddComponent<PortalTeleport>();
+    auto& trigger = root.AddComponent<eng::BoxCollider>();
+    trigger.SetSize({2.4f, 3.2f, 0.8f});
+    trigger.SetCenter({0, 1.6f, 0});
+    trigger.SetIsTrigger(true);
+    root.SetLayer(GameLayers::PORTAL);
+}
+
+struct ScenePortalFields {
+    std::string sceneToLoad, displayName;
+    float fadeDuration = 1;
+    static void Describe(eng::AssetSchema<ScenePortalFields>& s) {
+        s.field("sceneToLoad", &ScenePortalFields::sceneToLoad);
+        s.optional("displayName", &ScenePortalFields::displayName);
+        s.optional("fadeDuration", &ScenePortalFields::fadeDuration);
+    }
+    std::string Problem() const {
+        if (eng::SceneManager::GetBuildIndex(sceneToLoad) < 0) return "there is no scene named \"" + sceneToLoad + "\"";
+        if (!(fadeDuration >= 0)) return "a fade lasts 0 seconds or more";
+        return {};
+    }
+};
+
 }  // namespace
 
 void RegisterPortalTemplates() {
     eng::Template::Register("Portals", BuildPortalPair);
+    eng::Template::Register("ScenePortal", BuildScenePortal);
+    MapPlaceables::Register<ScenePortalFields>("ScenePortal", [](eng::GameObject& placed, const ScenePortalFields& fields) {
+        auto& door = *placed.GetComponent<PortalTeleport>();
+        door.sceneToLoad = fields.sceneToLoad;
+        door.displayName = fields.displayName.empty() ? fields.sceneToLoad : fields.displayName;
+        door.fadeDuration = fields.fadeDuration;
+    });
     // Placed as the gun places them, so a layout's portals behave as shot ones.
     MapPlaceables::Register<PortalPairFields>("Portals", [](eng::GameObject& placed, const PortalPairFields& fields) {
         auto& control = *placed.GetComponent<PortalControl>();

@@ -3,6 +3,9 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/startup/LoadingText.h"
 
@@ -30,6 +33,17 @@ void Loader::Open(std::string name) {
         eng::SceneManager::LoadScene(name);
 }
 
+void Loader::FadeLoadScene(std::string name, std::string title, float fadeSeconds) {
+    FadeLoadSceneTask(std::move(name), std::move(title), fadeSeconds).Forget();
+}
+
+void Loader::FadeOpen(std::string name, std::string title, float fadeSeconds) {
+    if (Loader* overlay = instance.get())
+        overlay->FadeLoadScene(std::move(name), std::move(title), fadeSeconds);
+    else
+        eng::SceneManager::LoadScene(name);
+}
+
 void Loader::Show() { gameObject().SetActive(true); }
 void Loader::Hide() { gameObject().SetActive(false); }
 
@@ -49,4 +63,34 @@ eng::Task<> Loader::LoadSceneTask(std::string name) {
     operation->allowSceneActivation = true;
     co_await eng::Async::Delay(HIDE_DELAY_MILLISECONDS, false, alive);
     Hide();
+}
+
+eng::Task<> Loader::FadeLoadSceneTask(std::string name, std::string title, float fadeSeconds) {
+    const eng::CancellationToken alive = lifetime_.Token();
+    canToken.Cancel();
+    canToken = eng::CancellationTokenSource();
+    LoadingText::Animate(text, title, this, canToken.Token()).Forget();
+    if (eng::CanvasGroup* group = canvasGroup.get()) group->alpha = 0;
+    Show();
+    co_await Fade(1, fadeSeconds, alive);
+    std::shared_ptr<eng::AsyncOperation> operation = eng::SceneManager::LoadSceneAsync(name);
+    while (!operation->isDone()) co_await eng::Async::NextFrame(alive);
+    co_await Fade(0, fadeSeconds, alive);
+    Hide();
+    // Plain loads show the overlay at once.
+    if (eng::CanvasGroup* group = canvasGroup.get()) group->alpha = 1;
+}
+
+// Real time, so a paused game still fades.
+eng::Task<> Loader::Fade(float target, float seconds, eng::CancellationToken alive) {
+    eng::CanvasGroup* group = canvasGroup.get();
+    if (!group) co_return;
+    const float start = group->alpha;
+    const float began = eng::Time::unscaledTime();
+    for (float t = 0; t < seconds; t = eng::Time::unscaledTime() - began) {
+        group->alpha = start + eng::Mathf::Clamp01(t / seconds) * (target - start);
+        co_await eng::Async::NextFrame(alive);
+        if (!(group = canvasGroup.get())) co_return;
+    }
+    group->alpha = target;
 }

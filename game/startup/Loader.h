@@ -7,6 +7,7 @@
 #include "engine/core/Task.h"
 
 namespace eng {
+class CanvasGroup;
 class Text;
 }
 
@@ -20,6 +21,7 @@ public:
     static inline eng::Ref<Loader> instance;
 
     eng::Ref<eng::Text> text;
+    eng::Ref<eng::CanvasGroup> canvasGroup;  // the whole overlay's opacity, for fades
     std::string loadingText = "Loading";
     eng::CancellationTokenSource canToken;
 
@@ -31,11 +33,18 @@ public:
     void LoadScene(std::string name);
     // Through the overlay when there is one, else straight away (scenes built without one).
     static void Open(std::string name);
+    // Fades the overlay in over `fadeSeconds` showing `title`, replaces every loaded scene with
+    // `name` and fades out again once it is in. The overlay runs the whole of it, so the fade
+    // out outlives the scene that asked for it.
+    void FadeLoadScene(std::string name, std::string title, float fadeSeconds);
+    static void FadeOpen(std::string name, std::string title, float fadeSeconds);
     void Show();
     void Hide();
 
 private:
     eng::Task<> LoadSceneTask(std::string name);
+    eng::Task<> FadeLoadSceneTask(std::string name, std::string title, float fadeSeconds);
+    eng::Task<> Fade(float target, float seconds, eng::CancellationToken alive);
 
     eng::CancellationTokenSource lifetime_;
 };

@@ -119,6 +119,10 @@ TEST_F(MapBuilderTest, MalformedLayoutIsNamedAndTheGameStaysWhereItWas) {
          file + R"(: /traps/0/set: a spike block needs at least one point)"},
         {"{" + camera + R"(, "traps": [{ "template": "SpikeTrap", "position": [0, 0, 0], "set": { "points": [[0, 1, 0], [4, 1, 0]], "speeds": [0.1] } }] })",
          file + R"(: /traps/0/set: a spike block needs a speed for each of its 2 points, not 1)"},
+        {"{" + camera + R"(, "portals": [{ "template": "ScenePortal", "position": [0, 0, 0], "set": { "sceneToLoad": "Map Moon" } }] })",
+         file + R"(: /portals/0/set: there is no scene named "Map Moon")"},
+        {"{" + camera + R"(, "portals": [{ "template": "Portals", "position": [0, 0, 0], "set": { "placed": [{ "point": [0, 1, 0], "normal": [0, 0, 0] }] } }] })",
+         file + R"(: /portals/0/set: a placed portal needs a normal that is not zero)"},
         {"", file + ": cannot be read"},
     };
     SceneManager::LoadScene("HomeScene");

@@ -1,9 +1,17 @@
 #include "tests/game/player/PlayerFixture.h"
 
+#include <vector>
+
 #include "engine/automation/AutomationCommands.h"
+#include "engine/core/Find.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Canvas.h"
+#include "game/startup/Loader.h"
 #include "game/world/Portal.h"
 #include "game/weapons/Inventory.h"
 #include "game/world/PortalControl.h"
+#include "game/world/PortalTeleport.h"
 
 using namespace eng;
 using namespace Orvan::Kel::FPS;
@@ -119,4 +127,53 @@ TEST_F(PortalGunTest, WithoutBothPortalsItDoesNothing) {
     Destroy(&PortalControl::instance->gameObject());
     Frames(1);
     FireAtNorthWall(0);  // and no portal control at all
+}
+
+// The old map goes while the loading screen is up; the overlay that lasts runs the fade out, so
+// the new map is shown in the end.
+TEST_F(PortalPlayerTest, TheScenePortalFadesToTheOtherMapAndTheFadeEnds) {
+    Template::Find("Loader")->Instantiate();
+    Frames(1);
+    Loader& loader = *Loader::instance;
+    std::vector<PortalTeleport*> doors;
+    FindObjectsOfType(doors);
+    ASSERT_EQ(doors.size(), 1u);
+    const PortalTeleport& door = *doors.front();
+    EXPECT_EQ(door.sceneToLoad, "Map Harbor");
+
+    const Vector3 arch = door.transform().position();
+    player().Look(Quaternion::LookRotation(door.transform().forward()));
+    player().Teleport(arch - door.transform().forward() * 3 + Vector3{0, 0.1f, 0});
+    Frames(5);
+    Down(1, STICK);
+    Frames(1);
+    Move(1, STICK + Vector2{0, 80});
+    float highest = 0;
+    bool halfway = false;
+    for (int i = 0; i < 600 && SceneManager::GetActiveScene().name() != "Map Harbor"; ++i) {
+        Frames(1);
+        const float alpha = loader.canvasGroup->alpha;
+        halfway = halfway || (loader.gameObject().activeSelf() && alpha > 0.2f && alpha < 0.8f);
+        highest = std::max(highest, alpha);
+    }
+    ASSERT_EQ(SceneManager::GetActiveScene().name(), "Map Harbor");
+    EXPECT_TRUE(halfway) << "faded in, not cut to";
+    EXPECT_FLOAT_EQ(highest, 1);
+    Up(1);
+    Frames(120);
+    EXPECT_FALSE(loader.gameObject().activeSelf()) << "the loading screen is gone";
+    EXPECT_FLOAT_EQ(loader.canvasGroup->alpha, 1) << "ready for a plain load";
+}
+
+TEST_F(PortalPlayerTest, TheScenePortalTakesOnlyThePlayer) {
+    std::vector<PortalTeleport*> doors;
+    FindObjectsOfType(doors);
+    ASSERT_EQ(doors.size(), 1u);
+    GameObject& crate = GameObject::Create("Crate");
+    crate.transform().SetPosition(doors.front()->transform().position() + Vector3{0, 1, 0});
+    crate.AddComponent<BoxCollider>();
+    crate.AddComponent<Rigidbody>();
+    Frames(30);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Map Playground");
+    EXPECT_TRUE(doors.front()->gameObject().activeSelf());
 }
