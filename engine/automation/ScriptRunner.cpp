@@ -103,11 +103,11 @@ bool ScriptRunner::Parse(int number, std::string_view raw, std::string& problem)
 
 bool ScriptRunner::PullLine() {
     std::string raw, problem;
-    while (follow_) {
-        const Pull pulled = follow_(raw);
-        if (pulled == Pull::Waiting) return false;
-        if (pulled == Pull::Ended) {
+    // A game that is quitting has nothing left to wait for.
+    while (follow_ && !Application::quitRequested()) {
+        if (follow_(raw) == Pull::Ended) {
             follow_ = nullptr;
+            Application::Quit();
             return false;
         }
         // Lines that ran are done with; a long session keeps only what is pending.
@@ -127,7 +127,9 @@ bool ScriptRunner::PullLine() {
 }
 
 void ScriptRunner::Step(double now, uint64_t frame) {
-    while (!failed_ && (next_ < lines_.size() || PullLine()) && frame >= resumeFrame_ && now >= resumeTime_ &&
+    // A wait is checked before the next line is read, so a followed script reads on the same frame
+    // every run, however fast its driver writes.
+    while (!failed_ && frame >= resumeFrame_ && now >= resumeTime_ && (next_ < lines_.size() || PullLine()) &&
            lines_[next_].time <= now) {
         const Line& line = lines_[next_++];
         if (line.command == "wait-frames") {

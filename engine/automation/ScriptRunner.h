@@ -16,15 +16,18 @@ namespace eng {
 // script: failed() turns true, error() names the file, the line and what was wrong, and the
 // application is asked to quit so the program can exit non-zero.
 //
-// A followed script (standard input, for "--script -") is read as it arrives instead: one line at
-// a time, the next only once the lines before it have run, so each query's answer is out before
-// the next line is read. A malformed line then stops the script when it is read.
+// A followed script (standard input, for "--script -") is read as it arrives instead, and in lock
+// step: a line is read only once the lines before it have run and their waits are over, and while
+// none is pending the frame waits for one. So frames pass only through "wait", "wait-frames" or a
+// line whose time is still to come, each query's answer is out before the next line is read, and
+// a driver sees the same frames every run. A malformed line stops the script when it is read; the
+// end of the input asks the application to quit.
 //
 // The clock is unscaled time, so a paused game (time scale 0) still follows its script.
 class ScriptRunner {
 public:
-    enum class Pull { Line, Waiting, Ended };
-    // Hands out the next whole line when one has arrived, without blocking.
+    enum class Pull { Line, Ended };
+    // Hands out the next whole line, waiting for it; Ended once the source has closed.
     using LineSource = std::function<Pull(std::string& line)>;
 
     struct Line {

@@ -10,13 +10,15 @@ namespace eng {
 ScriptRunner::Pull StreamLines::Next(std::string& line) {
     using Pull = ScriptRunner::Pull;
     for (;;) {
-        pollfd ready{fd_, POLLIN, 0};
-        const int polled = poll(&ready, 1, 0);
-        if (polled < 0 && errno == EINTR) continue;
-        if (polled <= 0) return polled == 0 ? Pull::Waiting : Pull::Ended;
         char c = 0;
         const ssize_t got = read(fd_, &c, 1);
-        if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0 && errno == EAGAIN) {
+            // A descriptor left non-blocking by whoever opened it: sleep until it has more.
+            pollfd ready{fd_, POLLIN, 0};
+            poll(&ready, 1, -1);
+            continue;
+        }
         if (got <= 0) {
             // The writer closed: a last line without its newline still counts.
             if (partial_.empty()) return Pull::Ended;

@@ -5,8 +5,8 @@
 
 namespace eng {
 
-// Whole lines from a file descriptor (standard input for "--script -"), read without blocking
-// and a byte at a time, so nothing past the line handed out is taken from the stream.
+// Whole lines from a file descriptor (standard input for "--script -"), waiting for each and
+// reading a byte at a time, so nothing past the line handed out is taken from the stream.
 class StreamLines {
 public:
     explicit StreamLines(int fd) : fd_(fd) {}

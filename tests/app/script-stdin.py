@@ -4,7 +4,7 @@
 usage: script-stdin.py PROGRAM
 
 Each answer is awaited before the next line is written, so a query answered late (or not
-flushed) fails the run by timing out.
+flushed) fails the run by timing out, and so does a game that waits for a line that is there.
 """
 import json
 import select
@@ -58,6 +58,13 @@ def finish(game, expect_ok):
 def play_from_home_to_the_first_map(program):
     with tempfile.TemporaryDirectory() as data:
         game = start(program, data)
+        # Lock step: no frame passes while the driver thinks, however long it takes.
+        first = answer(game, "0 query scene")["frame"]
+        time.sleep(0.3)
+        if answer(game, "0 query scene")["frame"] != first:
+            raise SystemExit("frames ran on while no line was pending")
+        if answer(game, "0 wait-frames 7\n0 query scene")["frame"] != first + 7:
+            raise SystemExit("wait-frames 7 did not move the game on by 7 frames")
         wait_for_scene(game, "HomeScene")
         widgets = answer(game, "0 query ui PLAY")["widgets"]
         if not any(w["text"] == "PLAY" for w in widgets):
@@ -65,7 +72,7 @@ def play_from_home_to_the_first_map(program):
         # Home's PLAY opens map selection, whose PLAY opens the map chosen first.
         game.stdin.write("0 tap-widget PLAY\n0 wait-frames 3\n0 tap-widget GoButton\n")
         wait_for_scene(game, "Map Playground")
-        game.stdin.write("0 quit\n")
+        # The end of the input ends the run cleanly, with no quit line.
         finish(game, expect_ok=True)
 
 

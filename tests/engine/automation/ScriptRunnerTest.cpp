@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/automation/AutomationCommands.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/automation/ScriptSystem.h"
+#include "engine/automation/StreamLines.h"
 #include "engine/core/Core.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -126,12 +131,14 @@ TEST_F(ScriptFixture, WaitHoldsTheFollowingLinesForItsSeconds) {
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::A));
 }
 
+// A followed script is read in lock step: nothing is read while a wait or a line still to come
+// holds the script, and everything up to the next wait is read in the frame it is due.
 TEST_F(ScriptFixture, FollowedLinesAreReadOnlyOnceTheLinesBeforeThemRan) {
-    std::deque<std::string> incoming{"0 query scene", "", "0.35 query scene", "0 query scene"};
-    bool ended = false;
+    std::deque<std::string> incoming{"0 query scene", "", "0 wait-frames 2", "0 query scene",
+                                     "0.55 query scene", "0 query scene", "0 fly"};
     auto script = std::make_unique<ScriptRunner>();
     script->Follow([&](std::string& line) {
-        if (incoming.empty()) return ended ? ScriptRunner::Pull::Ended : ScriptRunner::Pull::Waiting;
+        if (incoming.empty()) return ScriptRunner::Pull::Ended;
         line = incoming.front();
         incoming.pop_front();
         return ScriptRunner::Pull::Line;
@@ -139,31 +146,62 @@ TEST_F(ScriptFixture, FollowedLinesAreReadOnlyOnceTheLinesBeforeThemRan) {
     runner = script.get();
     scripts.Run(std::move(script));
 
-    Frame();  // t = 0.1: the first runs; the blank line is skipped; 0.35 is read and waits
+    Frame();  // t = 0.1: the first runs, the blank line is skipped, the wait is read
     EXPECT_EQ(printed.size(), 1u);
-    EXPECT_EQ(incoming.size(), 1u) << "nothing is read past a line that waits";
+    EXPECT_EQ(incoming.size(), 4u) << "nothing is read while a wait holds the script";
+    Frame();
+    EXPECT_EQ(incoming.size(), 4u);
+    Frame();  // two frames on: the query runs, the 0.55 line is read and waits for its time
+    EXPECT_EQ(printed.size(), 2u);
+    EXPECT_EQ(incoming.size(), 2u);
     Frame();
     Frame();
-    EXPECT_EQ(printed.size(), 1u);
-    Frame();  // t = 0.4: the waiting line runs, and the next, whose time has passed, at once
-    EXPECT_EQ(printed.size(), 3u);
-    EXPECT_FALSE(runner->finished()) << "more may come";
-
-    incoming.push_back("0 fly");
-    Frame();
+    EXPECT_EQ(incoming.size(), 2u);
+    Frame();  // t = 0.6: the waiting line runs, and the next, whose time has passed, at once
+    EXPECT_EQ(printed.size(), 4u);
     EXPECT_TRUE(runner->failed());
-    EXPECT_EQ(runner->error(), "stdin:5: unknown command 'fly'");
+    EXPECT_EQ(runner->error(), "stdin:7: unknown command 'fly'");
     EXPECT_TRUE(Application::quitRequested());
 }
 
-TEST_F(ScriptFixture, FollowedScriptFinishesWhenItsSourceEnds) {
+TEST_F(ScriptFixture, FollowedScriptQuitsCleanlyWhenItsSourceEnds) {
+    int reads = 0;
     auto script = std::make_unique<ScriptRunner>();
-    script->Follow([](std::string&) { return ScriptRunner::Pull::Ended; });
+    script->Follow([&](std::string& line) {
+        line = "0 query scene";
+        return ++reads == 1 ? ScriptRunner::Pull::Line : ScriptRunner::Pull::Ended;
+    });
     runner = script.get();
     scripts.Run(std::move(script));
     Frame();
+    EXPECT_EQ(printed.size(), 1u);
     EXPECT_TRUE(runner->finished());
     EXPECT_FALSE(runner->failed());
+    EXPECT_TRUE(Application::quitRequested());
+    Frame();
+    EXPECT_EQ(reads, 2) << "a closed source is not read again";
+}
+
+// The driver may write a line in pieces and pause between lines: the reader waits for whole
+// lines rather than handing out nothing, and ends only when the writer closes.
+TEST(StreamLinesTest, WaitsForWholeLinesUntilTheWriterCloses) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    std::thread driver([&] {
+        const char* pieces[] = {"0 query", " scene\r\n", "0 quit\n0 tap 1 2"};
+        for (const char* piece : pieces) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            ASSERT_EQ(write(ends[1], piece, std::strlen(piece)), static_cast<ssize_t>(std::strlen(piece)));
+        }
+        close(ends[1]);
+    });
+    StreamLines input(ends[0]);
+    std::vector<std::string> lines;
+    std::string line;
+    while (input.Next(line) == ScriptRunner::Pull::Line) lines.push_back(line);
+    driver.join();
+    close(ends[0]);
+    EXPECT_EQ(lines, (std::vector<std::string>{"0 query scene", "0 quit", "0 tap 1 2"}));
 }
 
 TEST_F(ScriptFixture, GameCommandsAndRuntimeFailureStopTheRun) {
