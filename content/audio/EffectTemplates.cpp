@@ -10,6 +10,7 @@
 #include "game/audio/Effecter.h"
 #include "game/audio/SoundHandler.h"
 #include "game/sandbox/EffectPooling.h"
+#include "game/weapons/Explosion.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ namespace {
 struct EffectLook {
     int number;
     const char* name;
-    const char* clip;  // empty: the caller plays the sound (projectiles play their own impact clip)
+    const char* clip;  // empty: the caller plays the sound (projectiles their impact clip, the electric gun its zap)
     eng::Color start, end;
     eng::MinMaxFloat lifetime, speed, size;
     int count;
@@ -36,11 +37,21 @@ const std::array<EffectLook, EffectNumber::COUNT> LOOKS = {{
      {0.6f, 1.3f}, {2, 6}, {0.6f, 1.4f}, 60, 0.3f, 1.8f, eng::ParticleShape::Sphere, 0.4f},
     {EffectNumber::BULLET_IMPACT, "BulletImpactEffect", "", {1.0f, 0.85f, 0.45f, 1}, {0.6f, 0.5f, 0.4f, 0},
      {0.15f, 0.35f}, {3, 7}, {0.05f, 0.12f}, 14, 1.5f, 0.3f, eng::ParticleShape::Cone, 35},
-    {EffectNumber::ELECTRIC_HIT, "ElectricHitEffect", "sfx_electric_zap", {0.55f, 0.8f, 1.0f, 1}, {0.3f, 0.4f, 1.0f, 0},
+    {EffectNumber::ELECTRIC_HIT, "ElectricHitEffect", "", {0.55f, 0.8f, 1.0f, 1}, {0.3f, 0.4f, 1.0f, 0},
      {0.15f, 0.4f}, {2, 6}, {0.08f, 0.22f}, 24, 0, 0.4f, eng::ParticleShape::Sphere, 0.15f},
     {EffectNumber::LASER_IMPACT, "LaserImpactEffect", "", {1.0f, 0.3f, 0.35f, 1}, {1.0f, 0.2f, 0.2f, 0},
      {0.2f, 0.4f}, {2, 5}, {0.08f, 0.18f}, 16, 0.5f, 0.4f, eng::ParticleShape::Cone, 45},
 }};
+
+// A grenade's blast: deadly at its heart, a scratch at the edge of its 6 m.
+Effecter& AddExplosion(eng::GameObject& root) {
+    auto& explosion = root.AddComponent<Orvan::Kel::FPS::Explosion>();
+    explosion.blast.radius = 6;
+    explosion.blast.damage = 150;
+    explosion.blast.falloff = 1;
+    explosion.blast.pushForce = 8000;
+    return explosion;
+}
 
 void BuildEffect(eng::GameObject& root, const EffectLook& look) {
     auto& particles = eng::GameObject::Create("Particles", &root.transform()).AddComponent<eng::ParticleSystem>();
@@ -68,7 +79,7 @@ void BuildEffect(eng::GameObject& root, const EffectLook& look) {
     source.maxDistance = 80;
     sound.AddComponent<SoundHandler>();
 
-    auto& effect = root.AddComponent<Effecter>();
+    Effecter& effect = look.number == EffectNumber::EXPLOSION ? AddExplosion(root) : root.AddComponent<Effecter>();
     effect.par = &particles;
     effect.clip = ClipRef(look.clip);
     root.SetActive(false);  // the caller activates it where it is needed

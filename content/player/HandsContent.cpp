@@ -70,6 +70,7 @@ void RegisterHandsContent() {
     RegisterPortalGunContent();
     RegisterGunModels();
     RegisterCasingTemplates();
+    RegisterSpecialWeaponsContent();
 }
 
 // The first-person arms under the camera anchor: an animator fed by the player, the weapons in
@@ -112,5 +113,7 @@ void BuildArms(PlayerController& player, eng::Transform& anchor) {
     player.inventory = &inventory;
     player.characterKinematics = &kinematics;
     // The gravity gun first, so a new player can place things at once; the portal gun last.
-    player.weaponSlots = {{3, false}, {0, false}, {1, true}, {2, true}, {5, false}, {6, false}, {7, false}, {4, false}};
+    player.weaponSlots = {{3, false}, {0, false}, {1, true}, {2, true}, {5, false}, {6, false}, {7, false}};
+    for (const WeaponSlot& slot : AddSpecialWeapons(socket.transform())) player.weaponSlots.push_back(slot);
+    player.weaponSlots.push_back({4, false});
 }

@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
+
 #include "engine/math/Vector2.h"
+#include "game/weapons/WeaponSlot.h"
 
 namespace eng {
 class GameObject;
@@ -45,6 +48,10 @@ struct GunFitting {
     float scopeZoom = 0;  // field of view multiplier when aimed; 0: no scope
 };
 void FitGun(Orvan::Kel::FPS::Gun& gun, const GunFitting& fitting);
+// The electric and laser guns, the machete and the light saber: models, icons and the saber's
+// shaders; then the weapons in the socket, with the slots that show them.
+void RegisterSpecialWeaponsContent();
+std::vector<Orvan::Kel::FPS::WeaponSlot> AddSpecialWeapons(eng::Transform& socket);
 // The weapon bar, one button per weapon slot, its left edge's middle at `leftEdge` of `parent`.
 void BuildWeaponSlotBar(eng::Transform& parent, eng::Vector2 leftEdge);
 void RegisterPlayerCommands();

@@ -14,6 +14,7 @@
 #include "game/player/LookPanel.h"
 #include "game/player/PedalButton.h"
 #include "game/player/UIInputManager.h"
+#include "game/ui/UIRotateButton.h"
 
 using eng::Color;
 using eng::UIFactory;
@@ -66,6 +67,26 @@ eng::Image& AddButton(eng::Transform& layout, const char* control, Vector2 posit
     text.raycastTarget = false;
     button.gameObject().AddComponent<eng::OnScreenButton>().controlName = control;
     return button;
+}
+
+// Shown by the HUD while the gravity gun carries something: held, each turns the load its way.
+void AddRotateButtons(eng::Transform& layout) {
+    eng::RectTransform& group = UIFactory::CreateStretched("Rotate", layout);
+    const struct {
+        const char* name;
+        Vector2 position;
+        eng::Vector3 speed;
+        const char* label;
+    } turns[] = {{"Turn", {-640, 270}, {0, 3, 0}, "TURN"}, {"Tip", {-640, 430}, {3, 0, 0}, "TIP"}};
+    for (const auto& turn : turns) {
+        eng::Image& button = UIFactory::CreateImage(turn.name, group.transform(), {1, 0}, turn.position, {120, 120}, GLASS, "Circle");
+        UIFactory::CreateImage("Rim", button.transform(), {0.5f, 0.5f}, {}, {120, 120}, GLASS_RIM, "Ring").raycastTarget = false;
+        eng::Text& text = UIFactory::CreateText("Label", button.transform(), {0.5f, 0.5f}, {}, {120, 120}, turn.label, 28);
+        text.bold = true;
+        text.raycastTarget = false;
+        button.gameObject().AddComponent<Orvan::Kel::UI::UIRotateButton>().rotateSpeed = turn.speed;
+    }
+    group.gameObject().SetActive(false);
 }
 
 // A tall pedal under the right thumb, labelled like a button.
@@ -142,6 +163,8 @@ void BuildPlayerControls(eng::GameObject& root) {
     AddButton(onFoot.transform(), "Aim", {-100, 310}, 130, GLASS, "AIM");
     AddButton(onFoot.transform(), "Reload", {-480, 110}, 120, GLASS, "RELOAD");
     AddButton(onFoot.transform(), "Special", {-480, 270}, 120, GLASS, "GRAB");  // held: carries
+    AddButton(onFoot.transform(), "Grenade", {-640, 110}, 120, GLASS, "GRENADE").transform().Find("Label")->GetComponent<eng::Text>()->fontSize = 21;
+    AddRotateButtons(onFoot.transform());
     eng::Image& enter = AddButton(onFoot.transform(), "Interact", {-330, 380}, 150, GLASS_FIRE, "ENTER");
     onFoot.gameObject().AddComponent<InteractPrompt>().button = &enter.gameObject();
     enter.gameObject().SetActive(false);

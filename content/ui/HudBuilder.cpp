@@ -115,6 +115,7 @@ void AdoptContextButtons(UIPlay& hud, Orvan::Kel::FPS::UIInputManager& inputs) {
     eng::Transform& layout = onFoot->second->transform();
     if (eng::Transform* aim = layout.Find("Aim")) hud.aimBtn = &aim->gameObject();
     if (eng::Transform* special = layout.Find("Special")) hud.specialBtn = &special->gameObject();
+    if (eng::Transform* rotate = layout.Find("Rotate")) hud.rotateObj = &rotate->gameObject();
     eng::Transform* reload = layout.Find("Reload");
     if (!reload) return;
     hud.reloadBtn = &reload->gameObject();

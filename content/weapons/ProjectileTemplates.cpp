@@ -2,12 +2,16 @@
 
 #include "content/sandbox/SandboxParts.h"
 #include "engine/core/Template.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/services/AssetDatabase.h"
 #include "game/catalogue/ProjectileData.h"
 #include "game/weapons/BulletProjectile.h"
 #include "game/weapons/EmissionObject.h"
 #include "game/weapons/ExplosiveBullet.h"
+#include "game/weapons/Grenade.h"
+#include "game/core/GameLayers.h"
 
 using eng::Color;
 using eng::PrimitiveType;
@@ -69,20 +73,46 @@ void BuildTankShell(eng::GameObject& root) {
     Trail(root, {1.0f, 0.85f, 0.55f, 0.8f}, 0.12f, 0.25f);
 }
 
+void BuildLaserBolt(eng::GameObject& root) {
+    auto& core = Part(root.transform(), PrimitiveType::Capsule, {1.0f, 0.35f, 0.35f}, "Bolt", {}, {0.05f, 0.2f, 0.05f}, {90, 0, 0});
+    core.material()->SetColor(eng::Material::EMISSION_COLOR, {1.0f, 0.1f, 0.1f});
+    auto& bolt = Wire<FPS::BulletProjectile>(root, projectile_numbers::LASER_BOLT, "LaserBoltData");
+    bolt.bulletTrail = &Trail(root, {1.0f, 0.2f, 0.2f, 0.9f}, 0.06f, 0.15f);
+}
+
+// The one projectile with a body of its own: it has to bounce and roll until its fuse is out.
+void BuildGrenade(eng::GameObject& root) {
+    root.SetLayer(GameLayers::PROJECTILE);
+    auto& body = root.AddComponent<eng::Rigidbody>();
+    body.SetMass(0.4f);
+    body.SetDrag(0.1f);
+    body.SetAngularDrag(0.8f);
+    root.AddComponent<eng::SphereCollider>().SetRadius(0.08f);
+    eng::Transform& t = root.transform();
+    Part(t, PrimitiveType::Sphere, {0.24f, 0.32f, 0.18f}, "Shell", {}, {0.16f, 0.16f, 0.18f});
+    Part(t, PrimitiveType::Cylinder, {0.55f, 0.55f, 0.5f}, "Fuse", {0, 0.09f, 0}, {0.05f, 0.03f, 0.05f});
+    Part(t, PrimitiveType::Cube, {0.55f, 0.55f, 0.5f}, "Lever", {0.04f, 0.07f, 0}, {0.02f, 0.08f, 0.025f}, {0, 0, -20});
+    Wire<FPS::Grenade>(root, projectile_numbers::GRENADE, "GrenadeData");
+}
+
 }  // namespace
 
 void RegisterProjectileTemplates() {
+    eng::Template::Register("Grenade", BuildGrenade);
     eng::Template::Register("Bullet", BuildBullet);
     eng::Template::Register("Pellet", BuildPellet);
     eng::Template::Register("Rocket", BuildRocket);
     eng::Template::Register("TankShell", BuildTankShell);
+    eng::Template::Register("LaserBolt", BuildLaserBolt);
 }
 
 std::vector<const eng::Template*> ProjectileTemplates() {
-    std::vector<const eng::Template*> temps(projectile_numbers::TANK_SHELL + 1, nullptr);
+    std::vector<const eng::Template*> temps(projectile_numbers::LASER_BOLT + 1, nullptr);
+    temps[projectile_numbers::GRENADE] = eng::Template::Find("Grenade");
     temps[projectile_numbers::BULLET] = eng::Template::Find("Bullet");
     temps[projectile_numbers::PELLET] = eng::Template::Find("Pellet");
     temps[projectile_numbers::ROCKET] = eng::Template::Find("Rocket");
     temps[projectile_numbers::TANK_SHELL] = eng::Template::Find("TankShell");
+    temps[projectile_numbers::LASER_BOLT] = eng::Template::Find("LaserBolt");
     return temps;
 }

@@ -5,13 +5,15 @@ namespace eng {
 class Template;
 }
 
-// Projectile numbers the guns name in their data; the others belong to the grenade (0) and the
-// bots' bomb (2) and laser (3).
+// Projectile numbers the guns name in their data; the others belong to the bots' bomb (2) and
+// laser (3).
 namespace projectile_numbers {
+inline constexpr int GRENADE = 0;  // what the humanoid throws
 inline constexpr int BULLET = 1;
 inline constexpr int PELLET = 4;
 inline constexpr int ROCKET = 5;
 inline constexpr int TANK_SHELL = 6;
+inline constexpr int LASER_BOLT = 7;  // the laser gun's
 }  // namespace projectile_numbers
 
 void RegisterProjectileTemplates();

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "game/audio/SoundHandler.h"
 #include "game/catalogue/GameConfig.h"
@@ -50,6 +51,11 @@ eng::Animator* HumanController::CharacterAnimator() const {
 }
 
 Entity* HumanController::HolderEntity() const { return entity.get(); }
+
+void HumanController::SetCarried(eng::Rigidbody* body, eng::Transform* carryPoint) {
+    dragRb = body;
+    dragPoint = carryPoint;
+}
 
 // ---- jet pack ----
 

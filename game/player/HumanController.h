@@ -18,6 +18,7 @@ class SoundHandler;
 namespace eng {
 class Animator;
 class AudioClip;
+class Rigidbody;
 }  // namespace eng
 
 namespace Orvan::Kel::Monet {
@@ -71,6 +72,8 @@ public:
     bool inspecting = false;
     bool throwingGrenade = false;
     int grenadesThrown = 0;
+    eng::Ref<eng::Rigidbody> dragRb;       // what the gravity gun carries
+    eng::Ref<eng::Transform> dragPoint;    // the point it rides on
 
     eng::Transform* cameraTrans() const { return camTrans.get(); }
 
@@ -142,6 +145,8 @@ public:
 
     Entity* HolderEntity() const override;
     eng::Transform* AimTransform() const override { return camTrans.get(); }
+    void SetCarried(eng::Rigidbody* body, eng::Transform* carryPoint) override;
+    eng::Rigidbody* DragRB() const { return dragRb.get(); }
 
     // What the camera and weapon motions read: guns bring recoil and a held pose.
     const RecoilData* HeldRecoil(MotionType motionType) const override;

@@ -93,6 +93,7 @@ void PlayerController::BatchUpdate(float deltaTime) {
     if (AnimControl* control = animationController.get()) control->UpdateAnimator();
     wasAiming = aiming;
     UpdateCam(deltaTime);
+    if (eng::Transform* point = dragPoint.get(); isRotating && point) point->Rotate(speed, eng::Space::Self);
     CastCrosshair();
     if (transform().position().y < FALL_HEIGHT) Teleport(spawnPos);
 }
@@ -148,6 +149,19 @@ void PlayerController::OnAttack() {
     HumanController::OnAttack();
     const Weapon* weapon = equippedWeapon.get();
     if (shotsFired != before && weapon && weapon->weaponData && !weapon->weaponData->isSilent) isReady = true;
+}
+
+void PlayerController::OnTryRotate(eng::InputActionPhase phase, eng::Vector2 value) {
+    if (!DragRB()) return;
+    if (phase == eng::InputActionPhase::Canceled) isRotating = false;
+    if (phase != eng::InputActionPhase::Started) return;
+    isRotating = true;
+    speed = {value.x, 0, value.y};
+}
+
+void PlayerController::SetCarried(eng::Rigidbody* body, eng::Transform* carryPoint) {
+    HumanController::SetCarried(body, carryPoint);
+    if (!body) isRotating = false;
 }
 
 void PlayerController::TryReload(eng::InputActionPhase phase) {

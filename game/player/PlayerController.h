@@ -55,6 +55,8 @@ public:
     eng::Event<> onDeath;   // the HUD hides its controls and the end screen opens
     // The HUD's reload badge is up (no spare rounds): a reload then costs a rewarded ad.
     bool reloadNeedsAd = false;
+    bool isRotating = false;  // the carried body is being turned
+    eng::Vector3 speed;       // its turn, Euler degrees per frame in the carry point's own space
     bool isHit = false;    // the crosshair ray hit something this frame
     eng::RaycastHit crosshairHit;
 
@@ -72,6 +74,10 @@ public:
     // an automatic one from the frame update.
     void Fire(eng::InputActionPhase phase);
     void TryReload(eng::InputActionPhase phase);
+    // The rotate control: turns the carried body while held, (x, y) about its x and z axes.
+    void OnTryRotate(eng::InputActionPhase phase, eng::Vector2 value);
+    // A let-go body stops turning, so the next grab does not start spinning on its own.
+    void SetCarried(eng::Rigidbody* body, eng::Transform* carryPoint) override;
     // A number key: the inventory's weapon `control` - 1.
     void OnTryEquipWeapon(eng::InputActionPhase phase, std::string_view control);
     // Back at the spawn point, full health, the first slot's weapon being taken out.
@@ -99,6 +105,7 @@ public:
 
     // Where the crosshair points: what the ray hit (not the player itself), or its far end.
     eng::Vector3 EndCrosshairPos() const;
+    eng::Vector3 AimPoint() const override { return EndCrosshairPos(); }
 
     // Respawn and the end of the death view point the first-person camera back at the anchor.
     void LookAlive();

@@ -33,6 +33,7 @@ void PlayerInput::Awake() {
     Bind(RELOAD, &PlayerInput::OnTryReload);
     Bind(INSPECT, &PlayerInput::OnTryInspect);
     Bind(THROW_GRENADE, &PlayerInput::OnTryThrowGrenade);
+    Bind(ROTATE, &PlayerInput::OnTryRotate);
     Bind(SPECIAL, &PlayerInput::OnTrySpecial);
     Bind(SWITCH_MECH, &PlayerInput::OnTrySwitchMech);
     Bind(EQUIP_WEAPON, &PlayerInput::OnTryEquipWeapon);
@@ -171,6 +172,10 @@ void PlayerInput::OnTryInteract(const eng::InputActionContext& context) {
 
 void PlayerInput::OnTryReload(const eng::InputActionContext& context) {
     if (PlayerController* player = PlayerController::instance.get()) player->TryReload(context.phase);
+}
+
+void PlayerInput::OnTryRotate(const eng::InputActionContext& context) {
+    if (PlayerController* player = PlayerController::instance.get()) player->OnTryRotate(context.phase, context.value);
 }
 
 // The weapon actions below act on the press alone.

@@ -24,7 +24,7 @@ public:
     static constexpr std::string_view MOVE = "Move", LOOK = "Look", JUMP = "Jump", SPRINT = "Sprint",
                                       CROUCH = "Crouch", FIRE = "Fire", AIM = "Aim", INTERACT = "Interact",
                                       RELOAD = "Reload", INSPECT = "Inspect", THROW_GRENADE = "ThrowGrenade",
-                                      SPECIAL = "Special", SWITCH_MECH = "SwitchMech", EQUIP_WEAPON = "EquipWeapon",
+                                      SPECIAL = "Special", SWITCH_MECH = "SwitchMech", EQUIP_WEAPON = "EquipWeapon", ROTATE = "Rotate",
                                       LOCK_CURSOR = "LockCursor",
                                       INCREASE_SPAWN_INDEX = "IncreaseSpawnIndex",
                                       SWITCH_SPAWN_TYPE = "SwitchSpawnType", SWITCH_INPUT_MODE = "SwitchInputMode";
@@ -60,6 +60,7 @@ public:
     void OnTryReload(const eng::InputActionContext& context);
     void OnTryInspect(const eng::InputActionContext& context);
     void OnTryThrowGrenade(const eng::InputActionContext& context);
+    void OnTryRotate(const eng::InputActionContext& context);
     void OnTrySpecial(const eng::InputActionContext& context);
     void OnTrySwitchMech(const eng::InputActionContext& context);
     void OnTryEquipWeapon(const eng::InputActionContext& context);

@@ -1,15 +1,9 @@
 #include "game/weapons/ExplosiveBullet.h"
 
-#include <algorithm>
-
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/physics/Rigidbody.h"
-#include "game/characters/Entity.h"
-#include "game/sandbox/GameController.h"
 
 namespace Orvan::Kel::FPS {
 
@@ -27,21 +21,10 @@ void ExplosiveBullet::OnHit(const eng::Collision& collision) {
 }
 
 void ExplosiveBullet::Explode(eng::Vector3 centre) {
-    if (!GameController::instance) return;
-    eng::Physics::OverlapSphere(centre, radius, caught_, GameController::instance->projectileHitLayer);
-    struck_.clear();
-    for (eng::Collider* col : caught_) {
-        Entity* entity = Entity::FromCollider(*col);
-        eng::Rigidbody* body = col->attachedRigidbody();
-        const void* owner = entity ? static_cast<const void*>(entity) : body;
-        if (!owner || std::find(struck_.begin(), struck_.end(), owner) != struck_.end()) continue;
-        struck_.push_back(owner);
-        if (entity && entity != attacker.get()) entity->GetDmg(dmg, attacker.get());
-        if (!body) continue;
-        const eng::Vector3 away = body->worldCenterOfMass() - centre;
-        const float falloff = std::max(0.0f, 1.0f - away.magnitude() / radius);
-        body->AddForce(away.normalized() * (pushForce * falloff));
-    }
+    blast_.radius = radius;
+    blast_.damage = dmg;
+    blast_.pushForce = pushForce;
+    blast_.Burst(centre, attacker.get());
 }
 
 }  // namespace Orvan::Kel::FPS

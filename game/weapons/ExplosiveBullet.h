@@ -1,6 +1,5 @@
 #pragma once
-#include <vector>
-
+#include "game/weapons/Blast.h"
 #include "game/weapons/Projectile.h"
 
 namespace Orvan::Kel::FPS {
@@ -19,9 +18,7 @@ public:
 private:
     void Explode(eng::Vector3 centre);
 
-    // Kept between blasts so a warm pool bursts without allocating.
-    std::vector<eng::Collider*> caught_;
-    std::vector<const void*> struck_;  // entities, else bodies, already reached
+    Blast blast_;
 };
 
 }  // namespace Orvan::Kel::FPS

@@ -38,7 +38,7 @@ void GravityGun::SetUp(WeaponHolder* holder, bool isRefresh) {
 }
 
 void GravityGun::Attack(float) {
-    if (eng::Animator* own = animator.get()) own->Play("Fire", 0, 0);
+    PlayFire();
     GameController* game = GameController::instance.get();
     eng::RaycastHit hit;
     if (game && CastFromView(owner, game->spawnLayers, hit)) {
@@ -51,7 +51,7 @@ void GravityGun::Attack(float) {
         if (eng::ParticleSystem* glow = headEffect.get()) glow->Play();
         game->Spawn(hit.point);
     }
-    if (SoundHandler* sound = soundHandler.get(); sound && Data()->shotClip) sound->PlaySFX(Data()->shotClip.get(), 1);
+    PlayClip(Data()->shotClip, 1);
 }
 
 void GravityGun::EndAttack() {
@@ -65,6 +65,7 @@ void GravityGun::Special() {
     if (isSpecial || !game || !CastFromView(owner, game->dragableLayer, hit)) return;
     eng::Rigidbody* body = hit.rigidbody;
     eng::Transform* point = dragPoint.get();
+    if (owner) owner->SetCarried(body, point);
     if (!body || !point) return;
     dragRb = body;
     if (SoundHandler* sound = soundHandler.get(); sound && Data()->specialClip)
@@ -107,6 +108,7 @@ void GravityGun::CancelSpecial() {
         body->SetIsKinematic(isKinematic);
     }
     dragRb.reset();
+    if (owner) owner->SetCarried(nullptr, dragPoint.get());
     isSpecial = false;
     StopBeam();
 }

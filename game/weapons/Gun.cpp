@@ -43,14 +43,27 @@ void Gun::RefreshAmmo() {
 
 void Gun::Attack(float) {
     const Monet::GunData& data = *Data();
-    if (eng::Animator* own = animator.get()) own->Play("Fire", 0, 0);
-    if (!data.infinitiAmmo) SetAmmunition(std::clamp(ammunitionCurrent - 1, 0, data.totalInMag));
+    PlayFire();
+    SpendRound();
     if (const eng::Transform* view = owner ? owner->AimTransform() : nullptr) {
         Projectile::Fire(data.projectileID, view->position(), view->forward().normalized() * data.projectileSpeed,
                          owner->HolderEntity());
     }
+    ShowShot();
+}
+
+void Gun::PlayFire() {
+    if (eng::Animator* own = animator.get()) own->Play("Fire", 0, 0);
+}
+
+void Gun::SpendRound() {
+    const Monet::GunData& data = *Data();
+    if (!data.infinitiAmmo) SetAmmunition(std::clamp(ammunitionCurrent - 1, 0, data.totalInMag));
+}
+
+void Gun::ShowShot() {
     if (eng::ParticleSystem* flash = muzzleEffect.get()) flash->Play();
-    PlayClip(data.shotClip, 0.2f);
+    PlayClip(Data()->shotClip, 0.2f);
 }
 
 void Gun::SwitchMech() {

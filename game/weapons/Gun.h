@@ -49,7 +49,12 @@ public:
     bool IsFull() const { return ammunitionCurrent == Data()->totalInMag; }
     void SetSlideBack(bool back);
 
-private:
+protected:
+    // The parts every shot shares: the weapon's "Fire", a round spent unless rounds are endless,
+    // and the flash with the shot's sound.
+    void PlayFire();
+    void SpendRound();
+    void ShowShot();
     void PlayClip(const eng::NamedRef<eng::AudioClip>& clip, float volume);
 };
 

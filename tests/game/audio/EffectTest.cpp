@@ -61,14 +61,14 @@ TEST_F(EffectTest, ShippedEffectsByTheirFixedNumbersPlayOnceAndAreReusedWhenThei
     struct Expected {
         int number;
         const char* name;
-        const char* sound;  // empty: the caller plays its own impact clip
+        const char* sound;  // empty: the caller plays its own clip
     };
     const Expected table[] = {
         {EffectNumber::EXPLOSION, "ExplosionEffect0", "sfx_explosion"},
         {EffectNumber::MELEE_HIT, "MeleeHitEffect0", "sfx_melee_hit"},
         {EffectNumber::BOMB, "AcidBombEffect0", "sfx_explosion"},
         {EffectNumber::BULLET_IMPACT, "BulletImpactEffect0", ""},
-        {EffectNumber::ELECTRIC_HIT, "ElectricHitEffect0", "sfx_electric_zap"},
+        {EffectNumber::ELECTRIC_HIT, "ElectricHitEffect0", ""},
         {EffectNumber::LASER_IMPACT, "LaserImpactEffect0", ""},
     };
     std::vector<Effecter*> first;

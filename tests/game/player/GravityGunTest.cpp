@@ -1,15 +1,13 @@
 // The shipped player's gravity gun on the first map: it comes out first, places the item bar's
 // choice where the view points and carries loose bodies until they are let go.
-#include "tests/game/player/PlayerFixture.h"
+#include "tests/game/player/SpawnFixture.h"
 
 #include "engine/automation/AutomationCommands.h"
-#include "engine/physics/Rigidbody.h"
 #include "game/bots/BotController.h"
 #include "game/characters/Entity.h"
 #include "game/core/GameLayers.h"
-#include "game/sandbox/GameController.h"
-#include "game/sandbox/ObjectorPooling.h"
 #include "game/ui/UIPlay.h"
+#include "game/ui/UIRotateButton.h"
 #include "game/weapons/GravityGun.h"
 #include "game/weapons/Inventory.h"
 
@@ -18,39 +16,8 @@ using namespace Orvan::Kel::FPS;
 
 namespace {
 
-struct GravityGunTest : PlayerFixture {
-    GameController* game = nullptr;
-
-    void SetUp() override {
-        Load();
-        Frames(60);  // the first weapon out
-        game = GameController::instance.get();
-    }
-
+struct GravityGunTest : SpawnFixture {
     GravityGun* gun() { return dynamic_cast<GravityGun*>(player().equippedWeapon.get()); }
-    Transform& view() { return *player().AimTransform(); }
-    void Look(Vector3 from, Vector3 at) { view().SetPositionAndRotation(from, Quaternion::LookRotation(at - from)); }
-    Vector3 Ahead(float metres) { return position() + player().transform().forward() * metres; }
-
-    void Select(TypeObject type, size_t item) {
-        const Orvan::Kel::Monet::ItemData* record = game->itemDatas.at(type).at(item).get();
-        game->OnSelectedType(type);
-        game->OnSelectedItem(record->title);
-        game->OnSelectedItemData(record);
-    }
-    GameObject* LastSpawned(TypeObject type) {
-        const auto& instances = ObjectorPooling::instance->pools[type][game->currentNameSpawn];
-        return instances.empty() ? nullptr : instances.back().get();
-    }
-    // A loose body put down in front of the player, as a spawn would.
-    Rigidbody& SpawnAhead(TypeObject type, size_t item, float metres) {
-        Select(type, item);
-        game->Spawn(Ahead(metres));
-        Frames(30);
-        GameObject* spawned = LastSpawned(type);
-        EXPECT_NE(spawned, nullptr);
-        return *spawned->GetComponent<Rigidbody>();
-    }
     void Grab(Rigidbody& body) {
         Look(view().position(), body.transform().position() + Vector3(0, 0.4f, 0));
         player().Special();
@@ -148,6 +115,43 @@ TEST_F(GravityGunTest, APooledBotFrozenWhenItWentAwayComesBackFree) {
     game->Spawn(Ahead(4));
     EXPECT_EQ(LastSpawned(TypeObject::Enemies), &bot.gameObject());
     EXPECT_FALSE(controller->isFreezing);
+}
+
+TEST_F(GravityGunTest, TheRotateControlTurnsTheCarriedBodyWhileHeldWithItsButtonsShownMeanwhile) {
+    Orvan::Kel::UI::UIPlay& hud = *Orvan::Kel::UI::UIPlay::instance;
+    player().OnTryRotate(InputActionPhase::Started, {2, 0});
+    EXPECT_FALSE(player().isRotating) << "nothing carried";
+    EXPECT_FALSE(hud.rotateObj->activeSelf());
+
+    Rigidbody& crate = SpawnAhead(TypeObject::Interactions, 0, 4);
+    Grab(crate);
+    ASSERT_TRUE(gun()->isSpecial);
+    EXPECT_TRUE(hud.rotateObj->activeSelf());
+    Transform& point = *player().dragPoint;
+    const Quaternion start = point.localRotation();
+    const Quaternion crateStart = crate.transform().rotation();
+    player().OnTryRotate(InputActionPhase::Started, {2, 0});
+    Frames(10);
+    EXPECT_NEAR(Quaternion::Angle(start, point.localRotation()), 20, 0.5f) << "2 degrees a frame about its own x";
+    EXPECT_GT(Quaternion::Angle(crateStart, crate.transform().rotation()), 8) << "the body follows on its joint";
+    player().OnTryRotate(InputActionPhase::Canceled, {});
+    const Quaternion stopped = point.localRotation();
+    Frames(5);
+    EXPECT_NEAR(Quaternion::Angle(stopped, point.localRotation()), 0, 0.01f);
+
+    // The HUD's button turns it too, only while pressed.
+    auto* turn = hud.rotateObj->GetComponentInChildren<Orvan::Kel::UI::UIRotateButton>();
+    ASSERT_NE(turn, nullptr);
+    turn->OnSelected();
+    Frames(5);
+    turn->OnDeselected();
+    EXPECT_NEAR(Quaternion::Angle(stopped, point.localRotation()), 5 * turn->rotateSpeed.magnitude(), 0.5f);
+
+    // Let go with the control still held: the next carry does not start turning by itself.
+    player().OnTryRotate(InputActionPhase::Started, {0, 2});
+    player().CancelSpecial();
+    EXPECT_FALSE(hud.rotateObj->activeSelf());
+    EXPECT_FALSE(player().isRotating);
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST_F(HandsTest, TheFirstSlotsWeaponComesOutByTheStartingHolsterAndTheBarShowsE
     std::vector<Orvan::Kel::UI::WeaponSlotUI*> buttons;
     for (const WeaponSlot& slot : player().weaponSlots)
         buttons.push_back(dynamic_cast<Orvan::Kel::UI::WeaponSlotUI*>(slot.slotUI.get()));
-    ASSERT_EQ(buttons.size(), 8u);
+    ASSERT_EQ(buttons.size(), 12u);
     for (size_t i = 0; i < buttons.size(); ++i) {
         if (i < 5) ASSERT_NE(buttons[i], nullptr) << "the first page";
         else EXPECT_EQ(buttons[i], nullptr) << "on the next page";

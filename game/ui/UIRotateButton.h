@@ -1,0 +1,23 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/math/Vector3.h"
+#include "engine/ui/PointerEvents.h"
+
+namespace Orvan::Kel::UI {
+
+// Held down, turns what the gravity gun carries by `rotateSpeed` every frame, after the view
+// has moved for that frame.
+class UIRotateButton : public eng::Component, public eng::PointerHandler {
+public:
+    eng::Vector3 rotateSpeed{0, 3, 0};  // Euler degrees per frame, in the carry point's space
+    bool isPressing = false;
+
+    void OnSelected() { isPressing = true; }
+    void OnDeselected() { isPressing = false; }
+    void OnPointerDown(const eng::PointerEventData&) override { OnSelected(); }
+    void OnPointerUp(const eng::PointerEventData&) override { OnDeselected(); }
+    void OnDisable() override { OnDeselected(); }
+    void LateUpdate() override;
+};
+
+}  // namespace Orvan::Kel::UI
