@@ -147,15 +147,19 @@ TEST_F(HandsTest, TheSlotBarPagesThroughMoreSlotsThanButtonsWithoutRefillingThem
     EXPECT_EQ(bar->FirstShown(), 5);
     EXPECT_EQ(shown(0), "Sniper Rifle");
     EXPECT_EQ(shown(1), "Rocket Launcher");
-    EXPECT_EQ(shown(2), "Portal Gun");
-    EXPECT_EQ(shown(3), "hidden");
-    EXPECT_EQ(shown(4), "hidden");
+    EXPECT_EQ(shown(2), "Electric Gun");
+    EXPECT_EQ(shown(4), "Machete");
     EXPECT_EQ(bar->buttons[1]->ammoText->text, "1");
     tap("Weapon Slot 1");
     Seconds(1);
     EXPECT_EQ(held(), "Sniper Rifle");
     EXPECT_EQ(bar->buttons[0]->bg->sprite, bar->buttons[0]->activeSprite) << "marked on its page";
 
+    tap("Weapon Page");
+    EXPECT_EQ(bar->FirstShown(), 10);
+    EXPECT_EQ(shown(0), "Light Saber");
+    EXPECT_EQ(shown(1), "Portal Gun");
+    EXPECT_EQ(shown(2), "hidden");
     tap("Weapon Page");
     EXPECT_EQ(bar->FirstShown(), 0) << "past the last page: back to the first";
     EXPECT_EQ(shown(1), "Pistol");
