@@ -2,6 +2,7 @@
 #include "content/vehicles/VehicleParts.h"
 #include "content/vehicles/VehicleTemplates.h"
 #include "content/weapons/ProjectileTemplates.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
@@ -11,7 +12,9 @@
 #include "game/vehicles/InteractorTank.h"
 #include "game/vehicles/SetupScript.h"
 #include "game/vehicles/TankCameraController.h"
+#include "game/vehicles/TankDriveWheelGroup.h"
 #include "game/vehicles/TankEngineController.h"
+#include "game/vehicles/TankEngineSound.h"
 #include "game/vehicles/TankGun.h"
 #include "game/vehicles/TankTurretController.h"
 
@@ -75,6 +78,7 @@ TankGun& AddCannon(Transform& mantlet, Transform& hull) {
     shot.spatialBlend = 1;
     shot.minDistance = 6;
     shot.maxDistance = 120;
+    shot.clip = eng::AudioClip::Find("sfx_cannon");
     gun.fireAudioSource = &shot;
     return gun;
 }
@@ -116,6 +120,18 @@ TankCameraController& AddCamera(eng::GameObject& root, TankEngineController& dri
     return camera;
 }
 
+void AddEngineSound(eng::GameObject& root) {
+    auto& sound = root.AddComponent<TankEngineSound>();
+    const auto* wheels = root.GetComponentInChildren<TankDriveWheelGroup>(true);
+    sound.wheelLeft = wheels->leftWheels.front();
+    sound.wheelRight = wheels->rightWheels.front();
+    sound.audioSourceIdle = &AddEngineSource(root);
+    sound.audioSourceRun = &AddEngineSource(root);
+    eng::AudioSource& start = AddEngineSource(root);
+    start.loop = false;
+    sound.audioSourceStart = &start;
+}
+
 void BuildTank(eng::GameObject& root) {
     auto& body = root.AddComponent<eng::Rigidbody>();
     body.SetMass(5000);
@@ -135,6 +151,7 @@ void BuildTank(eng::GameObject& root) {
     drive.accelerationCurve = eng::AnimationCurve{{0, 0, 1, 1}, {1, 1, 1, 1}};
     drive.supportTurningForce = 20000;
     AddTankRunningGear(root);
+    AddEngineSound(root);
     drive.turretController = &AddTurret(root);
 
     auto& interactor = root.AddComponent<InteractorTank>();

@@ -56,12 +56,49 @@ void Tone(Buffer& out, float at, float hz, float seconds, float level) {
     });
 }
 
+struct StarterShape {
+    float length;
+    float catchAt;                       // seconds of cranking before the engine fires
+    float crankHz;                       // compressions a second while cranking
+    float raceHz, settleBy, overshootHz;  // firings a second once caught: up to race, down by settle
+    float bodyCutoff;
+    float whineHz, motorHz;              // the starter motor
+    uint32_t seed;
+};
+
+// An engine coming to life: the starter cranks it over, it catches, races and settles.
+Buffer Starter(const StarterShape& shape) {
+    Buffer out = Silence(shape.length);
+    Noise noise(shape.seed);
+    Biquad body(Biquad::Kind::LowPass, shape.bodyCutoff, 0.9f);
+    Biquad whine(Biquad::Kind::BandPass, shape.whineHz, 4.0f);
+    float crank = 0.0f, fire = 0.0f;
+    Mix(out, 0.0f, shape.length, [&](float t) {
+        const bool caught = t > shape.catchAt;
+        const float since = t - shape.catchAt;
+        const float rate = caught ? shape.raceHz - shape.settleBy * std::min(1.0f, since * 2.5f) +
+                                        shape.overshootHz * std::exp(-since * 6.0f)
+                                  : shape.crankHz;
+        crank += rate / RATE;
+        crank -= std::floor(crank);
+        fire = caught ? std::exp(-crank * 9.0f) : 0.45f * std::exp(-crank * 4.0f);
+        const float motor = caught ? 0.0f : 0.25f * whine(noise.White()) + 0.2f * std::sin(TAU * shape.motorHz * t);
+        return body(fire * (1.0f + 0.5f * noise.White())) + motor;
+    });
+    Saturate(out, 1.8f);
+    FadeOut(out, 0.25f);
+    Normalize(out, 0.8f);
+    return out;
+}
+
 }  // namespace
 
 Buffer ShotRifle() { return Shot({0.6f, 0.010f, 0.06f, 5000.0f, 150.0f, 55.0f, 0.07f, 0.22f, 0.5f, 0.0f, 11}); }
 Buffer ShotPistol() { return Shot({0.4f, 0.007f, 0.035f, 6500.0f, 220.0f, 90.0f, 0.04f, 0.12f, 0.35f, 0.0f, 12}); }
 Buffer ShotShotgun() { return Shot({0.9f, 0.014f, 0.12f, 3200.0f, 95.0f, 40.0f, 0.14f, 0.40f, 0.7f, 0.0f, 13}); }
 Buffer ShotSmg() { return Shot({0.35f, 0.006f, 0.03f, 5600.0f, 190.0f, 80.0f, 0.035f, 0.1f, 0.3f, 0.0f, 15}); }
+// The tank's gun: a hard crack, a long low boom and the rumble rolling back off the distance.
+Buffer Cannon() { return Shot({2.2f, 0.012f, 0.2f, 2200.0f, 70.0f, 28.0f, 0.3f, 1.1f, 1.0f, 0.35f, 16}); }
 Buffer ShotSniper() { return Shot({1.6f, 0.005f, 0.08f, 7000.0f, 120.0f, 35.0f, 0.12f, 0.85f, 0.6f, 0.28f, 14}); }
 
 Buffer WeaponClick() {
@@ -319,28 +356,9 @@ Buffer Mechanic() {
 }
 
 // A starter motor cranks three slow compressions, then the engine catches and settles to idle.
-Buffer EngineStart() {
-    constexpr float LENGTH = 1.3f, CATCH = 0.55f;
-    Buffer out = Silence(LENGTH);
-    Noise noise(75);
-    Biquad body(Biquad::Kind::LowPass, 900.0f, 0.9f);
-    Biquad whine(Biquad::Kind::BandPass, 1400.0f, 4.0f);
-    float crank = 0.0f, fire = 0.0f;
-    Mix(out, 0.0f, LENGTH, [&](float t) {
-        const bool caught = t > CATCH;
-        // Cranking near 5 compressions a second; once caught the firings race up to 60 and settle.
-        const float rate = caught ? 60.0f - 25.0f * std::min(1.0f, (t - CATCH) * 2.5f) + 20.0f * std::exp(-(t - CATCH) * 6.0f)
-                                  : 5.5f;
-        crank += rate / RATE;
-        crank -= std::floor(crank);
-        fire = caught ? std::exp(-crank * 9.0f) : 0.45f * std::exp(-crank * 4.0f);
-        const float motor = caught ? 0.0f : 0.25f * whine(noise.White()) + 0.2f * std::sin(TAU * 210.0f * t);
-        return body(fire * (1.0f + 0.5f * noise.White())) + motor;
-    });
-    Saturate(out, 1.8f);
-    FadeOut(out, 0.25f);
-    Normalize(out, 0.8f);
-    return out;
-}
+Buffer EngineStart() { return Starter({1.3f, 0.55f, 5.5f, 60.0f, 25.0f, 20.0f, 900.0f, 1400.0f, 210.0f, 75}); }
+
+// A diesel: the starter labours longer at a lower note, then heavy firings catch and settle slow.
+Buffer EngineStartTank() { return Starter({2.0f, 0.9f, 3.5f, 30.0f, 14.0f, 12.0f, 450.0f, 900.0f, 140.0f, 79}); }
 
 }  // namespace eng::synth

@@ -81,6 +81,11 @@ Buffer EngineTank() {
     return out;
 }
 
+// The same diesel idling with the tracks at rest: slower, softer firings and no clank.
+Buffer EngineTankIdle() {
+    return EngineLoop({8.5f, {0.0f, 0.5f}, {1.0f, 0.85f}, 80.0f, 0.012f, 0.015f}, 350.0f, 250.0f, 0.3f, 1.8f, 79);
+}
+
 // Blade slap eleven times a second over a turbine whine and a tail-rotor buzz.
 Buffer EngineHelicopter() {
     Buffer out = Silence(ENGINE_LOOP + CLOSE);

@@ -30,6 +30,8 @@ Buffer Hurt();
 Buffer Syringe();
 Buffer Mechanic();
 Buffer EngineStart();
+Buffer EngineStartTank();
+Buffer Cannon();
 
 // Weapon handling and melee (SynthWeapons.cpp).
 Buffer MagazineOut();
@@ -53,6 +55,7 @@ Buffer PortalPass();
 Buffer EngineCar();
 Buffer EngineBike();
 Buffer EngineTank();
+Buffer EngineTankIdle();
 Buffer EngineHelicopter();
 Buffer EngineJet();
 Buffer ElectricHum();

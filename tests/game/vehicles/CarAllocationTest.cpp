@@ -1,8 +1,10 @@
-// Driving cars and flying aircraft, with their engine sounds, exhaust and glow, allocate nothing
+// Driving cars and the tank and flying aircraft, with their engine sounds, exhaust, glow and tank
+// tracks, allocate nothing
 // in steady steps.
 #include "tests/support/AllocationCounter.h"
 
 #include "CarFixture.h"
+#include "TankFixture.h"
 #include "engine/audio/AudioSystem.h"
 #include "game/player/PlayerInput.h"
 #include "game/vehicles/InteractorAircraft.h"
@@ -32,4 +34,13 @@ TEST_F(CarTest, FlyingAllocatesNothingInSteadySteps) {
     const long before = allocationCount.load();
     Run(2);
     EXPECT_EQ(allocationCount.load() - before, 0);
+}
+
+TEST_F(TankTest, DrivingAllocatesNothingInSteadySteps) {
+    Stick(0.4f, 1);
+    Run(4);  // circling at speed, the tread scrolling and the engine under load
+    const long before = allocationCount.load();
+    Run(2);
+    EXPECT_EQ(allocationCount.load() - before, 0);
+    EXPECT_GT(tank->currentVelocity, 3);
 }

@@ -3,7 +3,10 @@
 #include "TankFixture.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "game/vehicles/TankEngineController.h"
+#include "game/vehicles/TankEngineSound.h"
 #include "game/vehicles/TankTurretController.h"
 
 using Orvan::Kel::FPS::TankEngineController;
@@ -160,3 +163,29 @@ TEST(TankTurretTest, TurnsTowardTheAimAtItsSpeedsWithinItsPitchRange) {
     EXPECT_NEAR(pitch.localEulerAngles().x, 350, 1e-3f);
 }
 
+
+TEST_F(TankTest, EngineStartsThenIdlesAndPitchesUpWithTheTracks) {
+    auto* sound = tank->GetComponent<Orvan::Kel::FPS::TankEngineSound>();
+    ASSERT_NE(sound, nullptr);
+    eng::AudioSource& idle = *sound->audioSourceIdle;
+    eng::AudioSource& run = *sound->audioSourceRun;
+    ASSERT_NE(sound->audioSourceStart->clip, nullptr);
+    EXPECT_EQ(sound->audioSourceStart->clip->name(), "sfx_engine_start_tank");
+    EXPECT_TRUE(idle.isPlaying() && idle.loop && run.isPlaying() && run.loop);
+    EXPECT_NEAR(run.pitch, 0.5f, 0.02f) << "at rest the lowest note";
+    EXPECT_NEAR(run.volume, 0.05f, 0.02f) << "and the load loop all but silent";
+    EXPECT_NEAR(idle.volume, 1, 0.02f);
+
+    Stick(0, 1);
+    Run(5);
+    EXPECT_GT(sound->engineRPM, 0.7f * sound->maxEngineRPM);
+    EXPECT_NEAR(run.pitch, sound->PitchTarget(), 0.02f);
+    EXPECT_GT(run.pitch, 0.95f);
+    EXPECT_EQ(idle.pitch, run.pitch);
+    EXPECT_NEAR(run.volume, 1, 0.02f);
+
+    Stick(0, 0);
+    Run(5);
+    EXPECT_NEAR(run.pitch, 0.5f, 0.02f);
+    EXPECT_NEAR(run.volume, 0.05f, 0.02f);
+}

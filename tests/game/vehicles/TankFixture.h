@@ -2,6 +2,7 @@
 #include "VehicleGround.h"
 
 #include "content/vehicles/VehicleTemplates.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/player/PlayerInput.h"
 #include "game/vehicles/TankEngineController.h"
@@ -16,6 +17,7 @@ protected:
         auto& player = eng::GameObject::Create("Input").AddComponent<Orvan::Kel::FPS::PlayerInput>();
         player.rememberMode = false;
         input = &player;
+        engine.AddSystem<eng::AudioSystem>(eng::AudioOptions{true});  // before the engine sound starts
         RegisterVehicleTemplates();
         tank = eng::Template::Find("Tank")->Instantiate({0, 0.05f, 0}, eng::Quaternion::identity)
                    .GetComponent<Orvan::Kel::FPS::TankEngineController>();
