@@ -13,7 +13,9 @@
 #include "game/vehicles/InteractorCar.h"
 #include "game/vehicles/InteractorTank.h"
 #include "game/vehicles/JetFighterController.h"
+#include "game/vehicles/TankCameraController.h"
 #include "game/vehicles/TankEngineController.h"
+#include "game/vehicles/TankGun.h"
 #include "game/vehicles/TankTurretController.h"
 #include "game/vehicles/VehicleSeat.h"
 
@@ -59,7 +61,9 @@ void DescribeDrive(const TankEngineController& drive, eng::AutomationJson& out) 
     if (const TankTurretController* turret = drive.turretController.get(); turret && !turret->aimingGuns.empty()) {
         out["turretYaw"] = turret->aimingGuns.front().yaw;
         out["turretPitch"] = turret->aimingGuns.front().pitch;
+        if (const TankGun* gun = turret->cannonGun.get()) out["reloadTime"] = gun->reloadTime;
     }
+    if (const auto* camera = drive.GetComponent<TankCameraController>()) out["aim"] = Vector(camera->aimPos);
 }
 
 // Speed in km/h through the air and over the ground alike; altitude is the world height.

@@ -62,11 +62,18 @@ void TankEngineController::Drive_Input(float dt) {
     if (!input) return;
     const InputData& data = input->inputData;
     if (data.fire && turretController && turretController->cannonGun) turretController->cannonGun->Fire();
-    // Both axes stop at -0.5 on the negative side: reverse and left turns are slower.
-    vertical = std::clamp(data.axisMove.y, -0.5f, 1.0f);
-    horizontal = std::clamp(data.axisMove.x, -0.5f, 1.0f);
+    vertical = StickAxis(data.axisMove.y);
+    horizontal = StickAxis(data.axisMove.x);
     applyBrake = data.jump;
     Set_Values(dt);
+}
+
+// Both axes stop at -0.5 on the negative side: reverse and left turns are slower. Any steering at
+// all brakes a track fully, and a thumb never holds a stick quite straight: a little either way
+// counts as none.
+float TankEngineController::StickAxis(float raw) {
+    const float axis = std::clamp(raw, -0.5f, 1.0f);
+    return std::fabs(axis) < STICK_DEAD_ZONE ? 0.0f : axis;
 }
 
 void TankEngineController::Set_Values(float dt) {

@@ -18,6 +18,8 @@ class TankTurretController;
 // read only while someone drives; leaving forgets it, so a held stick does not drive on.
 class TankEngineController : public Controller {
 public:
+    static constexpr float STICK_DEAD_ZONE = 0.2f;
+
     eng::Ref<eng::Transform> cameraPoint;
     eng::Ref<TankTurretController> turretController;
     float torque = 2000;  // per side; the slope limiter rewrites it
@@ -76,6 +78,7 @@ public:
     virtual void Brake_Turn(float deltaTime);
 
     // Pure steps of the per-frame drive, public so they can be checked alone.
+    static float StickAxis(float raw);
     void Set_Values(float deltaTime);
     void Set_Driving_Values(float deltaTime);
     float Calculate_Speed_Rate(float currentRate, float targetRate, float deltaTime) const;

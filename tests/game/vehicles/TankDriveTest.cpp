@@ -132,6 +132,19 @@ TEST_F(TankDriveStepTest, InputRatesPerStick) {
     }
 }
 
+TEST(TankStickTest, AxesStopAtHalfBackwardAndIgnoreAThumbOffStraight) {
+    const float cases[][2] = {{1, 1}, {-1, -0.5f}, {-0.3f, -0.3f}, {0.5f, 0.5f}, {0.15f, 0}, {-0.19f, 0}, {0, 0}};
+    for (const auto& [raw, axis] : cases) EXPECT_FLOAT_EQ(TankEngineController::StickAxis(raw), axis) << raw;
+}
+
+TEST_F(TankTest, AStickHeldNearlyStraightDrivesStraight) {
+    const float yaw = Yaw();
+    Stick(0.1f, 1);
+    Run(3);
+    EXPECT_GT(tank->currentVelocity, 3);
+    EXPECT_LT(std::fabs(eng::Mathf::DeltaAngle(yaw, Yaw())), 3);
+}
+
 TEST_F(TankDriveStepTest, SpeedRateRampsAndBrakesTenTimesFaster) {
     drive.acceleRate = 0.25f;
     drive.deceleRate = 2;
