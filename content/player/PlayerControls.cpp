@@ -15,6 +15,7 @@
 #include "game/player/PedalButton.h"
 #include "game/player/UIInputManager.h"
 #include "game/ui/UIRotateButton.h"
+#include "game/vehicles/MBCUIController.h"
 
 using eng::Color;
 using eng::UIFactory;
@@ -57,14 +58,21 @@ void AddLookPanel(eng::Transform& layout, float left = 0.5f) {
     area.gameObject().AddComponent<LookPanel>().sensitivity = LOOK_SENSITIVITY;
 }
 
-// A round button feeding the input action bound to "OnScreen/<control>".
-eng::Image& AddButton(eng::Transform& layout, const char* control, Vector2 position, float size, Color fill,
-                      const char* label) {
-    eng::Image& button = UIFactory::CreateImage(control, layout, {1, 0}, position, {size, size}, fill, "Circle");
+// A round, labelled button from the lower right corner.
+eng::Image& AddRoundButton(eng::Transform& layout, const char* name, Vector2 position, float size, Color fill,
+                           const char* label) {
+    eng::Image& button = UIFactory::CreateImage(name, layout, {1, 0}, position, {size, size}, fill, "Circle");
     UIFactory::CreateImage("Rim", button.transform(), {0.5f, 0.5f}, {}, {size, size}, GLASS_RIM, "Ring").raycastTarget = false;
     eng::Text& text = UIFactory::CreateText("Label", button.transform(), {0.5f, 0.5f}, {}, {size, size}, label, size * 0.22f);
     text.bold = true;
     text.raycastTarget = false;
+    return button;
+}
+
+// A round button feeding the input action bound to "OnScreen/<control>".
+eng::Image& AddButton(eng::Transform& layout, const char* control, Vector2 position, float size, Color fill,
+                      const char* label) {
+    eng::Image& button = AddRoundButton(layout, control, position, size, fill, label);
     button.gameObject().AddComponent<eng::OnScreenButton>().controlName = control;
     return button;
 }
@@ -100,6 +108,34 @@ eng::Image& AddPedal(eng::Transform& layout, const char* name, Vector2 position,
 
 void AddExitButton(eng::Transform& layout) { AddButton(layout, "Interact", {-70, 560}, 130, GLASS, "EXIT"); }
 
+eng::Image& AddBikeButton(eng::Transform& panel, MBCUIController& controller, const char* name, Vector2 position,
+                          const char* label, MBCUIButton::Kind kind) {
+    eng::Image& button = AddRoundButton(panel, name, position, 150, GLASS, label);
+    auto& handler = button.gameObject().AddComponent<MBCUIButton>();
+    handler.kind = kind;
+    handler.controller = &controller;
+    return button;
+}
+
+// The motorbike rides on the car's controls; beside them, while a bike is ridden, the wheelie
+// switch, the rear brake held for a slide, and the speed.
+void AddBikeControls(eng::Transform& car) {
+    eng::RectTransform& root = UIFactory::CreateStretched("Motorbike", car);
+    auto& controller = root.gameObject().AddComponent<MBCUIController>();
+    eng::RectTransform& panel = UIFactory::CreateStretched("Bike Buttons", root.transform());
+    controller.panel = &panel.gameObject();
+    eng::Image& wheelie = AddBikeButton(panel.transform(), controller, "Wheelie", {-470, 60}, "WHEELIE", MBCUIButton::Kind::Wheelie);
+    controller.wheelieButton = &wheelie;
+    controller.wheelieSpriteEnabled = eng::Sprite::Find("Circle");
+    controller.wheelieSpriteDisabled = eng::Sprite::Find("Ring");
+    AddBikeButton(panel.transform(), controller, "RearBrake", {-270, 290}, "REAR", MBCUIButton::Kind::RearBrake);
+    eng::Text& speed = UIFactory::CreateText("Speed", panel.transform(), {0.5f, 1}, {0, -90}, {240, 90}, "0", 64);
+    speed.bold = true;
+    controller.textSpeed = &speed;
+    controller.ResetInput();
+    panel.gameObject().SetActive(false);
+}
+
 // The car: steer with the left thumb, gas and brake (which reverses once stopped) under the
 // right, and a drag anywhere else turns the view.
 void BuildCarControls(eng::Transform& car) {
@@ -107,6 +143,7 @@ void BuildCarControls(eng::Transform& car) {
     AddJoyStick(car, true);
     AddPedal(car, "Gas", {-70, 60}, {170, 280}, GLASS_FIRE, "GAS").gameObject().AddComponent<PedalButton>();
     AddPedal(car, "Brake", {-270, 60}, {170, 190}, GLASS, "BRAKE").gameObject().AddComponent<eng::OnScreenButton>().controlName = "Jump";
+    AddBikeControls(car);
 }
 
 // The helicopter: the stick pitches and rolls, a drag on the right yaws, LIFT held climbs.

@@ -1,6 +1,5 @@
 #include "content/vehicles/VehicleParts.h"
 #include "content/vehicles/VehicleTemplates.h"
-#include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -10,7 +9,6 @@
 #include "game/characters/Entity.h"
 #include "game/core/ObjectByButton.h"
 #include "game/catalogue/CharacterData.h"
-#include "game/catalogue/LayerMaskObject.h"
 #include "game/vehicles/CameraLookCar.h"
 #include "game/vehicles/CarDrive.h"
 #include "game/vehicles/CarEngineSound.h"
@@ -62,15 +60,6 @@ void BuildBody(Transform& t) {
     lightSwitch.target = &lights.gameObject();
 }
 
-// What the tyres ride on: the world, not characters or small props.
-eng::LayerMask WheelGround() {
-    if (const auto* shared = eng::AssetDatabase::Shared().Find<LayerMaskObject>("WheelGround")) return shared->value();
-    static bool warned = false;
-    if (!warned) eng::Log::Warning("Car: no LayerMaskObject \"WheelGround\"; its wheels ride on every layer.");
-    warned = true;
-    return eng::Physics::DEFAULT_RAYCAST_LAYERS;
-}
-
 eng::WheelCollider& AddWheel(Transform& car, const char* name, float x, float z) {
     eng::GameObject& mount = eng::GameObject::Create(name, &car);
     // The suspension top sits inside the body box, so a car on its belly still finds the ground.
@@ -84,7 +73,7 @@ eng::WheelCollider& AddWheel(Transform& car, const char* name, float x, float z)
     spring.targetPosition = 0.9f;
     wheel.SetSuspensionSpring(spring);
     wheel.SetForceAppPointDistance(0.25f);  // pushes near the axle, not the ground: less body roll
-    wheel.layerMask = WheelGround();
+    wheel.layerMask = WheelGround("Car");
 
     Transform& model = eng::GameObject::Create("WheelModel", &car).transform();
     model.gameObject().AddComponent<WheelModel>().wheel = &wheel;

@@ -11,13 +11,16 @@
 #include "game/vehicles/HelicopterController.h"
 #include "game/vehicles/InteractorAircraft.h"
 #include "game/vehicles/InteractorCar.h"
+#include "game/vehicles/InteractorMotorbike.h"
 #include "game/vehicles/InteractorTank.h"
 #include "game/vehicles/JetFighterController.h"
+#include "game/vehicles/MotorBikeController.h"
 #include "game/vehicles/TankCameraController.h"
 #include "game/vehicles/TankEngineController.h"
 #include "game/vehicles/TankGun.h"
 #include "game/vehicles/TankTurretController.h"
 #include "game/vehicles/VehicleSeat.h"
+#include "game/vehicles/WheelSkidMarkManager.h"
 
 using namespace Orvan::Kel::FPS;
 
@@ -51,6 +54,24 @@ void DescribeDrive(const CarDrive& drive, eng::AutomationJson& out) {
     out["control"] = drive.IsControlled();
 }
 
+// Gears count from 1 as on the car; lean is the roll in degrees, wheelie the blend from 0 to 1.
+void DescribeDrive(const MotorBikeController& bike, eng::AutomationJson& out) {
+    out["vehicle"] = "Motorbike";
+    out["speed"] = bike.speed;
+    out["gear"] = bike.currentGear + 1;
+    out["rpm"] = bike.engineRPM;
+    out["lean"] = bike.rollAngle;
+    out["pitch"] = bike.pitchAngle;
+    out["wheelie"] = bike.wheelieBlending;
+    out["wheelieOn"] = bike.input.wheelie;
+    out["rearBrake"] = bike.input.rearBrake;
+    out["engineOn"] = bike.isEngineOn;
+    out["control"] = bike.isControlled;
+    out["skidding"] = bike.rearWheelFrictionEffect.isSkidVFXPlaying;
+    const WheelSkidMarkManager* marks = bike.rearWheelFrictionEffect.skidMarkManager.get();
+    out["skidMarks"] = marks ? marks->numMarks() : 0;
+}
+
 void DescribeDrive(const TankEngineController& drive, eng::AutomationJson& out) {
     out["speed"] = drive.currentVelocity * 3.6f;
     out["speedRate"] = drive.speedRate;
@@ -82,6 +103,7 @@ void DescribeFlight(const FlightController& flight, eng::AutomationJson& out) {
 void DescribeControl(const Interactable& vehicle, eng::AutomationJson& out) {
     if (const auto* car = dynamic_cast<const InteractorCar*>(&vehicle); car && car->controller) DescribeDrive(*car->controller, out);
     if (const auto* tank = dynamic_cast<const InteractorTank*>(&vehicle); tank && tank->controller) DescribeDrive(*tank->controller, out);
+    if (const auto* bike = dynamic_cast<const InteractorMotorbike*>(&vehicle); bike && bike->controller) DescribeDrive(*bike->controller, out);
     if (const auto* aircraft = dynamic_cast<const InteractorAircraft*>(&vehicle); aircraft && aircraft->Flight())
         DescribeFlight(*aircraft->Flight(), out);
 }

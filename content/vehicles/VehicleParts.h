@@ -1,7 +1,11 @@
 #pragma once
 #include "content/sandbox/SandboxParts.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/services/AssetDatabase.h"
+#include "game/catalogue/LayerMaskObject.h"
 #include "game/core/GameLayers.h"
 #include "game/player/Interactable.h"
 
@@ -18,6 +22,15 @@ inline void AddInteractVolume(eng::Transform& vehicle, Orvan::Kel::FPS::Interact
     box.SetSize(size);
     box.SetIsTrigger(true);
     volume.AddComponent<Orvan::Kel::FPS::InteractBounding>().interactable = &interactor;
+}
+
+// What tyres ride on: the world, not characters or small props.
+inline eng::LayerMask WheelGround(const char* vehicle) {
+    if (const auto* shared = eng::AssetDatabase::Shared().Find<LayerMaskObject>("WheelGround")) return shared->value();
+    static bool warned = false;
+    if (!warned) eng::Log::Warning(vehicle, ": no LayerMaskObject \"WheelGround\"; its wheels ride on every layer.");
+    warned = true;
+    return eng::Physics::DEFAULT_RAYCAST_LAYERS;
 }
 
 inline void AddSolidBox(eng::GameObject& body, eng::Vector3 center, eng::Vector3 size) {

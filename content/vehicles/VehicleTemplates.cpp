@@ -2,6 +2,7 @@
 
 void RegisterVehicleTemplates() {
     RegisterCarTemplate();
+    RegisterMotorbikeTemplate();
     RegisterHelicopterTemplate();
     RegisterJetFighterTemplate();
     RegisterTankTemplate();

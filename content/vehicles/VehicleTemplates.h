@@ -1,8 +1,10 @@
 #pragma once
 
-// Templates of the vehicles placed on the maps: "Car", "Helicopter", "JetFighter" and "Tank".
+// Templates of the vehicles placed on the maps: "Car", "Motorbike", "Helicopter", "JetFighter" and
+// "Tank".
 void RegisterVehicleTemplates();
 void RegisterCarTemplate();
+void RegisterMotorbikeTemplate();
 void RegisterHelicopterTemplate();
 void RegisterJetFighterTemplate();
 void RegisterTankTemplate();

@@ -14,9 +14,10 @@ namespace eng {
 //   melee        sfx_melee_swing, sfx_melee_hit, sfx_saber_swing
 //   body         sfx_footstep, sfx_footstep_1..4, sfx_jump, sfx_land, sfx_hurt
 //   world        sfx_impact, sfx_explosion, sfx_syringe, sfx_mechanic, sfx_engine_start,
-//                sfx_engine_start_tank
+//                sfx_engine_start_tank, sfx_bike_start
 //   interface    sfx_ui_click, sfx_spawn, sfx_select, sfx_popup, sfx_coin, sfx_win, sfx_lose
-//   loops        sfx_engine_car, sfx_engine_bike, sfx_engine_tank, sfx_engine_tank_idle, sfx_engine_helicopter,
+//   loops        sfx_engine_car, sfx_engine_bike, sfx_engine_bike_high, sfx_tyre_skid, sfx_engine_tank,
+//                sfx_engine_tank_idle, sfx_engine_helicopter,
 //                sfx_engine_jet, sfx_electric_hum, sfx_saber_hum, sfx_gravity_beam, ambient_loop
 //   music        music_menu, music_battle, music_boss (loops)
 // Mono, 44.1 kHz. Loops repeat seamlessly at any pitch.

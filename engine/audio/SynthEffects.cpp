@@ -361,4 +361,7 @@ Buffer EngineStart() { return Starter({1.3f, 0.55f, 5.5f, 60.0f, 25.0f, 20.0f, 9
 // A diesel: the starter labours longer at a lower note, then heavy firings catch and settle slow.
 Buffer EngineStartTank() { return Starter({2.0f, 0.9f, 3.5f, 30.0f, 14.0f, 12.0f, 450.0f, 900.0f, 140.0f, 79}); }
 
+// The bike's twin: a quick, high starter and a sharp catch that blips up before it settles.
+Buffer BikeStart() { return Starter({1.0f, 0.35f, 8.0f, 70.0f, 30.0f, 45.0f, 2200.0f, 2600.0f, 320.0f, 80}); }
+
 }  // namespace eng::synth

@@ -63,6 +63,33 @@ Buffer EngineBike() {
     return EngineLoop({30.0f, {0.0f, 0.37f}, {1.0f, 0.9f}, 320.0f, 0.003f, 0.004f}, 3200.0f, 2100.0f, 0.5f, 3.0f, 72);
 }
 
+// The same twin near the top of its revs: a quicker beat and more rasp, faded in over the idle.
+Buffer EngineBikeHigh() {
+    return EngineLoop({45.0f, {0.0f, 0.37f}, {1.0f, 0.9f}, 420.0f, 0.002f, 0.003f}, 4200.0f, 2600.0f, 0.7f, 3.5f, 76);
+}
+
+// A sliding tyre: a squeal wavering round 1.1 kHz over scrubbed rubber noise.
+Buffer TyreSkid() {
+    Buffer out = Silence(ENGINE_LOOP + CLOSE);
+    Noise noise(78);
+    Biquad scrub(Biquad::Kind::BandPass, 1800.0f, 0.9f);
+    Biquad rumble(Biquad::Kind::LowPass, 300.0f);
+    float phase = 0.0f;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = TimeOf(i);
+        // Wavers 3.5 times a second, a whole number of times over the loop.
+        const float hz = 1100.0f + 60.0f * std::sin(TAU * 3.5f * t) + 25.0f * std::sin(TAU * 9.0f * t);
+        phase += hz / RATE;
+        phase -= std::floor(phase);
+        const float squeal = 0.35f * std::sin(TAU * phase) + 0.12f * std::sin(TAU * 2.0f * phase);
+        out[i] = squeal * (0.8f + 0.2f * std::sin(TAU * 1.5f * t)) + 0.6f * scrub(noise.White()) + 0.4f * rumble(noise.White());
+    }
+    CloseLoop(out, CLOSE);
+    Saturate(out, 1.4f);
+    Normalize(out, 0.8f);
+    return out;
+}
+
 // A slow diesel under clanking tracks and a gearbox whine.
 Buffer EngineTank() {
     Buffer out = EngineLoop({13.0f, {0.0f, 0.5f}, {1.0f, 0.9f}, 110.0f, 0.01f, 0.012f}, 450.0f, 300.0f, 0.4f, 2.0f, 73);

@@ -32,6 +32,7 @@ Buffer Mechanic();
 Buffer EngineStart();
 Buffer EngineStartTank();
 Buffer Cannon();
+Buffer BikeStart();
 
 // Weapon handling and melee (SynthWeapons.cpp).
 Buffer MagazineOut();
@@ -54,6 +55,8 @@ Buffer PortalPass();
 // Loops (SynthLoops.cpp): whole numbers of every period, so pitch changes never click.
 Buffer EngineCar();
 Buffer EngineBike();
+Buffer EngineBikeHigh();
+Buffer TyreSkid();
 Buffer EngineTank();
 Buffer EngineTankIdle();
 Buffer EngineHelicopter();

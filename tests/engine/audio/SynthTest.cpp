@@ -50,7 +50,8 @@ TEST(Synth, EveryClipHasItsLengthAndIsHeard) {
         {"sfx_engine_helicopter", 2.0f}, {"sfx_engine_jet", 2.0f}, {"sfx_electric_hum", 2.0f}, {"ambient_loop", 12.0f},
         {"music_menu", 19.2f},     {"music_battle", 60.0f / 140.0f * 32.0f}, {"music_boss", 60.0f / 160.0f * 32.0f},
         {"sfx_saber_hum", 2.0f},   {"sfx_gravity_beam", 2.0f},  {"sfx_cannon", 2.2f},
-        {"sfx_engine_start_tank", 2.0f}, {"sfx_engine_tank_idle", 2.0f},
+        {"sfx_engine_start_tank", 2.0f}, {"sfx_engine_tank_idle", 2.0f}, {"sfx_bike_start", 1.0f},
+        {"sfx_engine_bike_high", 2.0f}, {"sfx_tyre_skid", 2.0f},
     };
     const auto start = std::chrono::steady_clock::now();
     for (std::string_view name : Synth::Names()) {
@@ -71,8 +72,9 @@ TEST(Synth, EveryClipHasItsLengthAndIsHeard) {
 }
 
 TEST(Synth, LoopsJoinWithoutAClick) {
-    for (const char* name : {"sfx_engine_car", "sfx_engine_bike", "sfx_engine_tank", "sfx_engine_tank_idle", "sfx_engine_helicopter", "sfx_engine_jet",
-                             "sfx_electric_hum", "sfx_saber_hum", "sfx_gravity_beam", "ambient_loop", "music_menu",
+    for (const char* name : {"sfx_engine_car", "sfx_engine_bike", "sfx_engine_bike_high", "sfx_tyre_skid", "sfx_engine_tank",
+                             "sfx_engine_tank_idle", "sfx_engine_helicopter", "sfx_engine_jet", "sfx_electric_hum",
+                             "sfx_saber_hum", "sfx_gravity_beam", "ambient_loop", "music_menu",
                              "music_boss"}) {
         auto clip = Synth::Create(name);
         const auto data = clip->data();
@@ -98,8 +100,9 @@ TEST(Synth, HitsStrikeAtOnceAndDieAwayWhileLoopsHoldSteady) {
         EXPECT_LT(Loudness(*clip, 0.8f, 1.0f), Loudness(*clip, 0.0f, 0.2f) * 0.2f)
             << name << " should die away: " << Loudness(*clip, 0.8f, 1.0f) / Loudness(*clip, 0.0f, 0.2f);
     }
-    for (const char* name : {"sfx_engine_car", "sfx_engine_bike", "sfx_engine_tank", "sfx_engine_tank_idle", "sfx_engine_helicopter", "sfx_engine_jet",
-                             "sfx_electric_hum", "sfx_saber_hum", "sfx_gravity_beam", "music_menu"}) {
+    for (const char* name : {"sfx_engine_car", "sfx_engine_bike", "sfx_engine_bike_high", "sfx_tyre_skid", "sfx_engine_tank",
+                             "sfx_engine_tank_idle", "sfx_engine_helicopter", "sfx_engine_jet", "sfx_electric_hum",
+                             "sfx_saber_hum", "sfx_gravity_beam", "music_menu"}) {
         auto clip = Synth::Create(name);
         const float head = Loudness(*clip, 0.0f, 0.5f), tail = Loudness(*clip, 0.5f, 1.0f);
         EXPECT_NEAR(tail / head, 1.0f, 0.3f) << name << " should hold its level";
