@@ -165,7 +165,7 @@ void BuildMotorbike(eng::GameObject& root) {
     auto& interactor = root.AddComponent<InteractorMotorbike>();
     interactor.controller = &bike;
     interactor.camTrans = &AddCameraRig(t, bike);
-    AddInteractVolume(t, interactor, {0, 0.7f, 0}, {1.0f, 1.4f, 2.2f});
+    AddInteractVolume(t, interactor, {0, 1.0f, 0}, {1.2f, 2.0f, 2.3f});  // up to eye height: it is low
 }
 
 }  // namespace

@@ -1,6 +1,4 @@
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "BikeFixture.h"
 #include "engine/audio/AudioSource.h"
@@ -212,17 +210,4 @@ TEST_F(BikeTest, AnEmptyBikeSlidingSlowlyLaysNoMarksAndFallsSilent) {
     }
     EXPECT_EQ(bike->rearWheelFrictionEffect.skidMarkManager->numMarks(), marks);
     EXPECT_LT(Sound(*bike, "Skid Sound AudioSource")->volume, 0.05f);
-}
-
-TEST_F(BikeTest, Explore) {
-    Ride();
-    RideUpTo(std::atof(std::getenv("V")));
-    Stick(std::atof(std::getenv("S")), std::atof(std::getenv("G")), std::getenv("B"));
-    if (std::getenv("B")) bike->input.rearBrake = true;
-    for (int i = 0; i < 60; ++i) {
-        engine.Frame(STEP);
-        engine.Frame(STEP);
-        std::printf("v=%.1f roll=%.1f lean=%.1f up=%.2f steer=%.1f av=%.2f,%.2f,%.2f fg=%d rg=%d slipS=%.2f/%.2f slipF=%.2f/%.2f b=%.2f rb=%.0f\n", bike->speed, bike->rollAngle, LeanRight(), Upright(), bike->steerAngle,
-                    Body().angularVelocity().x, Body().angularVelocity().y, Body().angularVelocity().z, bike->isFrontWheelGrounded, bike->isRearWheelGrounded, bike->frontWheelHit.sidewaysSlip, bike->rearWheelHit.sidewaysSlip, bike->frontWheelHit.forwardSlip, bike->rearWheelHit.forwardSlip, bike->input.brake, bike->rearWheelCollider->brakeTorque);
-    }
 }
