@@ -213,7 +213,8 @@ TEST_F(CarScenarioTest, QueriesReportTheCarsAndTheOneThePlayerDrives) {
         kinds.push_back(vehicle["kind"]);
         EXPECT_EQ(vehicle["occupied"], false);
     }
-    EXPECT_EQ(kinds, (std::vector<std::string>{"Car", "Helicopter", "JetFighter", "Tank"}));
+    // The motorbike reports Car, so the car's controls serve it.
+    EXPECT_EQ(kinds, (std::vector<std::string>{"Car", "Car", "Helicopter", "JetFighter", "Tank"}));
     ASSERT_EQ(AutomationCommands::Query("vehicle", {}, out), "");
     EXPECT_EQ(out["kind"], "None");
     Enter();
