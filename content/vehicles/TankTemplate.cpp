@@ -69,7 +69,7 @@ TankGun& AddCannon(Transform& mantlet, Transform& hull) {
     gun.projectileId = projectile_numbers::TANK_SHELL;
     gun.firePoint = &muzzle;
     gun.reloadDuration = 1.5f;
-    gun.muzzleVfx = &AddBurst(muzzle, "MuzzleFlash", {}, {}, {1.0f, 0.8f, 0.4f, 0.9f}, 8, 0.7f, 24);
+    gun.muzzleVfx = &AddBurst(muzzle, "MuzzleFlash", {}, {}, {1.0f, 0.8f, 0.4f, 0.9f}, 10, 1.4f, 30);
     gun.useCartouchedVfx = true;
     gun.cartoucheVfx = &AddBurst(mantlet, "Casing", {0.3f, 0.2f, -0.8f}, {-40, 90, 0}, {0.85f, 0.7f, 0.3f, 1}, 3, 0.18f, 1);
     gun.ignoredRoot = &hull;
