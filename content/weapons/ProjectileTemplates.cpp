@@ -85,8 +85,8 @@ void BuildGrenade(eng::GameObject& root) {
     root.SetLayer(GameLayers::PROJECTILE);
     auto& body = root.AddComponent<eng::Rigidbody>();
     body.SetMass(0.4f);
-    body.SetDrag(0.1f);
-    body.SetAngularDrag(0.8f);
+    body.SetDrag(0.6f);         // it rolls a little way, not across the map
+    body.SetAngularDrag(3);
     root.AddComponent<eng::SphereCollider>().SetRadius(0.08f);
     eng::Transform& t = root.transform();
     Part(t, PrimitiveType::Sphere, {0.24f, 0.32f, 0.18f}, "Shell", {}, {0.16f, 0.16f, 0.18f});

@@ -16,8 +16,9 @@ void AddObjects(const Transform& t, const std::string& parentPath, const std::st
         AutomationJson components = AutomationJson::array();
         for (const auto& c : object.components()) components.push_back(TypeName(typeid(*c)));
         const Vector3 p = t.position();
-        list.push_back({{"name", object.name}, {"path", path}, {"active", true},
-                        {"position", {p.x, p.y, p.z}}, {"components", components}});
+        const Vector3 r = t.eulerAngles();
+        list.push_back({{"name", object.name}, {"path", path}, {"active", true}, {"position", {p.x, p.y, p.z}},
+                        {"rotation", {r.x, r.y, r.z}}, {"components", components}});
     }
     for (const Transform* child : t.children()) AddObjects(*child, path, text, list);
 }

@@ -118,7 +118,7 @@ TEST_F(ScriptFixture, KeysActionsWaitsAndQueries) {
     EXPECT_EQ(printed[0].rfind(R"({"query":"scene","scene":)", 0), 0u) << printed[0];
     EXPECT_NE(printed[0].find(R"("frame":2)"), std::string::npos) << printed[0];
     EXPECT_EQ(printed[1], R"({"query":"objects","objects":[{"name":"Player","path":"Root/Player","active":true,)"
-                          R"("position":[1.0,2.0,3.0],"components":["Transform"]}]})");
+                          R"("position":[1.0,2.0,3.0],"rotation":[0.0,0.0,0.0],"components":["Transform"]}]})");
 }
 
 TEST_F(ScriptFixture, WaitHoldsTheFollowingLinesForItsSeconds) {

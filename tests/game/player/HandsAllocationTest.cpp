@@ -56,4 +56,35 @@ TEST_F(HandsAllocationTest, FiringAndReloadingAllocateNothing) {
     EXPECT_GE(reloads, 2) << "and reload";
 }
 
+// The saber's blade, glow and trail are fed every frame and the beam casts every frame: neither
+// may cost a heap allocation once warm.
+TEST_F(HandsAllocationTest, SwingingTheSaberAndHoldingTheBeamAllocateNothing) {
+    Load();
+    for (const char* title : {"Light Saber", "Electric Gun"}) {
+        Inventory& inventory = *player().inventory;
+        int index = -1;
+        for (int i = 0; i < inventory.Count(); ++i)
+            if (inventory.GetWeapon(i)->weaponData->title == title) index = i;
+        ASSERT_GE(index, 0) << title;
+        player().Equip(index);
+        Frames(60);
+        Weapon& weapon = *player().equippedWeapon;
+        weapon.remainingAmmunition = 1000;
+        // Fire held: the saber swings again as each swing allows, the beam stays on.
+        player().Fire(InputActionPhase::Started);
+        auto step = [&] {
+            if (weapon.CurrentMech() != GunMech::Auto) player().Fire(InputActionPhase::Performed);
+            if (!weapon.HasAmmounition()) weapon.FillAmmunition(1000);
+            Frames(1);
+        };
+        for (int frame = 0; frame < 300; ++frame) step();
+        const long before = allocationCount.load();
+        const int attacks = player().shotsFired;
+        for (int frame = 0; frame < 300; ++frame) step();
+        EXPECT_EQ(allocationCount.load() - before, 0) << title;
+        EXPECT_GT(player().shotsFired, attacks + 5) << title << " kept attacking";
+        player().Fire(InputActionPhase::Canceled);
+    }
+}
+
 }  // namespace
