@@ -121,7 +121,9 @@ void BuildLightSaber(eng::GameObject& root) {
     glow->SetVector("_CapsuleEnd", {});
     eng::GameObject& halo = eng::GameObject::Create("Glow", &t);
     halo.transform().SetLocalPositionAndRotation({0, 0, 0.56f}, eng::Quaternion::Euler(90, 0, 0));
+    halo.transform().SetLocalScale({0.2f, 0.48f, 0.2f});
     halo.AddComponent<eng::MeshRenderer>(eng::Mesh::Primitive(PrimitiveType::Cylinder), glow).castShadows = false;
+    halo.SetActive(false);  // lit by the saber's own component, which feeds it
 }
 
 void RegisterSaberShaders() {
@@ -190,8 +192,8 @@ void main() {
 precision mediump float;
 uniform vec4 Color_8F0C0815;
 out vec4 fragColor;
-void main() { fragColor = vec4(Color_8F0C0815.rgb * 0.55, 1.0); }
-)", eng::BlendMode::Additive);
+void main() { fragColor = vec4(Color_8F0C0815.rgb, 0.35); }
+)", eng::BlendMode::Alpha);
 }
 
 // The weapon's own part of the hands: its sound, and its place in the socket and the bar.

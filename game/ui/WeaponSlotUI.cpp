@@ -34,7 +34,8 @@ void WeaponSlotUI::OnAmmoChange(int value) {
     eng::Text* text = ammoText.get();
     if (!text) return;
     const FPS::Weapon* weapon = weaponSlot ? weaponSlot->weapon.get() : nullptr;
-    if (weapon && weapon->weaponData && weapon->weaponData->infinitiAmmo) {
+    // Endless rounds, or a blade: nothing to count.
+    if (weapon && weapon->weaponData && (weapon->weaponData->infinitiAmmo || weapon->weaponData->isMelee)) {
         text->text.clear();
         return;
     }

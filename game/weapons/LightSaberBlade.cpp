@@ -21,6 +21,7 @@ void LightSaberBlade::Start() {
     swordBlock.Clear();
     glowBlock.Clear();
     if (bladeSwordMesh) bladeHeight = bladeSwordMesh->bounds().size().y;
+    if (eng::MeshRenderer* glow = bladeGlowRenderer.get()) glow->gameObject().SetActive(true);
     Init();
 }
 
