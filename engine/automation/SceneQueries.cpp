@@ -16,7 +16,7 @@ void AddObjects(const Transform& t, const std::string& parentPath, const std::st
         AutomationJson components = AutomationJson::array();
         for (const auto& c : object.components()) components.push_back(TypeName(typeid(*c)));
         const Vector3 p = t.position();
-        const Vector3 r = t.eulerAngles();
+        const Vector3 r = t.eulerAngles() + Vector3::zero;  // -0 reads as 0
         list.push_back({{"name", object.name}, {"path", path}, {"active", true}, {"position", {p.x, p.y, p.z}},
                         {"rotation", {r.x, r.y, r.z}}, {"components", components}});
     }
