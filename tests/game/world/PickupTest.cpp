@@ -34,6 +34,14 @@ struct PickupTest : RecordedAdNetwork, PlayerFixture {
         ADD_FAILURE() << "no such pick-up on the map";
         return *items.front();
     }
+    ItemObjectWeapon& Weapon(const std::string& title) {
+        std::vector<ItemObjectWeapon*> items;
+        FindObjectsOfType(items);
+        for (ItemObjectWeapon* item : items)
+            if (item->WeaponData()->title == title) return *item;
+        ADD_FAILURE() << "no " << title << " on the map";
+        return *items.front();
+    }
     // Walks up to the pick-up and on past it for a second.
     void WalkInto(const ItemObject& item) {
         WalkTowards(item.transform().position(), 3);
@@ -69,8 +77,7 @@ TEST_F(PickupTest, TheJetPackFillsTheEnergyAndTheGaugeOnceAndStaysGone) {
 
 // The shipped bar: gravity gun, pistol, then the rifle and shotgun in replaceable slots.
 TEST_F(PickupTest, AWeaponGoesIntoTheFirstReplaceableSlotOrStaysForAPlayerWithoutOne) {
-    ItemObjectWeapon& shotgun = Find<ItemObjectWeapon>();
-    ASSERT_EQ(shotgun.WeaponData()->title, "Shotgun");
+    ItemObjectWeapon& shotgun = Weapon("Shotgun");
     for (WeaponSlot& slot : player().weaponSlots) slot.canReplace = false;
     WalkInto(shotgun);
     EXPECT_TRUE(Shown(shotgun)) << "no slot to take it: it stays";
@@ -89,7 +96,7 @@ TEST_F(PickupTest, AWeaponGoesIntoTheFirstReplaceableSlotOrStaysForAPlayerWithou
 TEST_F(PickupTest, AWeaponThePlayerDoesNotCarryGoesWithoutChangingTheLoadout) {
     WeaponData unknown;
     unknown.title = "Harpoon";
-    ItemObjectWeapon& pickup = Find<ItemObjectWeapon>();
+    ItemObjectWeapon& pickup = Weapon("Shotgun");
     pickup.itemData = &unknown;
     WalkInto(pickup);
     EXPECT_FALSE(Shown(pickup));
@@ -97,14 +104,13 @@ TEST_F(PickupTest, AWeaponThePlayerDoesNotCarryGoesWithoutChangingTheLoadout) {
     EXPECT_EQ(InSlot(3), "Shotgun");
 }
 
-// A locked weapon asks for an ad on every contact and is taken only once the reward comes; the
-// record stays locked.
+// The shipped rocket launcher is locked: it asks for an ad on every contact and is taken only once
+// the reward comes; the record stays locked.
 TEST_F(PickupTest, ALockedWeaponIsTakenOnlyAfterAWatchedRewardedAd) {
-    ItemObjectWeapon& pickup = Find<ItemObjectWeapon>();
-    const bool wasLocked = pickup.itemData->isLock;
-    pickup.itemData->isLock = true;
-    pickup.Show();
+    ItemObjectWeapon& pickup = Weapon("Rocket Launcher");
+    ASSERT_TRUE(pickup.itemData->isLock);
     EXPECT_TRUE(pickup.adsFX->isPlaying());
+    EXPECT_FALSE(Weapon("Shotgun").adsFX->isPlaying());
     AdsManager& ads = AdsManager::Instance();
     for (int i = 0; i < 600 && !ads.IsRewardedReady(); ++i) Frames(1);
     ASSERT_TRUE(ads.IsRewardedReady());
@@ -123,16 +129,12 @@ TEST_F(PickupTest, ALockedWeaponIsTakenOnlyAfterAWatchedRewardedAd) {
     presenter.shown[1].closed(true);
     Frames(30);
     EXPECT_FALSE(Shown(pickup));
-    EXPECT_EQ(InSlot(2), "Shotgun");
+    EXPECT_EQ(InSlot(2), "Rocket Launcher");
     EXPECT_TRUE(pickup.itemData->isLock);
-    pickup.itemData->isLock = wasLocked;
 }
 
 TEST_F(PickupTest, ARewardArrivingAfterThePickupWentClaimsNothing) {
-    ItemObjectWeapon& pickup = Find<ItemObjectWeapon>();
-    const WeaponData& record = *pickup.WeaponData();
-    const bool wasLocked = record.isLock;
-    record.isLock = true;
+    ItemObjectWeapon& pickup = Weapon("Rocket Launcher");
     AdsManager& ads = AdsManager::Instance();
     for (int i = 0; i < 600 && !ads.IsRewardedReady(); ++i) Frames(1);
     WalkInto(pickup);
@@ -142,7 +144,6 @@ TEST_F(PickupTest, ARewardArrivingAfterThePickupWentClaimsNothing) {
     presenter.shown[0].closed(true);
     Frames(30);
     EXPECT_EQ(InSlot(2), "Rifle");
-    record.isLock = wasLocked;
 }
 
 TEST_F(PickupTest, OnlyThePlayerClaims) {
@@ -160,12 +161,13 @@ TEST_F(PickupTest, QueryPickupsListsClaimedOnesAsHidden) {
     WalkInto(pack);
     AutomationJson out;
     ASSERT_EQ(AutomationCommands::Query("pickups", {}, out), "");
-    int weapons = 0, hidden = 0;
+    int weapons = 0, locked = 0, hidden = 0;
     for (const auto& item : out["pickups"]) {
         weapons += item["kind"] == "Weapon";
+        locked += item["locked"] == true;
         hidden += item["shown"] == false;
-        if (item["kind"] == "Weapon") EXPECT_EQ(item["title"], "Shotgun");
     }
-    EXPECT_EQ(weapons, 1);
+    EXPECT_EQ(weapons, 2) << "a shotgun and a locked rocket launcher";
+    EXPECT_EQ(locked, 1);
     EXPECT_EQ(hidden, 1);
 }
