@@ -6,6 +6,7 @@
 #include "engine/services/AssetDatabase.h"
 #include "game/motion/FeelManager.h"
 #include "game/motion/MotionApplier.h"
+#include "game/motion/OffsetMotion.h"
 #include "game/motion/RecoilMotion.h"
 #include "game/motion/SwayMotion.h"
 #include "game/player/HumanController.h"
@@ -27,6 +28,12 @@ void AddRig(eng::Transform& target, HumanController& human, MotionType type, Apl
     sway.feelManager = &feel;
     sway.controller = &human;
     sway.characterAnimator = characterAnimator;
+    if (!characterAnimator) return;  // the poses are read from the animator
+    auto& offset = rig.AddComponent<OffsetMotion>();
+    offset.motionType = type;
+    offset.feelManager = &feel;
+    offset.controller = &human;
+    offset.characterAnimator = characterAnimator;
 }
 
 }  // namespace

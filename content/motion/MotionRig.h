@@ -13,7 +13,8 @@ class HumanController;
 // The anchor's pose is the motion alone, so the applier overrides it.
 void AddCameraMotion(eng::Transform& cameraPoint, Orvan::Kel::FPS::HumanController& human);
 
-// The held weapon's procedural motion on the arms' weapon socket: the gun's recoil and the
-// "PlayerFeel" item sway, in the pose the arms' animator shows. The animator poses the socket
+// The held weapon's procedural motion on the arms' weapon socket: the gun's recoil, the item sway
+// and the weapon's hold in the pose the arms' animator shows, felt as the weapon's own preset
+// (else "PlayerFeel"). The animator poses the socket
 // every frame, so the applier adds to that pose.
 void AddHeldItemMotion(eng::Transform& socket, Orvan::Kel::FPS::HumanController& human, eng::Animator& arms);

@@ -1,5 +1,6 @@
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "content/player/PlayerContent.h"
@@ -14,8 +15,11 @@
 #include "engine/services/AssetDatabase.h"
 #include "game/audio/SoundHandler.h"
 #include "game/catalogue/CaseData.h"
+#include "game/motion/FeelPreset.h"
+#include "game/motion/ItemOffsetData.h"
 #include "game/weapons/Casing.h"
 #include "game/weapons/Gun.h"
+#include "game/weapons/ItemDataManager.h"
 #include "game/weapons/Scope.h"
 
 using eng::Color;
@@ -76,7 +80,8 @@ eng::ParticleSystem& AddMuzzleFlash(eng::Transform& muzzle, float size) {
     return flash;
 }
 
-// The lens while aimed: fine cross hairs and a dot on a faintly tinted glass.
+// The lens while aimed: fine cross hairs and a dot on faintly tinted glass the zoomed view shows
+// through.
 std::shared_ptr<eng::Material> ReticleLens() {
     constexpr int SIZE = 64;
     std::vector<std::uint8_t> pixels(SIZE * SIZE * 4);
@@ -86,13 +91,42 @@ std::shared_ptr<eng::Material> ReticleLens() {
             const bool line = dx == 0 || dy == 0 || dx * dx + dy * dy <= 2;
             std::uint8_t* p = &pixels[static_cast<size_t>((y * SIZE + x) * 4)];
             p[0] = line ? 10 : 150;
-            p[1] = line ? 10 : 190;
-            p[2] = line ? 10 : 200;
-            p[3] = 255;
+            p[1] = line ? 10 : 200;
+            p[2] = line ? 10 : 210;
+            p[3] = line ? 255 : 30;
         }
-    auto lens = eng::Material::Create(eng::ShaderKind::Unlit);
+    auto lens = eng::Material::Create(eng::ShaderKind::UnlitTransparent);
     lens->SetMainTexture(eng::Texture::Create(SIZE, SIZE, pixels.data()));
     return lens;
+}
+
+// A scope on the model's "Scope" (the model itself without one) whose "Tube" is its lens: seen
+// down its length, its cap shows the reticle.
+Scope& AddScope(eng::Transform& model, float zoom) {
+    eng::Transform* sight = model.Find("Scope");
+    auto& scope = (sight ? *sight : model).gameObject().AddComponent<Scope>();
+    scope.materialIndex = 0;
+    scope.materialHidden = eng::Material::Create(eng::ShaderKind::Lit, {0.12f, 0.12f, 0.14f});
+    scope.fieldOfViewMultiplierAim = zoom;
+    scope.fieldOfViewMultiplierAimWeapon = zoom;  // the lens grows to fill the view
+    scope.multiplierMouseSensivity = zoom;        // the look slows as much as the view narrows
+    // The lens is built as the aimed look (the scope remembers it when it wakes) and covered until
+    // the first aim.
+    scope.materialDefault = ReticleLens();
+    if (eng::Transform* tube = sight ? sight->Find("Tube") : nullptr) {
+        scope.meshRenderer = tube->GetComponent<eng::MeshRenderer>();
+        scope.meshRenderer->SetSharedMaterials({scope.materialDefault});
+    }
+    return scope;
+}
+
+// Plain sights: the usual narrowing, no lens and no slower look, but a sight the hold can aim.
+Scope& AddIronSight(eng::Transform& model) {
+    auto& sight = model.gameObject().AddComponent<Scope>();
+    sight.materialIndex = -1;
+    sight.fieldOfViewMultiplierAimWeapon = 1;
+    sight.multiplierMouseSensivity = 1;
+    return sight;
 }
 
 }  // namespace
@@ -108,15 +142,11 @@ void FitGun(Gun& gun, const GunFitting& fitting) {
         gun.casePref = eng::TemplateRef(fitting.caseTemplate);
         gun.socketEjection = model.Find("Ejection");
     }
-    eng::Transform* sight = model.Find("Scope");
-    if (!sight || fitting.scopeZoom <= 0) return;
-    auto& scope = sight->gameObject().AddComponent<Scope>();
-    scope.materialIndex = 0;  // the lens is the scope's first mesh
-    scope.materialHidden = eng::Material::Create(eng::ShaderKind::Lit, {0.12f, 0.12f, 0.14f});
-    scope.fieldOfViewMultiplierAim = fitting.scopeZoom;
-    scope.fieldOfViewMultiplierAimWeapon = fitting.scopeZoom;
-    scope.multiplierMouseSensivity = fitting.scopeZoom;  // the look slows as much as the view narrows
-    if (eng::Transform* lens = sight->Find("Lens")) scope.meshRenderer = lens->GetComponent<eng::MeshRenderer>();
-    scope.materialDefault = ReticleLens();
-    gun.scope = &scope;  // the gun looked for one when it woke, before this was fitted
+    const std::string title = gun.weaponData ? gun.weaponData->title : std::string();
+    auto& hold = model.gameObject().AddComponent<ItemDataManager>();
+    const eng::AssetDatabase& assets = eng::AssetDatabase::Shared();
+    hold.itemOffsetData = assets.Find<ItemOffsetData>(title + " Hold");
+    hold.feelPreset = assets.Find<Motions::FeelPreset>(title + " Feel");
+    // The gun looked for a scope when it woke, before this was fitted.
+    gun.scope = fitting.scopeZoom > 0 ? &AddScope(model, fitting.scopeZoom) : &AddIronSight(model);
 }

@@ -84,7 +84,8 @@ void BuildSubmachineGun(eng::GameObject& root) {
     Pivot(t, "Ejection", {0.03f, 0.03f, 0.08f});
 }
 
-// A long barrel, a bolt handle and a scope whose first mesh is its lens (the scope swaps it).
+// A long barrel, a bolt handle and a scope whose tube turns to glass with a reticle when aimed
+// (nothing else on its line of sight, so the zoomed view shows through).
 void BuildSniperRifle(eng::GameObject& root) {
     Transform& t = root.transform();
     Part(t, PrimitiveType::Cube, OLIVE, "Receiver", {0, 0.01f, 0.05f}, {0.05f, 0.06f, 0.34f});
@@ -98,9 +99,7 @@ void BuildSniperRifle(eng::GameObject& root) {
     Transform& magazine = Pivot(t, "Magazine", {0, -0.12f, 0.02f});
     Part(magazine, PrimitiveType::Cube, DARK, "Magazine Body", {0, 0.07f, 0.04f}, {0.03f, 0.05f, 0.07f});
     Transform& scope = Pivot(t, "Scope", {0, 0.085f, 0.04f});
-    Part(scope, PrimitiveType::Cylinder, DARK, "Lens", {0, 0, -0.125f}, {0.036f, 0.002f, 0.036f}, {90, 0, 0});
-    Part(scope, PrimitiveType::Cylinder, DARK, "Tube", {0, 0, 0}, {0.04f, 0.125f, 0.04f}, {90, 0, 0});
-    Part(scope, PrimitiveType::Cylinder, DARK, "Bell", {0, 0, 0.12f}, {0.055f, 0.035f, 0.055f}, {90, 0, 0});
+    Part(scope, PrimitiveType::Cylinder, DARK, "Tube", {0, 0, 0}, {0.045f, 0.13f, 0.045f}, {90, 0, 0});
     Part(scope, PrimitiveType::Cube, DARK, "Mount", {0, -0.035f, 0}, {0.02f, 0.03f, 0.1f});
     Pivot(t, "Grip R", {0, -0.06f, -0.07f});
     Pivot(t, "Grip L", {0, -0.02f, 0.24f});
@@ -112,9 +111,9 @@ void BuildSniperRifle(eng::GameObject& root) {
 // magazine pivot and brings it back).
 void BuildRocketLauncher(eng::GameObject& root) {
     Transform& t = root.transform();
-    Part(t, PrimitiveType::Cylinder, OLIVE, "Tube", {0, 0.04f, 0.12f}, {0.1f, 0.46f, 0.1f}, {90, 0, 0});
-    Part(t, PrimitiveType::Cylinder, DARK, "Mouth", {0, 0.04f, 0.58f}, {0.115f, 0.03f, 0.115f}, {90, 0, 0});
-    Part(t, PrimitiveType::Cylinder, DARK, "Venturi", {0, 0.04f, -0.36f}, {0.12f, 0.04f, 0.12f}, {90, 0, 0});
+    Part(t, PrimitiveType::Cylinder, OLIVE, "Tube", {0, 0.04f, 0.12f}, {0.085f, 0.46f, 0.085f}, {90, 0, 0});
+    Part(t, PrimitiveType::Cylinder, DARK, "Mouth", {0, 0.04f, 0.58f}, {0.1f, 0.03f, 0.1f}, {90, 0, 0});
+    Part(t, PrimitiveType::Cylinder, DARK, "Venturi", {0, 0.04f, -0.36f}, {0.105f, 0.04f, 0.105f}, {90, 0, 0});
     Part(t, PrimitiveType::Cube, DARK, "Sight", {-0.07f, 0.09f, 0.1f}, {0.03f, 0.05f, 0.08f});
     Part(t, PrimitiveType::Cube, DARK, "Handle", {0, -0.06f, -0.04f}, {0.03f, 0.09f, 0.04f}, {-10, 0, 0});
     Part(t, PrimitiveType::Cube, DARK, "Front Grip", {0, -0.05f, 0.2f}, {0.03f, 0.08f, 0.035f});

@@ -40,8 +40,9 @@ void RegisterGunModels();
 // casing records of the same names.
 void RegisterCasingTemplates();
 // What a gun model is fitted with beyond its shape: a flash at its "Muzzle", cases of
-// `caseTemplate` (none: it throws none) out of its "Ejection", and, with a zoom, a scope on its
-// "Scope" whose lens shows only while aiming.
+// `caseTemplate` (none: it throws none) out of its "Ejection", a scope on its "Scope" whose lens
+// shows only while aiming when it has a zoom (else plain sights), and its hold: the records
+// "TITLE Hold" (offsets per pose) and "TITLE Feel" (its feel preset) of its record's title.
 struct GunFitting {
     const char* caseTemplate = nullptr;
     float flashSize = 0.06f;

@@ -1,6 +1,14 @@
 #include "game/motion/FeelMotion.h"
 
+#include "game/motion/FeelManager.h"
+#include "game/motion/MotionInputs.h"
+
 namespace Orvan::Kel::FPS {
+
+const Motions::FeelPreset* FeelMotion::PresetFor(const MotionInputs& human) const {
+    if (const Motions::FeelPreset* own = human.HeldPose().feel) return own;
+    return feelManager ? feelManager->preset : nullptr;
+}
 
 eng::Vector3 FeelMotion::GetLocation() {
     return locationSettings ? springLocation.Evaluate(*locationSettings) : eng::Vector3{};

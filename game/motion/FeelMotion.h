@@ -12,7 +12,9 @@ namespace Orvan::Kel::FPS {
 
 namespace Motions {
 class FeelManager;
+class FeelPreset;
 }
+class MotionInputs;
 
 // A motion tuned by the rig's feel preset for the character's pose: two springs whose targets
 // and settings its Tick picks. Without settings yet it offsets nothing.
@@ -29,6 +31,9 @@ public:
     eng::Vector3 GetEulerAngles() override;
 
 protected:
+    // The held weapon's own preset, else the rig's; null without either.
+    const Motions::FeelPreset* PresetFor(const MotionInputs& human) const;
+
     const SpringSettings* locationSettings = nullptr;  // in the shared preset
     const SpringSettings* rotationSettings = nullptr;
 };

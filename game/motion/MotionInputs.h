@@ -9,13 +9,18 @@ namespace Orvan::Kel::FPS {
 
 class ItemOffsetData;
 class RecoilData;
+namespace Motions {
+class FeelPreset;
+}
 
 // What the held weapon looks like to the motions: its offsets and, with a scope, the scope's
 // extra aiming offsets. `offsets` is null for a weapon without offset data or without a scope.
+// `feel` is the weapon's own feel preset, which stands in for the rig's; null: the rig's.
 struct HeldItemPose {
     const ItemOffsetData* offsets = nullptr;
     eng::Vector3 scopeAimingLocation;
     eng::Vector3 scopeAimingRotation;
+    const Motions::FeelPreset* feel = nullptr;
 };
 
 // What the procedural motions read from the character holding the weapon, each frame. The

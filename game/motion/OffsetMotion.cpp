@@ -13,11 +13,12 @@ using Motions::FeelState;
 void OffsetMotion::Tick() {
     // Missing inputs leave the springs on their last targets.
     const MotionInputs* human = InputsOf(controller);
-    if (!feelManager || !feelManager->preset || !human || !characterAnimator) return;
+    if (!human || !characterAnimator) return;
     const HeldItemPose held = human->HeldPose();
-    if (!held.offsets) return;
+    const Motions::FeelPreset* preset = PresetFor(*human);
+    if (!preset || !held.offsets) return;
     const ItemOffsetData& d = *held.offsets;
-    const Feel& feel = feelManager->preset->GetFeel(motionType);
+    const Feel& feel = preset->GetFeel(motionType);
     const eng::Animator& animator = *characterAnimator;
 
     eng::Vector3 location = d.standingLocation;

@@ -32,8 +32,10 @@ Offsets Sample(const SwayType& type, eng::Vector2 input) {
 
 void SwayMotion::Tick() {
     const MotionInputs* human = InputsOf(controller);
-    if (!feelManager || !feelManager->preset || !human) return;
-    swayData = &feelManager->preset->GetFeel(motionType).GetState(characterAnimator.get()).swayData;
+    if (!human) return;
+    const Motions::FeelPreset* preset = PresetFor(*human);
+    if (!preset) return;
+    swayData = &preset->GetFeel(motionType).GetState(characterAnimator.get()).swayData;
     const Offsets look = Sample(swayData->look, human->LookDelta());
     const Offsets movement = Sample(swayData->movement, human->MoveAxis());
     springLocation.UpdateEndValue(look.location + movement.location);

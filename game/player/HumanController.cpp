@@ -18,7 +18,10 @@
 #include "game/player/MovementComponent.h"
 #include "game/sandbox/ProjectilePooling.h"
 #include "game/weapons/GunData.h"
+#include "game/weapons/Gun.h"
 #include "game/weapons/Inventory.h"
+#include "game/weapons/ItemDataManager.h"
+#include "game/weapons/Scope.h"
 #include "game/weapons/Projectile.h"
 #include "game/weapons/Weapon.h"
 
@@ -354,6 +357,22 @@ const RecoilData* HumanController::HeldRecoil(MotionType motionType) const {
     const Monet::GunData* data = HeldGunData();
     if (!data) return nullptr;
     return motionType == MotionType::Camera ? data->RecoilDataCamera() : data->RecoilData();
+}
+
+// The pose offsets need the weapon's offset data and a sight to aim along; the feel does not.
+HeldItemPose HumanController::HeldPose() const {
+    const Weapon* weapon = equippedWeapon.get();
+    const ItemDataManager* hold = weapon ? weapon->GetComponent<ItemDataManager>() : nullptr;
+    if (!hold) return {};
+    HeldItemPose pose;
+    pose.feel = hold->feelPreset;
+    const auto* gun = dynamic_cast<const Gun*>(weapon);
+    if (const Scope* sight = gun ? gun->scope.get() : nullptr; sight && hold->itemOffsetData) {
+        pose.offsets = hold->itemOffsetData;
+        pose.scopeAimingLocation = sight->GetOffsetAimingLocation();
+        pose.scopeAimingRotation = sight->GetOffsetAimingRotation();
+    }
+    return pose;
 }
 
 bool HumanController::HeldHardRecoil() const {

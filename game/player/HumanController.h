@@ -153,7 +153,7 @@ public:
     bool HeldHardRecoil() const override;
     int ShotsFired() const override { return shotsFired; }
     bool IsAiming() const override { return aiming; }
-    HeldItemPose HeldPose() const override { return {}; }
+    HeldItemPose HeldPose() const override;
     eng::Vector2 LookDelta() const override { return inputData_->axisLook; }
     eng::Vector2 MoveAxis() const override { return inputData_->axisMove; }
 

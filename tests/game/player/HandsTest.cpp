@@ -2,8 +2,11 @@
 // respawn, driven as the controls and the animation events would drive them.
 #include "tests/game/player/PlayerFixture.h"
 
+#include <set>
+
 #include "engine/anim/Animator.h"
 #include "engine/automation/AutomationCommands.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
@@ -13,7 +16,14 @@
 #include "game/player/CameraController.h"
 #include "game/sandbox/ProjectilePooling.h"
 #include "game/ui/WeaponSlotUI.h"
+#include "game/motion/FeelPreset.h"
+#include "game/motion/ItemOffsetData.h"
+#include "game/motion/OffsetMotion.h"
+#include "game/weapons/Casing.h"
+#include "game/weapons/Gun.h"
 #include "game/weapons/Inventory.h"
+#include "game/weapons/ItemDataManager.h"
+#include "game/weapons/Scope.h"
 #include "game/weapons/Projectile.h"
 #include "game/weapons/Weapon.h"
 
@@ -23,7 +33,8 @@ using Phase = InputActionPhase;
 
 namespace {
 
-constexpr int PISTOL = 0, RIFLE = 1, SHOTGUN = 2;  // the inventory order of the shipped rig
+// The inventory order of the shipped rig: the gravity and portal guns sit at 3 and 4.
+constexpr int PISTOL = 0, RIFLE = 1, SHOTGUN = 2, SMG = 5, SNIPER = 6, ROCKET_LAUNCHER = 7;
 
 struct HandsTest : PlayerFixture {
     void SetUp() override {
@@ -295,6 +306,80 @@ TEST_F(HandsTest, AimingNarrowsTheViewAndIsRefusedWhileSwitching) {
     player().TryAim(Phase::Performed);
     Frames(1);
     EXPECT_FALSE(player().aiming);
+}
+
+TEST_F(HandsTest, TheSniperScopeZoomsShowsItsReticleOnlyWhileAimedAndSlowsTheLook) {
+    VirtualCamera& view = *CameraController::instance->VirtualCameraOf(CamType::FPS);
+    Camera& weaponCamera = *CameraController::instance->cameraDepth;
+    Switch(SNIPER);
+    const Scope& scope = *static_cast<Gun&>(weapon()).scope;
+    ASSERT_TRUE(scope.HasLensSlot());
+    auto lens = [&] { return scope.meshRenderer->sharedMaterials()[0]; };
+    EXPECT_EQ(lens(), scope.materialHidden) << "covered from the hip";
+    player().TryAim(Phase::Started);
+    Seconds(2);
+    EXPECT_EQ(lens(), scope.materialDefault);
+    EXPECT_TRUE(lens()->mainTexture()) << "the reticle while aimed";
+    EXPECT_NEAR(view.fieldOfView, player().fieldOfView * 0.35f, 0.2f);
+    EXPECT_NEAR(weaponCamera.fieldOfView, player().fieldOfViewWeapon * 0.35f, 0.2f);
+    EXPECT_FLOAT_EQ(player().LookMultiplier(), 0.35f);
+    player().TryAim(Phase::Canceled);
+    Seconds(2);
+    EXPECT_EQ(lens(), scope.materialHidden);
+    EXPECT_NEAR(view.fieldOfView, player().fieldOfView, 0.2f);
+}
+
+// Every gun of the loadout has its flash, its cases (the launcher none), its hold and a feel of
+// its own; in hand, the hold moves the weapon to its offset and the shot throws a case.
+TEST_F(HandsTest, EachGunIsFittedHeldAndFeltItsOwnWay) {
+    struct Case {
+        int index;
+        const char* title;
+        const char* caseTemplate;
+    };
+    const Case cases[] = {{PISTOL, "Pistol", "Pistol Case"},        {RIFLE, "Rifle", "Rifle Case"},
+                          {SHOTGUN, "Shotgun", "Shell Case"},       {SMG, "Submachine Gun", "Pistol Case"},
+                          {SNIPER, "Sniper Rifle", "Rifle Case"},   {ROCKET_LAUNCHER, "Rocket Launcher", nullptr}};
+    auto* socket = FindObjectOfType<OffsetMotion>();
+    ASSERT_NE(socket, nullptr) << "the weapon socket's hold";
+    std::set<const Motions::FeelPreset*> feels;
+    for (const Case& c : cases) {
+        auto& gun = static_cast<Gun&>(carried(c.index));
+        ASSERT_EQ(gun.weaponData->title, c.title);
+        EXPECT_TRUE(gun.muzzleEffect) << c.title;
+        EXPECT_EQ(gun.casePref.get(), c.caseTemplate ? Template::Find(c.caseTemplate) : nullptr) << c.title;
+        EXPECT_EQ(bool(gun.socketEjection), c.caseTemplate != nullptr) << c.title;
+        const auto* hold = gun.GetComponent<ItemDataManager>();
+        ASSERT_TRUE(hold && hold->itemOffsetData && hold->feelPreset) << c.title;
+        feels.insert(hold->feelPreset);
+
+        Switch(c.index);
+        Seconds(0.5f);
+        const Vector3 rest = hold->itemOffsetData->standingLocation + hold->feelPreset->itemFeel.standing.offset.offsetLocation;
+        EXPECT_LT((socket->springLocation.end - rest).magnitude(), 1e-4f) << c.title;
+        if (!c.caseTemplate) continue;
+        const int before = Casing::PooledCount();
+        int flying = 0;
+        Press();
+        Frames(3);
+        Release();
+        EXPECT_LT(gun.CurrentAmmunition(), gun.AmmunitionTotal()) << c.title;
+        Seconds(0.3f);
+        std::vector<Casing*> all;
+        FindObjectsOfType(all);
+        for (const Casing* casing : all) flying += casing->IsResting() ? 0 : 1;
+        EXPECT_GE(flying, 1) << c.title << " threw no case (" << before << " pooled)";
+    }
+    EXPECT_EQ(feels.size(), std::size(cases)) << "no two guns share a feel";
+
+    Switch(RIFLE);
+    Key(KeyCode::W, true);
+    Key(KeyCode::LeftShift, true);
+    Seconds(1);
+    const auto& rifleHold = *carried(RIFLE).GetComponent<ItemDataManager>()->itemOffsetData;
+    EXPECT_LT((socket->springLocation.end - rifleHold.runningLocation).magnitude(), 1e-4f) << "sprinting: the running hold";
+    Key(KeyCode::W, false);
+    Key(KeyCode::LeftShift, false);
 }
 
 // Death hides the arms, whose animator restarts on showing: the reload's end never comes, so
