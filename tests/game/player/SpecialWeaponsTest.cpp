@@ -4,6 +4,9 @@
 
 #include <typeinfo>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
@@ -32,6 +35,15 @@ struct SpecialWeaponsTest : SpawnFixture {
         RenderOptions headless;
         headless.headless = true;
         engine.AddSystem<RenderSystem>(headless);  // the effects' particles play out
+    }
+    AudioSystem& audio = engine.AddSystem<AudioSystem>(AudioOptions{true});
+
+    int Playing(const AudioSource* source, const char* clip) {
+        std::vector<AudioSystem::Playing> voices;
+        audio.GetPlaying(voices);
+        int count = 0;
+        for (const auto& voice : voices) count += voice.source == source && voice.clip->name() == clip ? 1 : 0;
+        return count;
     }
 
     // The weapon of exactly this class, taken out as a tap on its slot would.
@@ -161,6 +173,24 @@ TEST_F(SpecialWeaponsTest, ASwingStrikesEachColliderOnceHoweverLongTheBladeStays
         EXPECT_EQ(before - target.currentHp, blow) << "swing " << swing;
         Aim(target);
     }
+}
+
+TEST_F(SpecialWeaponsTest, ASwingIntoAWallSoundsItsHitOnceForTheWall) {
+    MeleeWeapon& machete = TakeOut<MeleeWeapon>();
+    player().Teleport({0, 0, 38.6f});  // the north wall a metre ahead
+    Frames(5);
+    Look(view().position(), view().position() + Vector3::forward);
+    const AudioSource* source = machete.GetComponent<AudioSource>();
+    const char* hit = machete.meleeData()->hitClip.name().c_str();
+    player().OnAttack();
+    int heard = 0, playing = 0;
+    for (int i = 0; i < 40; ++i) {
+        Frames(1);
+        const int now = Playing(source, hit);
+        heard += std::max(0, now - playing);
+        playing = now;
+    }
+    EXPECT_EQ(heard, 1);
 }
 
 TEST_F(SpecialWeaponsTest, ASwitchMidSwingLeavesTheNextSwingFreeToStrike) {
