@@ -10,11 +10,19 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "game/audio/SoundHandler.h"
 #include "game/core/GameLayers.h"
 #include "game/world/Portal.h"
+#include "game/world/PortalAnimation.h"
 #include "game/world/PortalControl.h"
+#include "game/world/PortalHUEChanger.h"
+#include "game/world/PortalMesh.h"
+#include "game/world/PortalOptimization.h"
+#include "game/world/PortalPhysicsAffector.h"
+#include "game/world/PortalTransition.h"
+#include "game/world/PortalView.h"
 #include "game/world/PortalTeleport.h"
 
 using eng::Color;
@@ -25,7 +33,7 @@ using namespace Orvan::Kel::FPS;
 namespace {
 
 // Each portal of the pair has its own hue, so the player tells which one the aim moves.
-const Color HUES[] = {{0.2f, 0.6f, 1.0f}, {1.0f, 0.55f, 0.1f}};
+constexpr float HUES[] = {0.58f, 0.08f};
 constexpr float WIDTH = 1.3f, HEIGHT = 2.1f;
 
 // An upright oval: a flat cylinder turned to face along the portal's forward axis.
@@ -33,15 +41,33 @@ eng::MeshRenderer& Oval(eng::Transform& parent, const char* name, Color color, f
     return Part(parent, PrimitiveType::Cylinder, color, name, {0, 0, z}, {WIDTH + grow, 0.01f, HEIGHT + grow}, {90, 0, 0});
 }
 
+// The rim glows in the portal's hue; the surface shows the partner's view where it lies on screen.
+eng::MeshRenderer& BuildLook(eng::Transform& root, float hue) {
+    eng::GameObject& visual = eng::GameObject::Create("Visual", &root);
+    const Color rimColor = Color::HSVToRGB(hue, 0.85f, 1);
+    eng::MeshRenderer& rim = Oval(visual.transform(), "Rim", rimColor, 0.2f, 0);
+    rim.material()->SetColor(eng::Material::EMISSION_COLOR, rimColor * 0.8f);
+    eng::MeshRenderer& surface = Oval(visual.transform(), "Surface", Color::white, 0, 0.015f);
+    surface.SetMaterial(eng::Material::Create(eng::ShaderKind::Unlit));
+    surface.material()->SetFloat(eng::Material::SCREEN_SPACE, 1);
+    surface.castShadows = false;
+    auto& hueChanger = visual.AddComponent<Orvan::Kel::Portal::PortalHUEChanger>();
+    hueChanger.targets = {&rim, &surface};
+    hueChanger.value = hue;
+    hueChanger.Apply();
+    // The views through portals leave every portal's own face out.
+    SetLayerRecursively(visual, GameLayers::PORTAL);
+    return surface;
+}
+
 // Hidden until placed; its trigger reaches a little in front of the surface, so whatever walks
 // or drives up to the wall goes in before it touches the wall.
-Portal& BuildPortal(eng::Transform& parent, const char* name, Color hue) {
+Portal& BuildPortal(eng::Transform& parent, const char* name, float hue) {
     eng::GameObject& root = eng::GameObject::Create(name, &parent);
+    // Inactive while built, so every part wakes with its wiring in place.
+    root.SetActive(false);
     auto& portal = root.AddComponent<Portal>();
-    eng::GameObject& visual = eng::GameObject::Create("Visual", &root.transform());
-    eng::MeshRenderer& rim = Oval(visual.transform(), "Rim", hue, 0.2f, 0);
-    rim.material()->SetColor(eng::Material::EMISSION_COLOR, hue * 0.8f);
-    Oval(visual.transform(), "Surface", Color::Lerp(hue, Color::black, 0.7f), 0, 0.015f);
+    eng::MeshRenderer& surface = BuildLook(root.transform(), hue);
 
     auto& trigger = root.AddComponent<eng::BoxCollider>();
     trigger.SetSize({WIDTH, HEIGHT, 0.6f});
@@ -49,15 +75,50 @@ Portal& BuildPortal(eng::Transform& parent, const char* name, Color hue) {
     trigger.SetIsTrigger(true);
     root.SetLayer(GameLayers::PORTAL);
 
-    portal.portalAnimator = &root.AddComponent<eng::Animator>(eng::AnimatorController::Find("Portal"));
+    // The crossing surface, turned so its z points through it, into the wall.
+    eng::Transform& entry = Joint(root.transform(), "Entry Plane", {}, {0, 180, 0});
+    auto& transition = root.AddComponent<Orvan::Kel::Portal::PortalTransition>();
+    transition.entryPlane = &entry;
+    transition.planeSize = {WIDTH, HEIGHT};
+    portal.transition = &transition;
+
+    auto& animator = root.AddComponent<eng::Animator>(eng::AnimatorController::Find("Portal"));
+    auto& animation = root.AddComponent<Orvan::Kel::Portal::PortalAnimation>();
+    animation.portalAnimator = &animator;
+    animation.portalTransition = &transition;
     root.AddComponent<PortalAnimEventHandler>().portal = &portal;
+
+    auto& view = root.AddComponent<Orvan::Kel::Portal::PortalView>();
+    view.portalRoot1 = &entry;
+    view.portalTransition = &transition;
+    auto& mesh = surface.gameObject().AddComponent<Orvan::Kel::Portal::PortalMesh>();
+    mesh.view = &view;
+    auto& culling = root.AddComponent<Orvan::Kel::Portal::PortalOptimization>();
+    culling.portalView = &view;
+    culling.portalTransition = &transition;
+    auto& affector = root.AddComponent<Orvan::Kel::Portal::PortalPhysicsAffector>();
+    affector.portalTransition = &transition;
+    affector.physicMask = eng::LayerMask::GetMask({GameLayers::PROP, GameLayers::CHARACTER});
+    affector.force = 2000;
+
     root.AddComponent<eng::AudioSource>().playOnAwake = false;
     portal.soundHandler = &root.AddComponent<SoundHandler>();
     portal.openClip = eng::AudioClip::Find("sfx_portal_open");
     portal.closeClip = eng::AudioClip::Find("sfx_portal_close");
     portal.passClip = eng::AudioClip::Find("sfx_portal_pass");
-    root.SetActive(false);
     return portal;
+}
+
+// Each portal's view camera stands behind the partner and looks out of it; it leaves out the
+// held weapon and every portal's face.
+void LinkView(Portal& from, Portal& to) {
+    auto& view = *from.GetComponent<Orvan::Kel::Portal::PortalView>();
+    view.portalRoot2 = &to.transform();
+    eng::GameObject& eye = eng::GameObject::Create("View Camera " + from.gameObject().name, &to.transform());
+    auto& camera = eye.AddComponent<eng::Camera>();
+    camera.cullingMask = ~eng::LayerMask::GetMask({GameLayers::FIRST_PERSON, GameLayers::PORTAL});
+    view.portalViewCamera = &camera;
+    from.GetComponent<Orvan::Kel::Portal::PortalTransition>()->exit = to.GetComponent<Orvan::Kel::Portal::PortalTransition>();
 }
 
 // The pair the portal gun places, linked both ways and listed in the scene's portal registry.
@@ -67,6 +128,8 @@ void BuildPortalPair(eng::GameObject& root) {
     Portal& b = BuildPortal(root.transform(), "Portal B", HUES[1]);
     a.other = &b;
     b.other = &a;
+    LinkView(a, b);
+    LinkView(b, a);
     control.portals = {&a, &b};
 }
 

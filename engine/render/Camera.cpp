@@ -42,7 +42,19 @@ Matrix4x4 Camera::worldToCameraMatrix() const {
 }
 
 Matrix4x4 Camera::projectionMatrix() const {
-    return Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+    Matrix4x4 projection = Matrix4x4::Perspective(fieldOfView, aspect(), nearClipPlane, farClipPlane);
+    if (!oblique_) return projection;
+    // The plane in camera space; a camera on its visible side keeps the plain near plane.
+    const Vector3 normal = Quaternion::Inverse(transform().rotation()) * obliquePlane_.normal;
+    const Vector4 clip{normal.x, normal.y, normal.z, obliquePlane_.GetDistanceToPoint(transform().position())};
+    if (clip.w >= 0.0f) return projection;
+    // Near: row 2 + row 3 becomes the plane, scaled so that the far plane (row 3 - row 2) passes
+    // through the frustum corner farthest along the plane's normal.
+    const Vector4 inClip = projection.inverse().transpose() * clip;
+    const Vector4 corner = projection.inverse() * Vector4{Mathf::Sign(inClip.x), Mathf::Sign(inClip.y), 1.0f, 1.0f};
+    const Vector4 row3 = projection.GetRow(3);
+    projection.SetRow(2, clip * (2.0f * Vector4::Dot(row3, corner) / Vector4::Dot(clip, corner)) - row3);
+    return projection;
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewportPoint) const {

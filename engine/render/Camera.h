@@ -52,6 +52,14 @@ public:
     int pixelWidth() const;
     int pixelHeight() const;
 
+    // Clips what lies on the back side of `worldPlane` (against its normal) instead of what is
+    // nearer than the near plane: a view from behind a surface then sees nothing of what stands
+    // between it and the surface. The far plane tilts with it, so it still bounds the view. Kept
+    // while the camera itself is behind the plane; from its front the usual projection holds.
+    void SetObliqueNearPlane(const Plane& worldPlane) { obliquePlane_ = worldPlane, oblique_ = true; }
+    void ClearObliqueNearPlane() { oblique_ = false; }
+    bool hasObliqueNearPlane() const { return oblique_; }
+
     Matrix4x4 worldToCameraMatrix() const;
     Matrix4x4 projectionMatrix() const;
     Matrix4x4 viewProjectionMatrix() const { return projectionMatrix() * worldToCameraMatrix(); }
@@ -71,6 +79,8 @@ public:
 
 private:
     float aspectOverride_ = 0.0f;
+    bool oblique_ = false;
+    Plane obliquePlane_;
 };
 
 } // namespace eng

@@ -8,16 +8,19 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/audio/SoundHandler.h"
 #include "game/player/MovementComponent.h"
+#include "game/world/PortalTransition.h"
 
 namespace Orvan::Kel::FPS {
 
 void Portal::OpenPortal() {
     if (eng::Animator* animator = portalAnimator.get()) animator->Play(openPortalAnimation, 0, 0);
+    if (auto* crossing = transition.get()) crossing->OpenPortal();
     Play(openClip);
 }
 
 void Portal::ClosePortal() {
     if (eng::Animator* animator = portalAnimator.get()) animator->Play(closePortalAnimation, 0, 0);
+    if (auto* crossing = transition.get()) crossing->ClosePortal();
     Play(closeClip);
 }
 

@@ -13,6 +13,10 @@ class AudioClip;
 
 class SoundHandler;
 
+namespace Orvan::Kel::Portal {
+class PortalTransition;
+}
+
 namespace Orvan::Kel::FPS {
 
 // One of a linked pair: whatever enters its trigger comes out in front of the partner, its speed
@@ -30,6 +34,8 @@ public:
     float xRate = 1.5f;       // how far in front of the exit a traveller is put
     float spawnRate = 0.1f;   // how far off the surface the portal stands
     eng::Ref<eng::Animator> portalAnimator;
+    // Opened and closed with this portal when it is also seen through.
+    eng::Ref<Orvan::Kel::Portal::PortalTransition> transition;
     eng::Ref<SoundHandler> soundHandler;
     std::shared_ptr<eng::AudioClip> openClip, closeClip, passClip;
 

@@ -135,3 +135,33 @@ TEST_F(CameraMath, CullingCallbacksMayDropOtherGroups) {
     EXPECT_EQ(second, nullptr);
     EXPECT_LE(secondEvents, 1); // it may have been checked before the first group dropped it
 }
+
+// A camera two metres behind a wall at z = 0, looking through it: the wall's plane replaces the
+// near plane, so what lies between the camera and the wall is clipped and what lies beyond is not.
+TEST_F(CameraMath, AnObliqueNearPlaneClipsWhatLiesBehindTheSurface) {
+    Camera& camera = MakeCamera({0.5f, 0, -2}, Quaternion::Euler(0, 20, 0));
+    camera.SetObliqueNearPlane(Plane(Vector3::forward, Vector3::zero));
+    auto inDepthRange = [&](Vector3 world) {
+        const Vector4 clip = camera.viewProjectionMatrix() * Vector4{world, 1};
+        return clip.w > 0 && clip.z >= -clip.w && clip.z <= clip.w;
+    };
+    const struct {
+        Vector3 point;
+        bool seen;
+    } cases[] = {
+        {{0.5f, 0, -1}, false},    // between the camera and the wall
+        {{0.8f, 0.2f, -0.05f}, false},
+        {{0.8f, 0.2f, 0.05f}, true},  // just beyond it
+        {{2, 0, 10}, true},
+        {{5, 1, 60}, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(inDepthRange(c.point), c.seen) << c.point.x << " " << c.point.y << " " << c.point.z;
+
+    // From the wall's front the plane would cut away the camera's own view: the usual near plane holds.
+    camera.transform().SetPosition({0, 0, 2});
+    const Matrix4x4 plain = Matrix4x4::Perspective(camera.fieldOfView, camera.aspect(), camera.nearClipPlane, camera.farClipPlane);
+    EXPECT_EQ(camera.projectionMatrix().GetRow(2), plain.GetRow(2));
+    camera.ClearObliqueNearPlane();
+    camera.transform().SetPosition({0, 0, -2});
+    EXPECT_EQ(camera.projectionMatrix().GetRow(2), plain.GetRow(2));
+}

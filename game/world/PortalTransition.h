@@ -1,0 +1,53 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "game/world/IPortalTransient.h"
+
+namespace Orvan::Kel::Portal {
+
+// A body near the surface: its transform and what crosses for it. `owner` is the component that
+// is the transient, so a destroyed one reads as gone.
+struct PortalTransient {
+    eng::Ref<eng::Transform> Transform;
+    IPortalTransient* Transient = nullptr;
+    eng::Ref<eng::Component> owner;
+};
+
+// The crossing surface of a see-through portal and whether it is open. Bodies that entered its
+// trigger are watched; one past the surface is put at the mirrored place behind the exit.
+class PortalTransition : public eng::Component {
+public:
+    eng::Event<> OnPortalOpen, OnPortalClose;
+    eng::Ref<eng::Transform> entryPlane;  // local x and y span the surface, local z points through it
+    float transitThreshhold = 0.3f;
+    eng::Vector2 planeSize{1, 2};
+    eng::Ref<PortalTransition> exit;
+    eng::Color gizmosColor = eng::Color::cyan;
+    std::vector<PortalTransient> transients;
+    bool isPortalOpened = false;
+
+    bool IsPortalOpened() const { return isPortalOpened; }
+    void OpenPortal();
+    void ClosePortal();
+
+    void OnTriggerEnter(eng::Collider& other) override;
+    void OnTriggerExit(eng::Collider& other) override;
+    void Update() override;
+
+    // Where a body at `position` turned `rotation` comes out of `to` after going into `from`.
+    static void CalculateTransformation(const eng::Transform& from, const eng::Transform& to, eng::Vector3& position,
+                                        eng::Quaternion& rotation);
+
+private:
+    // True when the record crossed and is done with.
+    bool Transit(const PortalTransient& record);
+};
+
+}  // namespace Orvan::Kel::Portal
