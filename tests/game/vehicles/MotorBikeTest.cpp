@@ -7,6 +7,7 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/vehicles/InteractorMotorbike.h"
+#include "game/vehicles/MBCCamera.h"
 #include "game/vehicles/MBCUIController.h"
 #include "game/vehicles/SetupScript.h"
 
@@ -210,4 +211,37 @@ TEST_F(BikeTest, AnEmptyBikeSlidingSlowlyLaysNoMarksAndFallsSilent) {
     }
     EXPECT_EQ(bike->rearWheelFrictionEffect.skidMarkManager->numMarks(), marks);
     EXPECT_LT(Sound(*bike, "Skid Sound AudioSource")->volume, 0.05f);
+}
+
+// The chase rig: behind the bike's facing while slow, behind its travel once moving.
+TEST_F(BikeTest, TheChaseCameraFollowsTheFacingWhenSlowAndTheTravelWhenMoving) {
+    auto* rig = bike->transform().Find("BikeCameraRig")->GetComponent<MBCCamera>();
+    bike->transform().SetRotation(Quaternion::Euler(0, 90, 0));
+    Body().SetVelocity({0, 0, 1});  // 3.6 km/h: below 2 m/s
+    Run(2);
+    EXPECT_GT(Vector3::Dot(rig->currentForward, Vector3::right), 0.9f);
+
+    Ride();
+    RideUpTo(40);
+    Stick(0.5f, 0.5f);
+    Run(2);
+    Vector3 travel = Body().velocity();
+    travel.y = 0;
+    Vector3 view = rig->currentForward;
+    view.y = 0;
+    EXPECT_GT(Vector3::Dot(view.normalized(), travel.normalized()), 0.9f);
+}
+
+// A wall between the bike and the camera pulls the camera in front of it; once clear it goes back.
+TEST_F(BikeTest, TheChaseCameraPullsInFrontOfAWallAndBackOutOnceClear) {
+    auto* rig = bike->transform().Find("BikeCameraRig")->GetComponent<MBCCamera>();
+    Transform& pivot = *rig->cameraPivotTransform;
+    Run(0.5f);
+    const float open = (pivot.position() - Position()).magnitude();
+    BoxCollider& wall = Block("Wall", Position() + Vector3{0, 1, -2.5f}, {6, 4, 0.3f});
+    Run(0.1f);
+    EXPECT_LT((pivot.position() - Position()).magnitude(), open - 1);
+    Destroy(&wall.gameObject());
+    Run(0.1f);
+    EXPECT_NEAR((pivot.position() - Position()).magnitude(), open, 0.05f);
 }
