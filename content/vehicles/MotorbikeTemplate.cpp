@@ -50,7 +50,7 @@ eng::WheelCollider& AddWheel(Transform& bike, const char* name, float z) {
     wheel.SetForceAppPointDistance(0.55f);
     wheel.layerMask = WheelGround("Motorbike");
     eng::WheelFrictionCurve grip = wheel.forwardFriction();
-    grip.stiffness = 1.4f;  // the rear puts the engine down and still locks under its brake
+    grip.stiffness = 2;  // the rear puts the engine down without spinning up
     wheel.SetForwardFriction(grip);
     return wheel;
 }
@@ -88,8 +88,8 @@ void AddRear(Transform& t, MotorBikeController& bike) {
 // Shipped tuning: about 95 km/h flat out on five gears, a firm front brake, steering that
 // narrows from 28 degrees at a standstill to a few at speed.
 void Tune(MotorBikeController& bike) {
-    bike.engineTorque = 12;     // x20 on the first frame: 240 N m at the rear wheel
-    bike.frontBrakePower = 24;  // x30: 720 N m; half of it locks the rear for a slide
+    bike.engineTorque = 14;     // x20 on the first frame: 280 N m at the rear wheel
+    bike.frontBrakePower = 32;  // x30: 960 N m; half of it locks the rear for a slide
     bike.engineMaxRPM = 9000;
     bike.engineLimitRPM = 9500;
     bike.engineMinRPM = 3500;

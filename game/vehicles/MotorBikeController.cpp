@@ -93,6 +93,8 @@ void MotorBikeController::SetControlled(bool flag) {
     eng::WheelCollider* front = frontWheelCollider.get();
     eng::WheelCollider* rear = rearWheelCollider.get();
     if (flag) {
+        for (eng::WheelCollider* wheel : {front, rear})
+            if (wheel) wheel->brakeTorque = 0;  // off the stand's brake
         if (front) front->SetForceAppPointDistance(frontWheelforceAppPointDistance);
         if (rear) rear->SetForceAppPointDistance(rearWheelforceAppPointDistance);
         return;
@@ -144,12 +146,15 @@ eng::Routine MotorBikeController::StartEngineDelayed(float delayed, float soundD
     }
 }
 
-// Stood up on its wheels, keeping its heading, and held there, however it was left.
+// Stood up on its wheels, keeping its heading, and held there with both brakes on, however it
+// was left: a bike nobody rides neither falls over nor rolls away.
 void MotorBikeController::Park() {
     wheelieBlending = 0;
     stiffPowerGain = 0;
     steerAngle = 0;
     if (frontWheelCollider) frontWheelCollider->steerAngle = 0;
+    for (eng::WheelCollider* wheel : {frontWheelCollider.get(), rearWheelCollider.get()})
+        if (wheel) wheel->brakeTorque = frontBrakePower;
     eng::Rigidbody* body = targetRigidbody.get();
     if (!body) return;
     SetCenterOfMass(normalCOMLocation);
@@ -159,6 +164,15 @@ void MotorBikeController::Park() {
         body->SetAngularVelocity(Vector3::zero);
     }
     body->SetConstraints(parkedConstraints);
+}
+
+// The tyres grip weakly near a standstill, so a parked bike would creep on its brakes; below
+// walking pace on both wheels it is stopped outright.
+void MotorBikeController::HoldParked(eng::Rigidbody& body) {
+    if (isEngineOn || starting_ || !isFrontWheelGrounded || !isRearWheelGrounded) return;
+    const Vector3 v = body.velocity();
+    const float crawl = v.x * v.x + v.z * v.z;
+    if (crawl > 1e-8f && crawl < 0.25f) body.SetVelocity({0, v.y, 0});
 }
 
 void MotorBikeController::ClearVelocity() {
@@ -218,7 +232,10 @@ void MotorBikeController::BatchFixedUpdate(float dt) {
     ReadGround();
     MoveFrontVisuals(dt);
     MoveRearVisuals(dt);
-    if (!isControlled) return;
+    if (!isControlled) {
+        HoldParked(*body);
+        return;
+    }
 
     fixedDeltaTime = dt;
     velocity = body->velocity();

@@ -141,6 +141,7 @@ private:
     void WheelieHandle();
     void SetCenterOfMass(eng::Vector3 local);
     void Park();
+    void HoldParked(eng::Rigidbody& body);
 
     eng::RoutineHandle starting_;
 };

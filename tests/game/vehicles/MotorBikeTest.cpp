@@ -132,7 +132,7 @@ TEST_F(BikeTest, AHardBrakeAtSpeedSlidesLaysMarksAndPlaysTheSkidSound) {
     });
     EXPECT_TRUE(squealed);
     EXPECT_TRUE(smoked);
-    EXPECT_GT(bike->rearWheelFrictionEffect.skidMarkManager->numMarks() - before, 5);
+    EXPECT_GT(bike->rearWheelFrictionEffect.skidMarkManager->numMarks() - before, 3);
     EXPECT_GT(Upright(), 0.9f);
 }
 
@@ -181,7 +181,7 @@ TEST_F(BikeTest, GettingOffParksItUprightAndItRidesAgain) {
         EXPECT_FALSE(Sound(*bike, "EngineIdle")->isPlaying());
         Run(6);
         EXPECT_GT(Upright(), 0.999f) << "parked upright after ride " << ride;
-        EXPECT_LT(bike->speed + Body().velocity().magnitude(), 200);
+        EXPECT_LT(Body().velocity().magnitude(), 0.05f) << "and held by its brakes";
     }
 }
 
