@@ -11,6 +11,14 @@ using NavNode = uint32_t;
 
 // The result of one search: the polygons walked through and the corner points a walker heads for.
 struct NavPath {
+    // Room for the paths of a large map from the start, so a walker's first long path allocates
+    // nothing in the middle of play.
+    static constexpr size_t RESERVED = 64;
+    NavPath() {
+        nodes.reserve(RESERVED);
+        corners.reserve(RESERVED);
+    }
+
     bool error = true;
     bool partial = false;           // ends at the reachable point nearest an unreachable end
     const char* errorMessage = "no search yet";

@@ -32,6 +32,7 @@ void BotController::Awake() {
     if (!soundHandler) soundHandler = GetComponent<SoundHandler>();
     if (!animationController) animationController = GetComponentInChildren<BotAnimControl>();
     if (!bounding) bounding = GetComponent<eng::Collider>();
+    cols.reserve(PROBE_CAPACITY);
     SetUp();
 }
 
@@ -95,16 +96,16 @@ void BotController::LookTarget() {
     const Entity* own = GetComponent<Entity>();
     if (!own) return;
     const eng::Vector3 position = transform().position();
-    eng::Physics::OverlapSphere(position, SEARCH_RADIUS, cols, own->targetLayer);
-    // The nearest living entity of another team, None never.
+    // The nearest living entity of another team, None never, among those whose collider is on
+    // the target layers. The radius lies far beyond any map, so walking the enabled entities finds
+    // what a sphere query would, without resolving every collider in the world to its entity.
     Entity* nearest = nullptr;
     float nearestDistance = 0;
-    for (const eng::Collider* collider : cols) {
-        Entity* candidate = Entity::FromCollider(*collider);
-        if (!candidate || candidate->teamName == TeamName::None || candidate->teamName == own->teamName) continue;
-        if (candidate->currentHp <= 0) continue;
+    for (Entity* candidate : Entity::Enabled()) {
+        if (candidate->teamName == TeamName::None || candidate->teamName == own->teamName) continue;
+        if (candidate->currentHp <= 0 || !candidate->IsTargetableOn(own->targetLayer)) continue;
         const float distance = (candidate->transform().position() - position).sqrMagnitude();
-        if (nearest && distance >= nearestDistance) continue;
+        if (distance > SEARCH_RADIUS * SEARCH_RADIUS || (nearest && distance >= nearestDistance)) continue;
         nearest = candidate;
         nearestDistance = distance;
     }
@@ -131,7 +132,7 @@ float BotController::GetDistanceTarget() {
     const eng::Vector3 direction = toward.sqrMagnitude() > 0 ? toward.normalized() : eng::Vector3::zero;
     eng::RaycastHit hit;
     if (!eng::Physics::Raycast(eye, direction, hit, reach, own->targetLayer)) return OUT_OF_REACH;
-    if (!hit.collider || Entity::FromCollider(*hit.collider) != target.get()) return OUT_OF_REACH;
+    if (!hit.collider || !target || !target->IsHitBy(*hit.collider)) return OUT_OF_REACH;
     return eng::Vector3::Distance(position, hit.point);
 }
 
@@ -141,7 +142,7 @@ bool BotController::IsTargetInRange() {
     eng::RaycastHit hit;
     const eng::Vector3 eye = transform().position() + eng::Vector3::up * EYE_HEIGHT;
     if (!eng::Physics::Raycast(eye, transform().forward(), hit, MinRange(), own->targetLayer)) return false;
-    return hit.collider && Entity::FromCollider(*hit.collider) == target.get();
+    return hit.collider && target->IsHitBy(*hit.collider);
 }
 
 void BotController::ActionToTarget() {

@@ -31,6 +31,7 @@ public:
     static constexpr float OUT_OF_REACH = 10000;
     static constexpr float EYE_HEIGHT = 1;
     static constexpr float ATTACK_FADE = 0.05f;
+    static constexpr size_t PROBE_CAPACITY = 64;  // a dense crowd's colliders in reach, so probing allocates nothing
 
     eng::Ref<MovementComponent> movement;
     eng::Ref<BotAnimControl> animationController;
@@ -40,7 +41,7 @@ public:
     float timeUpdateTarget = 2;
     float updateTargetTimer = 0;
     eng::Ref<eng::Collider> bounding;
-    std::vector<eng::Collider*> cols;  // reused by every query, so searching allocates nothing
+    std::vector<eng::Collider*> cols;  // the distance probe's, reused
     eng::Ref<SoundHandler> soundHandler;
 
     bool IsAttacking() const { return isAttacking_; }

@@ -1,12 +1,49 @@
 #include "game/characters/Entity.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SlotRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/characters/Controller.h"
 
 namespace Orvan::Kel::FPS {
+
+namespace {
+using Entities = eng::SlotRegistry<Entity, &Entity::registrySlot>;
+}  // namespace
+
+Entity::~Entity() { Entities::Remove(this); }
+
+void Entity::OnEnable() {
+    ownColliderFound_ = false;
+    Entities::Add(this);
+}
+
+void Entity::OnDisable() { Entities::Remove(this); }
+
+const std::vector<Entity*>& Entity::Enabled() { return Entities::items(); }
+
+// The collider that resolves to this entity, looked up once per enable, at the first search (when
+// the object's bodies are in the world): resolving walks components, which a crowd's searches
+// cannot afford for every candidate.
+eng::Collider* Entity::OwnCollider() {
+    if (!ownColliderFound_) {
+        eng::Collider* own = GetComponent<eng::Collider>();
+        ownCollider_ = own && FromCollider(*own) == this ? own : nullptr;
+        ownColliderFound_ = true;
+    }
+    return ownCollider_.get();
+}
+
+bool Entity::IsTargetableOn(eng::LayerMask mask) {
+    const eng::Collider* own = OwnCollider();
+    return own && own->enabled() && mask.Contains(own->gameObject().layer());
+}
+
+bool Entity::IsHitBy(const eng::Collider& collider) {
+    return &collider == OwnCollider() || FromCollider(collider) == this;
+}
 
 void Entity::SetCurrentHP(int value) {
     if (!onCurrentHPChange.empty()) onCurrentHPChange.Invoke(value, characterStat.hp);

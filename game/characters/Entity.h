@@ -1,4 +1,7 @@
 #pragma once
+#include <cstddef>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -41,7 +44,18 @@ public:
     eng::LayerMask TargetLayer() const { return targetLayer; }
     bool IsDead() const { return currentHp <= 0; }
 
+    ~Entity() override;
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Every enabled entity, in no particular order: what a bot's target search walks.
+    static const std::vector<Entity*>& Enabled();
+    // Whether a search on `mask` sees this entity: its own collider is on and on one of those layers.
+    bool IsTargetableOn(eng::LayerMask mask);
+    // Whether `collider` resolves to this entity; its own collider answers without the walk.
+    bool IsHitBy(const eng::Collider& collider);
+    std::size_t registrySlot = static_cast<std::size_t>(-1);  // its place in Enabled()
 
     void SetUp();
     void Show();
@@ -59,6 +73,12 @@ public:
     // The entity a hit collider belongs to: the one on its rigid body's object when it has a
     // body (even if that object has none), else the one on the collider's own object.
     static Entity* FromCollider(const eng::Collider& collider);
+
+private:
+    eng::Collider* OwnCollider();
+
+    eng::Ref<eng::Collider> ownCollider_;
+    bool ownColliderFound_ = false;
 };
 
 }  // namespace Orvan::Kel::FPS

@@ -97,7 +97,7 @@ void BulletWorld::RemoveBody(Rigidbody& rigidbody) {
     bodies_.erase(std::find(bodies_.begin(), bodies_.end(), body));
     rigidbody.state_ = nullptr;
     // Its colliders fall back to a parent's body or become static.
-    std::vector<ColliderState*> members = body->solids;
+    std::vector<ColliderState*> members = std::move(body->solids);  // the body goes: no copy
     members.insert(members.end(), body->triggers.begin(), body->triggers.end());
     for (ColliderState* state : members) {
         if (state->object) {
@@ -107,8 +107,12 @@ void BulletWorld::RemoveBody(Rigidbody& rigidbody) {
         state->body = nullptr;
         state->inCompound = false;
     }
+    // When the body's object goes inactive (a pooled object put away) its colliders, all below
+    // it, leave right after: rebinding them as statics would build and drop an object for each.
+    const bool staying = rigidbody.gameObject().activeInHierarchy();
     delete body;
-    for (ColliderState* state : members) BindCollider(*state);
+    if (staying)
+        for (ColliderState* state : members) BindCollider(*state);
 }
 
 void BulletWorld::RefreshBody(Rigidbody& rigidbody, bool shapeChanged) {
