@@ -164,6 +164,8 @@ private:
     std::vector<Request> requests_;
     std::vector<char> curveDriven_;  // per parameter
     std::vector<Binding> bindings_;
+    std::vector<Binding> previousBindings_;          // the last bind's, while binding again
+    std::vector<const std::string*> boundPaths_;     // per binding, into the controller's tracks
     std::vector<int> trackBinding_;    // per track of every state, in layer and state order; -1 unbound
     std::vector<size_t> stateTracks_;  // first trackBinding_ entry of each state, by global state index
     std::vector<size_t> layerStates_;  // first global state index of each layer

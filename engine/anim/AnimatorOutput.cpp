@@ -73,25 +73,27 @@ void Animator::WriteCurves() {
     }
 }
 
+// Every enable binds afresh (the hierarchy may have changed meanwhile), into buffers kept from the
+// last bind: a pooled character coming back allocates nothing.
 void Animator::Rebind() {
     bound_ = true;
-    std::vector<Binding> previous = std::move(bindings_);
+    previousBindings_.swap(bindings_);
     bindings_.clear();
     trackBinding_.clear();
     stateTracks_.clear();
     layerStates_.clear();
-    layerMask_.clear();
+    boundPaths_.clear();
     curveDriven_.assign(parameters_.size(), 0);
-    std::vector<std::string> paths;
     for (const AnimatorLayer& layer : controller_->layers) {
         layerStates_.push_back(stateTracks_.size());
         for (const AnimatorState& state : layer.states) {
             stateTracks_.push_back(trackBinding_.size());
             for (const ParameterCurve& curve : state.curves) curveDriven_[static_cast<size_t>(curve.parameter)] = 1;
             for (const PoseTrack& track : state.tracks) {
-                auto known = std::find(paths.begin(), paths.end(), track.path);
-                if (known != paths.end()) {
-                    trackBinding_.push_back(static_cast<int>(known - paths.begin()));
+                auto known = std::find_if(boundPaths_.begin(), boundPaths_.end(),
+                                          [&](const std::string* path) { return *path == track.path; });
+                if (known != boundPaths_.end()) {
+                    trackBinding_.push_back(static_cast<int>(known - boundPaths_.begin()));
                     continue;
                 }
                 Transform* target = transform().Find(track.path);
@@ -104,19 +106,22 @@ void Animator::Rebind() {
                 }
                 // A transform bound before keeps its first rest pose, not the animated one.
                 Pose rest{target->localPosition(), target->localRotation(), target->localScale()};
-                for (const Binding& old : previous)
+                for (const Binding& old : previousBindings_)
                     if (old.transform.get() == target) rest = old.rest;
                 trackBinding_.push_back(static_cast<int>(bindings_.size()));
                 bindings_.push_back({Ref<Transform>(target), rest});
-                paths.push_back(track.path);
+                boundPaths_.push_back(&track.path);
             }
         }
     }
     warnedUnbound_ = true;
-    for (const AnimatorLayer& layer : controller_->layers) {
-        std::vector<char>& mask = layerMask_.emplace_back(bindings_.size(), 0);
+    layerMask_.resize(controller_->layers.size());
+    for (size_t l = 0; l < controller_->layers.size(); ++l) {
+        const AnimatorLayer& layer = controller_->layers[l];
+        std::vector<char>& mask = layerMask_[l];
+        mask.assign(bindings_.size(), 0);
         for (size_t b = 0; b < bindings_.size(); ++b) {
-            const std::string& path = paths[b];
+            const std::string& path = *boundPaths_[b];
             mask[b] = layer.mask.empty() || std::any_of(layer.mask.begin(), layer.mask.end(), [&](const std::string& m) {
                           return path == m || (path.size() > m.size() && path.compare(0, m.size(), m) == 0 &&
                                                path[m.size()] == '/');
@@ -127,6 +132,8 @@ void Animator::Rebind() {
     layerPose_.resize(bindings_.size());
     fromPose_.resize(bindings_.size());
     touched_.assign(bindings_.size(), 0);
+    previousBindings_.clear();
+    previousBindings_.reserve(bindings_.size());
 }
 
 // Samples one layer's state (and the one fading out) into layerPose_, marking touched bindings.

@@ -123,8 +123,11 @@ const std::vector<ActionSO*>& ActionHolderSO::GetListAttackCanUse(float distance
     for (const auto& action : actionList)
         if (distance <= action->GetRange() && action->CanUse()) canActions.push_back(action.get());
     if (canActions.size() < 2) return canActions;
-    std::stable_sort(canActions.begin(), canActions.end(),
-                     [](const ActionSO* a, const ActionSO* b) { return a->priority > b->priority; });
+    // Highest priority first, ties in list order; an insertion sort keeps that order without the
+    // buffer a stable sort takes from the heap, and the lists are short.
+    for (size_t i = 1; i < canActions.size(); ++i)
+        for (size_t j = i; j > 0 && canActions[j]->priority > canActions[j - 1]->priority; --j)
+            std::swap(canActions[j], canActions[j - 1]);
     // The best and the last stay; the lower ones between them go.
     for (size_t i = 1; i < canActions.size(); ++i)
         if (canActions[i]->priority < canActions.front()->priority) {

@@ -35,6 +35,7 @@ BulletWorld::BulletWorld()
     world_->setGravity(ToBt(gravity));
     world_->setForceUpdateAllAabbs(false);
     world_->bodies = &bodies_;
+    scratchCandidates_.reserve(OVERLAP_RESERVE);
     InstallFilters();
     for (uint32_t& row : layerMatrix_) row = ~0u;
     previous_ = activeWorld;

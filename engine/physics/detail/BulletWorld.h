@@ -195,6 +195,7 @@ private:
     friend struct OverlapFilter;
 
     static constexpr uint64_t HOT_STEPS = 50;
+    static constexpr size_t OVERLAP_RESERVE = 256;  // a crowd's overlaps fit from the start
     struct Watch {
         Transform* transform;
         BodyState* body;
