@@ -4,4 +4,5 @@ void RegisterScreenContent() {
     RegisterMapPreviews();
     RegisterMapCardTemplate();
     RegisterScreenCommands();
+    RegisterCrosshairQuery();
 }

@@ -31,6 +31,7 @@ void BuildUnlockGun();
 void RegisterMapPreviews();
 void RegisterMapCardTemplate();
 void RegisterScreenCommands();
+void RegisterCrosshairQuery();
 
 // Canvas orders, bottom first: the HUD over the touch controls, panels over the HUD.
 inline constexpr int HUD_SORTING_ORDER = 15;

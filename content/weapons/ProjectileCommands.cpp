@@ -1,10 +1,16 @@
 #include "content/weapons/ProjectileCommands.h"
 
+#include <vector>
+
+#include "engine/core/Find.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/automation/AutomationCommands.h"
 #include "game/sandbox/ProjectilePooling.h"
+#include "game/weapons/Casing.h"
 #include "game/weapons/Projectile.h"
 
+using Orvan::Kel::FPS::Casing;
 using Orvan::Kel::FPS::Projectile;
 
 namespace {
@@ -40,6 +46,21 @@ void RegisterProjectileCommands() {
         }
         out["flying"] = std::move(flying);
         out["pooled"] = std::move(pooled);
+        out["casings"] = {{"pooled", Casing::PooledCount()}, {"flying", Casing::FlyingCount()}};
         return {};
+    });
+    // Where a loose body is and how it moves, to see what a hit pushed: the first active rigid
+    // body whose object is named like NAME.
+    eng::AutomationCommands::RegisterQuery("body", "s", [](const eng::AutomationArgs& a, eng::AutomationJson& out) -> std::string {
+        std::vector<eng::Rigidbody*> bodies;
+        eng::FindObjectsOfType(bodies);
+        for (const eng::Rigidbody* body : bodies)
+            if (body->gameObject().name.find(a[0]) != std::string::npos) {
+                out["name"] = body->gameObject().name;
+                out["position"] = Json(body->position());
+                out["velocity"] = Json(body->velocity());
+                return {};
+            }
+        return "no active body named like '" + a[0] + "'";
     });
 }

@@ -42,6 +42,16 @@ int Casing::PooledCount() {
     return count;
 }
 
+int Casing::FlyingCount() {
+    int count = 0;
+    for (const auto& [temp, list] : Pool())
+        for (const auto& pooled : list) {
+            const Casing* casing = pooled ? pooled->GetComponent<Casing>() : nullptr;
+            count += casing && !casing->IsResting() ? 1 : 0;
+        }
+    return count;
+}
+
 void Casing::Awake() {
     trans = &transform();
     rb_ = GetComponent<eng::Rigidbody>();

@@ -30,8 +30,9 @@ public:
 
     // A case of `temp` at the socket: an idle pooled one, else a new one.
     static Casing* Throw(const eng::Template& temp, eng::Vector3 position, eng::Quaternion rotation);
-    // Cases in flight or idle, over every template (for queries and tests).
+    // Cases in flight or at rest, over every template, and those in flight (for queries and tests).
     static int PooledCount();
+    static int FlyingCount();
 
     // The resting place, out of every map.
     static constexpr eng::Vector3 REST_POSITION{0, -5000, 0};
