@@ -6,9 +6,9 @@
 
 #include "content/sandbox/SandboxParts.h"
 #include "engine/math/Mathf.h"
-#include "engine/physics/HingeJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/WheelJoint.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
@@ -29,6 +29,11 @@ const Color RUBBER{0.09f, 0.09f, 0.10f}, HUB{0.55f, 0.56f, 0.52f}, STEEL{0.20f, 
 constexpr int WHEELS_PER_SIDE = 5;
 constexpr float WHEEL_SPACING = 1.1f;
 constexpr float WHEEL_RADIUS = 0.42f;
+constexpr float WHEEL_MASS = 150;
+constexpr float WHEEL_SPIN_INERTIA = 0.4f * 60 * WHEEL_RADIUS * WHEEL_RADIUS;
+// Each road wheel rides up and down on a spring, set so that the hull's weight brings it to where
+// it was built: unloaded it hangs a little lower.
+constexpr eng::WheelSuspension SUSPENSION{200000, 6000, -0.025f, -0.15f, 0.12f};
 // Sprocket ahead, idler behind, both lifted so the upper run clears the road wheels.
 constexpr float END_WHEEL_Z = 2.95f, END_WHEEL_Y = 0.68f, END_WHEEL_RADIUS = 0.32f;
 constexpr float TREAD_WIDTH = 0.62f, TREAD_THICKNESS = 0.05f, TREAD_BIAS = -0.04f;
@@ -47,18 +52,21 @@ eng::PhysicMaterial Grip() {
     return grip;
 }
 
-// A road wheel spinning on its axle in the hull; its grip on the ground moves the tank.
+// A road wheel spinning on its sprung axle; its grip on the ground moves the tank.
 void AddRoadWheel(Transform& tank, eng::Rigidbody& hull, Side& side, float z) {
     eng::GameObject& wheel = eng::GameObject::Create("RoadWheel", &tank);
     wheel.transform().SetLocalPosition({side.x, WHEEL_RADIUS, z});
     auto& body = wheel.AddComponent<eng::Rigidbody>();
-    body.SetMass(60);
+    // Heavy enough for the spring and damper to settle it in a step, spinning as a 60 kg wheel.
+    body.SetMass(WHEEL_MASS);
+    body.SetInertiaTensor(Vector3::one * WHEEL_SPIN_INERTIA);
     auto& sphere = wheel.AddComponent<eng::SphereCollider>();
     sphere.SetRadius(WHEEL_RADIUS);
     sphere.SetMaterial(Grip());
-    auto& axle = wheel.AddComponent<eng::HingeJoint>();
+    auto& axle = wheel.AddComponent<eng::WheelJoint>();
     axle.SetConnectedBody(&hull);
     axle.SetAxis(Vector3::right);
+    axle.SetSuspension(SUSPENSION);
     const float outside = side.x < 0 ? -1.0f : 1.0f;
     Part(wheel.transform(), PrimitiveType::Cylinder, RUBBER, "Tyre", {}, {2 * WHEEL_RADIUS, 0.25f, 2 * WHEEL_RADIUS}, {0, 0, 90});
     Part(wheel.transform(), PrimitiveType::Cylinder, HUB, "Hub", {outside * 0.13f, 0, 0}, {0.5f, 0.01f, 0.5f}, {0, 0, 90});

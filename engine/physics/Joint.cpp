@@ -8,6 +8,7 @@
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/WheelJoint.h"
 #include "engine/physics/detail/BulletWorld.h"
 
 namespace eng {
@@ -44,6 +45,14 @@ float HingeJoint::angle() const {
     return static_cast<btHingeConstraint&>(*state->constraint).getHingeAngle() * 180.0f / 3.14159265f;
 }
 
+float WheelJoint::travel() const {
+    const detail::JointState* state = BulletWorld::StateOf(*this);
+    if (!state || !state->constraint) return 0;
+    auto& constraint = static_cast<btGeneric6DofSpring2Constraint&>(*state->constraint);
+    constraint.calculateTransforms();
+    return -constraint.getRelativePivotPosition(1);  // Bullet measures the connected body from the wheel
+}
+
 }  // namespace eng
 
 namespace eng::detail {
@@ -60,6 +69,7 @@ std::unique_ptr<btTypedConstraint> BulletWorld::CreateConstraint(Joint& joint, b
         const btTransform frameB = poseB.inverse() * poseA;
         return std::make_unique<btFixedConstraint>(a, other, frameA, frameB);
     }
+    if (joint.kind() == Joint::Kind::Wheel) return CreateWheel(static_cast<WheelJoint&>(joint), a, other, poseA, poseB);
     auto& hinge = static_cast<HingeJoint&>(joint);
     const Transform& t = hinge.transform();
     const Vector3 pivotWorld = t.TransformPoint(hinge.anchor());
@@ -93,6 +103,31 @@ std::unique_ptr<btTypedConstraint> BulletWorld::CreateSprungHinge(const HingeJoi
     constraint->setStiffness(3, hinge.spring().spring);
     constraint->setDamping(3, hinge.spring().damper);
     constraint->setEquilibriumPoint(3, hinge.spring().targetPosition * DEG);
+    return constraint;
+}
+
+// Frame: x the spin axis, y the suspension axis made square to it. Free spin on x, sprung travel
+// on y, everything else locked. The spring is kept as stiff as set: softened to what a wheel's
+// mass follows in one step, it could not carry a heavy hull.
+std::unique_ptr<btTypedConstraint> BulletWorld::CreateWheel(const WheelJoint& wheel, btRigidBody& a, btRigidBody& b,
+                                                            const btTransform& poseA, const btTransform& poseB) {
+    const Transform& t = wheel.transform();
+    const btVector3 x = ToBt(t.TransformDirection(wheel.axis()).normalized());
+    const btVector3 up = ToBt(t.TransformDirection(wheel.suspensionAxis()).normalized());
+    const btVector3 y = (up - x * x.dot(up)).normalized();
+    const btVector3 z = x.cross(y);
+    const btTransform frame(btMatrix3x3(x.x(), y.x(), z.x(), x.y(), y.y(), z.y(), x.z(), y.z(), z.z()), ToBt(t.position()));
+    auto constraint = std::make_unique<btGeneric6DofSpring2Constraint>(a, b, poseA.inverse() * frame, poseB.inverse() * frame);
+    const WheelSuspension& s = wheel.suspension();
+    // Bullet measures the connected body from the wheel: the wheel's travel negated.
+    constraint->setLinearLowerLimit(btVector3(0, -s.maxTravel, 0));
+    constraint->setLinearUpperLimit(btVector3(0, -s.minTravel, 0));
+    constraint->setAngularLowerLimit(btVector3(1, 0, 0));  // lower above upper frees the spin
+    constraint->setAngularUpperLimit(btVector3(-1, 0, 0));
+    constraint->enableSpring(1, true);
+    constraint->setStiffness(1, s.spring, false);
+    constraint->setDamping(1, s.damper, false);
+    constraint->setEquilibriumPoint(1, -s.targetPosition);
     return constraint;
 }
 

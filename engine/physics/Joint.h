@@ -17,7 +17,7 @@ class BulletWorld;
 // (or either body's) removes it. Connected bodies do not collide with each other.
 class Joint : public Component {
 public:
-    enum class Kind { Fixed, Hinge };
+    enum class Kind { Fixed, Hinge, Wheel };
 
     explicit Joint(Kind kind) : kind_(kind) {}
     ~Joint() override;

@@ -22,6 +22,7 @@ class Collider;
 class Rigidbody;
 class Joint;
 class HingeJoint;
+class WheelJoint;
 class WheelCollider;
 class CharacterController;
 }  // namespace eng
@@ -190,6 +191,8 @@ public:
     static std::unique_ptr<btTypedConstraint> CreateSprungHinge(const HingeJoint& hinge, btRigidBody& a, btRigidBody& b,
                                                                 const btTransform& poseA, const btTransform& poseB,
                                                                 Vector3 pivotWorld, Vector3 axisWorld);
+    static std::unique_ptr<btTypedConstraint> CreateWheel(const WheelJoint& wheel, btRigidBody& a, btRigidBody& b,
+                                                          const btTransform& poseA, const btTransform& poseB);
 
 private:
     friend struct OverlapFilter;

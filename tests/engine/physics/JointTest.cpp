@@ -3,6 +3,7 @@
 #include "PhysicsFixture.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/HingeJoint.h"
+#include "engine/physics/WheelJoint.h"
 
 namespace eng::test {
 
@@ -91,6 +92,37 @@ TEST_F(JointTest, SprungHingeHoldsItsTargetAngleAndSettlesAfterAPush) {
     Step(100);
     EXPECT_NEAR(hinge.angle(), rest, 0.5f);
     EXPECT_LT(body.angularVelocity().magnitude(), 0.05f);
+}
+
+// A wheel under a fixed frame: its weight settles it on the spring below its target, it spins
+// freely about its axle, and it holds its place sideways and its axle square under a side push.
+TEST_F(JointTest, WheelJointSpinsFreelyRidesItsSpringAndHoldsSideways) {
+    auto& frame = Box({0, 2, 0}, Vector3::one * 0.2f, "Frame");
+    Rigidbody& frameBody = WithBody(frame);
+    frameBody.SetIsKinematic(true);
+    auto& wheel = Sphere({0, 1.5f, 0}, 0.3f, "Wheel");
+    Rigidbody& body = WithBody(wheel);
+    body.SetMass(50);
+    auto& joint = wheel.gameObject().AddComponent<WheelJoint>();
+    joint.SetConnectedBody(&frameBody);
+    joint.SetSuspension({10000, 1000, 0.02f, -0.2f, 0.2f});
+    Step(150);
+    const float sag = 50 * 9.81f / 10000;
+    EXPECT_NEAR(joint.travel(), 0.02f - sag, 0.005f) << "the target less the weight's sag";
+    EXPECT_NEAR(wheel.transform().position().y, 1.5f + 0.02f - sag, 0.005f);
+
+    for (int i = 0; i < 25; ++i) {
+        body.AddRelativeTorque({20, 0, 0});
+        body.AddForce({300, 0, 0});  // sideways, along the axle
+        Step();
+    }
+    EXPECT_GT(wheel.transform().InverseTransformDirection(body.angularVelocity()).x, 5) << "spins on its axle";
+    EXPECT_NEAR(wheel.transform().position().x, 0, 0.01f) << "held sideways";
+    EXPECT_GT(Vector3::Dot(wheel.transform().right(), Vector3::right), 0.999f) << "the axle kept square";
+
+    body.AddForce({0, 2000, 0}, ForceMode::Impulse);  // a hard knock up the spring: it stops at the top
+    Step(5);
+    EXPECT_LE(joint.travel(), 0.2f + 0.01f);
 }
 
 }  // namespace eng::test

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cmath>
 
 #include "TankFixture.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/WheelJoint.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "game/vehicles/TankEngineController.h"
@@ -15,6 +17,40 @@ TEST_F(TankTest, StandsLevelOnItsWheelsAndParks) {
     EXPECT_GT(Upright(), 0.995f);
     EXPECT_NEAR(Position().y, 0, 0.1f);
     EXPECT_TRUE(tank->parkingBrake);
+}
+
+// The hull rests at its built height on the springs, sinks on them under a load, and a bump under
+// one wheel lifts that wheel into the hull ahead of its neighbours.
+TEST_F(TankTest, RoadWheelsRideSprungAxles) {
+    std::vector<eng::WheelJoint*> axles;
+    tank->GetComponentsInChildren(axles);
+    ASSERT_EQ(axles.size(), 10u);
+    for (const eng::WheelJoint* axle : axles) EXPECT_NEAR(axle->travel(), 0, 0.01f);
+
+    const float load = tank->rigidbody()->mass() * 9.81f;  // its own weight again
+    for (int i = 0; i < 100; ++i) {
+        tank->rigidbody()->AddForce({0, -load, 0});
+        Run(STEP);
+    }
+    const float stiffness = axles[0]->suspension().spring;
+    for (const eng::WheelJoint* axle : axles) EXPECT_NEAR(axle->travel(), load / 10 / stiffness, 0.01f);
+    Run(2);
+
+    Block("Bump", {1.45f, 0.05f, 12}, {1, 0.1f, 0.4f});  // under the right track, 12 m ahead
+    Stick(0, 1);
+    float lift = 0;
+    RunUntil(10, [&] {
+        float mean = 0, highest = -1;
+        for (const eng::WheelJoint* axle : axles)
+            if (axle->transform().localPosition().x > 0) {
+                mean += axle->travel() / 5;
+                highest = std::max(highest, axle->travel());
+            }
+        lift = std::max(lift, highest - mean);
+        return Position().z > 16;
+    });
+    EXPECT_GT(lift, 0.03f) << "one wheel over the bump rides up past the rest";
+    EXPECT_GT(Upright(), 0.99f);
 }
 
 TEST_F(TankTest, DrivesForwardOnItsTracksAndStopsWhenReleased) {
