@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/bots/BotController.h"
+#include "game/bots/NextBotController.h"
 #include "game/characters/Entity.h"
 
 using namespace Orvan::Kel::FPS;
@@ -32,9 +33,14 @@ eng::AutomationJson Describe(const Entity& entity) {
     one["team"] = eng::EnumToName(entity.teamName);
     one["hp"] = entity.currentHp;
     one["position"] = {p.x, p.y, p.z};
-    if (const auto* bot = entity.GetComponent<BotController>()) {
-        one["state"] = StateName(bot->State());
-        const Entity* target = bot->target.get();
+    const Controller* bot = entity.GetComponent<BotController>();
+    const Entity* target = bot ? static_cast<const BotController*>(bot)->target.get() : nullptr;
+    if (const auto* next = entity.GetComponent<NextBotController>()) {
+        bot = next;
+        target = next->target.get();
+    }
+    if (bot) {
+        one["state"] = StateName(StateOf(*bot, target != nullptr));
         one["target"] = target ? eng::AutomationJson(target->gameObject().name) : eng::AutomationJson();
     }
     return one;

@@ -6,6 +6,9 @@
 #include "engine/core/Template.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "game/bots/RandomAttackBots.h"
+#include "game/bots/TitanBeaconController.h"
 #include "engine/services/AssetDatabase.h"
 #include "game/characters/Entity.h"
 #include "game/catalogue/CharacterData.h"
@@ -30,9 +33,13 @@ struct Look {
     Head head = Head::Round;
     float armsForward = 0;  // shoulder pitch in degrees: zombies and mummies reach out
     void (*extras)(Transform& head, Transform& torso, const Look& look) = nullptr;
+    // The bot kind and its animator; the common bot when null.
+    void (*brain)(eng::GameObject& root, const std::string& actionHolder) = nullptr;
+    bool blocky = false;  // square limbs
 };
 
 constexpr Color DARK{0.12f, 0.12f, 0.14f};
+constexpr Color WHITE_EYE{0.95f, 0.95f, 0.95f};
 
 void Eyes(Transform& head, Color color, float spread = 0.075f, float size = 0.07f) {
     for (float side : {-1.0f, 1.0f})
@@ -99,6 +106,67 @@ void KnightExtras(Transform& head, Transform& torso, const Look& look) {
     Part(torso, PrimitiveType::Cube, look.accent, "Crest", {0, 0.08f, 0.15f}, {0.1f, 0.22f, 0.02f});
 }
 
+void BrawlerExtras(Transform& head, Transform& torso, const Look& look) {
+    Eyes(head, DARK, 0.07f, 0.05f);
+    Part(head, PrimitiveType::Cylinder, look.accent, "Headband", {0, 0.07f, 0}, {0.32f, 0.03f, 0.32f});
+    for (const char* side : {"LeftShoulder", "RightShoulder"})
+        if (Transform* shoulder = torso.Find(side))
+            Part(*shoulder, PrimitiveType::Sphere, look.accent, "Glove", {0, -0.68f, 0.02f}, {0.2f, 0.2f, 0.22f});
+}
+
+// A camera for a head: the lens looks where the man looks.
+void LensmanExtras(Transform& head, Transform& torso, const Look& look) {
+    Part(head, PrimitiveType::Cylinder, DARK, "Barrel", {0, 0, 0.2f}, {0.2f, 0.08f, 0.2f}, {90, 0, 0});
+    auto& glass = Part(head, PrimitiveType::Cylinder, {0.3f, 0.5f, 0.9f}, "Glass", {0, 0, 0.285f}, {0.15f, 0.01f, 0.15f}, {90, 0, 0});
+    glass.material()->SetColor(eng::Material::EMISSION_COLOR, {0.1f, 0.2f, 0.5f});
+    Part(torso, PrimitiveType::Cube, look.accent, "Tie", {0, 0.05f, 0.145f}, {0.06f, 0.3f, 0.02f});
+}
+
+// A towering beacon: its head is a lamp, and the laser leaves from its lens.
+void TitanExtras(Transform& head, Transform& torso, const Look& look) {
+    Part(head, PrimitiveType::Cylinder, look.accent, "Hood", {0, 0, 0.12f}, {0.34f, 0.12f, 0.34f}, {90, 0, 0});
+    auto& lens = Part(head, PrimitiveType::Cylinder, {1, 0.95f, 0.7f}, "Lens", {0, 0, 0.245f}, {0.26f, 0.01f, 0.26f}, {90, 0, 0});
+    lens.material()->SetColor(eng::Material::EMISSION_COLOR, {1, 0.8f, 0.4f});
+    Part(torso, PrimitiveType::Cube, {1, 0.3f, 0.2f}, "Core", {0, 0.08f, 0.145f}, {0.14f, 0.14f, 0.02f})
+        .material()->SetColor(eng::Material::EMISSION_COLOR, {0.9f, 0.2f, 0.1f});
+    Part(torso, PrimitiveType::Cube, look.accent, "Plate", {0, 0.16f, 0}, {0.64f, 0.2f, 0.34f});
+}
+
+void BlockZombieExtras(Transform& head, Transform&, const Look&) {
+    for (float side : {-1.0f, 1.0f})
+        Part(head, PrimitiveType::Cube, DARK, "Eye", {side * 0.07f, 0.02f, 0.151f}, {0.06f, 0.05f, 0.01f});
+    Part(head, PrimitiveType::Cube, {0.3f, 0.4f, 0.2f}, "Mouth", {0, -0.08f, 0.151f}, {0.14f, 0.03f, 0.01f});
+}
+
+void BlockManExtras(Transform& head, Transform&, const Look&) {
+    for (float side : {-1.0f, 1.0f}) {
+        Part(head, PrimitiveType::Cube, WHITE_EYE, "Eye", {side * 0.07f, 0.02f, 0.151f}, {0.07f, 0.05f, 0.01f});
+        Part(head, PrimitiveType::Cube, {0.25f, 0.3f, 0.7f}, "Pupil", {side * 0.05f, 0.02f, 0.156f}, {0.03f, 0.05f, 0.01f});
+    }
+    Part(head, PrimitiveType::Cube, {0.35f, 0.22f, 0.14f}, "Hair", {0, 0.14f, -0.01f}, {0.32f, 0.06f, 0.32f});
+}
+
+template <class Bot, class Anim = Orvan::Kel::FPS::BotAnimControl>
+void Brain(eng::GameObject& root, const std::string& actionHolder) {
+    AddBotBrain<Bot, Anim>(root, actionHolder);
+}
+
+void BlockBrain(eng::GameObject& root, const std::string& actionHolder) {
+    AddBotBrain<Orvan::Kel::FPS::BlockManController>(root, actionHolder, "Bot Block");
+}
+
+void BlockZombieBrain(eng::GameObject& root, const std::string& actionHolder) {
+    AddBotBrain<Orvan::Kel::FPS::BlockZombieController, Orvan::Kel::FPS::BlockZombieAnimControl>(root, actionHolder,
+                                                                                                "Bot Block");
+}
+
+void TitanBrain(eng::GameObject& root, const std::string& actionHolder) {
+    auto& titan = AddBotBrain<Orvan::Kel::FPS::TitanBeaconController>(root, actionHolder, "Bot Titan");
+    auto& laser = root.AddComponent<Orvan::Kel::FPS::BeaconLaser>();
+    laser.controller = &titan;
+    laser.lens = root.transform().Find("Rig/Body/Hips/Torso/Neck/Head/Lens");
+}
+
 const Look LOOKS[] = {
     {"Zombie", TeamName::Enemy, {0.47f, 0.70f, 0.38f}, {0.30f, 0.42f, 0.62f}, {0.36f, 0.28f, 0.20f}, {0.47f, 0.70f, 0.38f},
      1, 1, Head::Round, -80, ZombieExtras},
@@ -118,6 +186,16 @@ const Look LOOKS[] = {
      1, 0.95f, Head::Round, 0, MedicExtras},
     {"Knight", TeamName::Allies, {0.75f, 0.78f, 0.84f}, {0.70f, 0.74f, 0.80f}, {0.55f, 0.58f, 0.64f}, {0.95f, 0.75f, 0.25f},
      1.05f, 1.2f, Head::Boxy, 0, KnightExtras},
+    {"Brawler", TeamName::Allies, {0.85f, 0.62f, 0.45f}, {0.85f, 0.2f, 0.18f}, {0.2f, 0.25f, 0.5f}, {0.9f, 0.12f, 0.1f},
+     1.05f, 1.35f, Head::Round, 0, BrawlerExtras, Brain<Orvan::Kel::FPS::BrawlerController>},
+    {"Lensman", TeamName::Allies, {0.9f, 0.75f, 0.6f}, {0.18f, 0.19f, 0.22f}, {0.15f, 0.15f, 0.17f}, {0.75f, 0.1f, 0.12f},
+     1, 1, Head::Boxy, 0, LensmanExtras, Brain<Orvan::Kel::FPS::LensmanController>},
+    {"Titan Beacon", TeamName::Allies, {0.55f, 0.6f, 0.68f}, {0.4f, 0.45f, 0.55f}, {0.3f, 0.33f, 0.4f}, {0.2f, 0.22f, 0.26f},
+     1.8f, 1.5f, Head::Boxy, 0, TitanExtras, TitanBrain},
+    {"Block Zombie", TeamName::Enemy, {0.42f, 0.62f, 0.3f}, {0.55f, 0.35f, 0.2f}, {0.35f, 0.35f, 0.38f}, {},
+     1, 1.2f, Head::Boxy, -85, BlockZombieExtras, BlockZombieBrain, true},
+    {"Block Man", TeamName::Allies, {0.86f, 0.66f, 0.5f}, {0.95f, 0.55f, 0.15f}, {0.2f, 0.22f, 0.45f}, {},
+     1, 1.2f, Head::Boxy, 0, BlockManExtras, BlockBrain, true},
 };
 
 Transform& AddHead(Transform& neck, const Look& look) {
@@ -139,7 +217,8 @@ void BuildRig(eng::GameObject& root, const Look& look) {
     Transform& hips = Joint(scaled, "Hips", {0, 0.9f, 0});
     for (float side : {-1.0f, 1.0f}) {
         Transform& hip = Joint(hips, side < 0 ? "LeftHip" : "RightHip", {side * 0.12f, 0, 0});
-        Part(hip, PrimitiveType::Capsule, look.pants, "Leg", {0, -0.44f, 0}, {limb * 1.15f, 0.46f, limb * 1.15f});
+        if (look.blocky) Part(hip, PrimitiveType::Cube, look.pants, "Leg", {0, -0.44f, 0}, {limb * 1.2f, 0.9f, limb * 1.2f});
+        else Part(hip, PrimitiveType::Capsule, look.pants, "Leg", {0, -0.44f, 0}, {limb * 1.15f, 0.46f, limb * 1.15f});
         Part(hip, PrimitiveType::Cube, DARK, "Foot", {0, -0.86f, 0.06f}, {limb * 1.2f, 0.08f, 0.26f});
     }
     Transform& torso = Joint(hips, "Torso", {0, 0.3f, 0});
@@ -147,8 +226,13 @@ void BuildRig(eng::GameObject& root, const Look& look) {
     for (float side : {-1.0f, 1.0f}) {
         Transform& shoulder = Joint(torso, side < 0 ? "LeftShoulder" : "RightShoulder",
                                     {side * (0.18f + 0.12f * look.bulk), 0.24f, 0}, {look.armsForward, 0, side * 6});
-        Part(shoulder, PrimitiveType::Capsule, look.shirt, "UpperArm", {0, -0.18f, 0}, {limb, 0.2f, limb});
-        Part(shoulder, PrimitiveType::Capsule, look.skin, "Forearm", {0, -0.5f, 0}, {limb * 0.9f, 0.17f, limb * 0.9f});
+        if (look.blocky) {
+            Part(shoulder, PrimitiveType::Cube, look.shirt, "UpperArm", {0, -0.18f, 0}, {limb, 0.38f, limb});
+            Part(shoulder, PrimitiveType::Cube, look.skin, "Forearm", {0, -0.5f, 0}, {limb, 0.3f, limb});
+        } else {
+            Part(shoulder, PrimitiveType::Capsule, look.shirt, "UpperArm", {0, -0.18f, 0}, {limb, 0.2f, limb});
+            Part(shoulder, PrimitiveType::Capsule, look.skin, "Forearm", {0, -0.5f, 0}, {limb * 0.9f, 0.17f, limb * 0.9f});
+        }
     }
     Transform& neck = Joint(torso, "Neck", {0, 0.3f, 0});
     Transform& head = AddHead(neck, look);
@@ -172,7 +256,9 @@ void BuildBody(eng::GameObject& root, const Look& look) {
 
 void BuildCharacter(eng::GameObject& root, const Look& look) {
     BuildBody(root, look);
-    AddBotBrain(root, std::string(look.title) + " Actions");
+    const std::string holder = std::string(look.title) + " Actions";
+    if (look.brain) look.brain(root, holder);
+    else AddBotBrain(root, holder);
 }
 
 }  // namespace

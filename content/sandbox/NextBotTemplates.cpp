@@ -160,7 +160,7 @@ void BuildNextBot(eng::GameObject& root, const NextBot& bot) {
                                    {FACE_SIZE, FACE_SIZE, 1}, {0, 180, 0});
     face.SetSharedMaterial(FaceMaterial(bot));
     Part(rig, eng::PrimitiveType::Cube, INK, "Backing", {0, FACE_SIZE / 2, -0.02f}, {FACE_SIZE + 0.08f, FACE_SIZE + 0.08f, 0.06f});
-    AddBotBrain(root, "Next Bot Actions");
+    AddNextBotBrain(root, "Next Bot Actions");
     SetLayerRecursively(root, sandbox_layers::CHARACTER);
 }
 

@@ -66,6 +66,7 @@ void RegisterSandboxContent(const ContentSettings& settings) {
     // Each template registers its item's icon with it.
     RegisterCharacterTemplates();
     RegisterNextBotTemplates();
+    RegisterToiletTemplates();
     RegisterPropTemplates();
     RegisterVehicleTemplates();
     RegisterTrapTemplates();

@@ -39,4 +39,5 @@ inline void SetLayerRecursively(eng::GameObject& object, int layer) {
 inline constexpr const char* BODY_SUFFIX = " Body";
 void RegisterCharacterTemplates();
 void RegisterNextBotTemplates();
+void RegisterToiletTemplates();
 void RegisterPropTemplates();

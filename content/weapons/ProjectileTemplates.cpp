@@ -4,9 +4,11 @@
 #include "engine/core/Template.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/services/AssetDatabase.h"
 #include "game/catalogue/ProjectileData.h"
+#include "game/bots/ToiletAxitBomb.h"
 #include "game/weapons/BulletProjectile.h"
 #include "game/weapons/EmissionObject.h"
 #include "game/weapons/ExplosiveBullet.h"
@@ -95,6 +97,29 @@ void BuildGrenade(eng::GameObject& root) {
     Wire<FPS::Grenade>(root, projectile_numbers::GRENADE, "GrenadeData");
 }
 
+// The laser bots' shot: a short red streak, fast enough to dodge only from afar.
+void BuildLaser(eng::GameObject& root) {
+    auto& core = Part(root.transform(), PrimitiveType::Capsule, {1, 0.2f, 0.15f}, "Beam", {}, {0.06f, 0.3f, 0.06f}, {90, 0, 0});
+    core.material()->SetColor(eng::Material::EMISSION_COLOR, {1, 0.15f, 0.1f});
+    auto& laser = Wire<FPS::BulletProjectile>(root, projectile_numbers::LASER, "LaserData");
+    laser.bulletTrail = &Trail(root, {1, 0.3f, 0.25f, 0.9f}, 0.08f, 0.15f);
+}
+
+// The thrown bomb bounces for real, so unlike the rounds it has a body and a collider.
+void BuildBomb(eng::GameObject& root) {
+    eng::Transform& model = Joint(root.transform(), "Model", {});
+    auto& shell = Part(model, PrimitiveType::Sphere, {0.45f, 0.95f, 0.2f}, "Shell", {}, {0.32f, 0.32f, 0.32f});
+    shell.material()->SetColor(eng::Material::EMISSION_COLOR, {0.2f, 0.5f, 0.05f});
+    Part(model, PrimitiveType::Cylinder, {0.2f, 0.22f, 0.2f}, "Band", {}, {0.34f, 0.03f, 0.34f});
+    Part(model, PrimitiveType::Cylinder, {0.2f, 0.22f, 0.2f}, "Cap", {0, 0.17f, 0}, {0.08f, 0.04f, 0.08f});
+    auto& body = root.AddComponent<eng::Rigidbody>();
+    body.SetMass(2);
+    root.AddComponent<eng::SphereCollider>().SetRadius(0.16f);
+    auto& bomb = Wire<FPS::ToiletAxitBomb>(root, projectile_numbers::BOMB, "BombData");
+    bomb.model = &model.gameObject();
+    SetLayerRecursively(root, GameLayers::PROJECTILE);
+}
+
 }  // namespace
 
 void RegisterProjectileTemplates() {
@@ -104,6 +129,8 @@ void RegisterProjectileTemplates() {
     eng::Template::Register("Rocket", BuildRocket);
     eng::Template::Register("TankShell", BuildTankShell);
     eng::Template::Register("LaserBolt", BuildLaserBolt);
+    eng::Template::Register("Laser", BuildLaser);
+    eng::Template::Register("Bomb", BuildBomb);
 }
 
 std::vector<const eng::Template*> ProjectileTemplates() {
@@ -114,5 +141,7 @@ std::vector<const eng::Template*> ProjectileTemplates() {
     temps[projectile_numbers::ROCKET] = eng::Template::Find("Rocket");
     temps[projectile_numbers::TANK_SHELL] = eng::Template::Find("TankShell");
     temps[projectile_numbers::LASER_BOLT] = eng::Template::Find("LaserBolt");
+    temps[projectile_numbers::LASER] = eng::Template::Find("Laser");
+    temps[projectile_numbers::BOMB] = eng::Template::Find("Bomb");
     return temps;
 }

@@ -1,15 +1,18 @@
 #pragma once
 #include <vector>
 
+#include "game/bots/BotShots.h"
+
 namespace eng {
 class Template;
 }
 
-// Projectile numbers the guns name in their data; the others belong to the bots' bomb (2) and
-// laser (3).
+// Projectile numbers the guns, the grenade and the bots name.
 namespace projectile_numbers {
 inline constexpr int GRENADE = 0;  // what the humanoid throws
 inline constexpr int BULLET = 1;
+inline constexpr int BOMB = Orvan::Kel::FPS::bot_projectiles::BOMB;
+inline constexpr int LASER = Orvan::Kel::FPS::bot_projectiles::LASER;
 inline constexpr int PELLET = 4;
 inline constexpr int ROCKET = 5;
 inline constexpr int TANK_SHELL = 6;

@@ -1,7 +1,9 @@
 #include "game/bots/BotActions.h"
 
 #include "engine/core/Transform.h"
+#include "engine/core/Time.h"
 #include "game/bots/BotController.h"
+#include "game/bots/NextBotController.h"
 #include "game/characters/Entity.h"
 
 namespace Orvan::Kel::FPS {
@@ -49,12 +51,27 @@ void TitanBeaconLaserAttackSO::DoAction() {
     if (BotController* bot = Bot()) bot->Special();
 }
 
+void NextBotActionSO::Clone(const ActionSO& a) {
+    ActionSO::Clone(a);
+    if (const auto* same = dynamic_cast<const NextBotActionSO*>(&a)) timeAction = same->timeAction;
+}
+
+void NextBotActionSO::DoAction() { resumeAt_ = eng::Time::time() + timeAction; }
+
+bool NextBotActionSO::Resume() {
+    if (eng::Time::time() < resumeAt_) return true;
+    if (auto* bot = dynamic_cast<NextBotController*>(controller)) bot->OnAttack();
+    EndAction();
+    return false;
+}
+
 void RegisterBotActionKinds() {
     eng::AssetKinds::Register<ActionSO>("ActionSO");
     eng::AssetKinds::Register<BotActionSO>("BotActionSO");
     eng::AssetKinds::Register<BlockManActionSO>("BlockManActionSO");
     eng::AssetKinds::Register<BlockZombieActionSO>("BlockZombieActionSO");
     eng::AssetKinds::Register<TitanBeaconLaserAttackSO>("TitanBeaconLaserAttackSO");
+    eng::AssetKinds::Register<NextBotActionSO>("NextBotActionSO");
     eng::AssetKinds::Register<ActionHolderSO>("ActionHolderSO");
     eng::AssetKinds::Register<BotActionHolderSO>("BotActionHolderSO");
 }

@@ -83,6 +83,24 @@ protected:
     std::unique_ptr<ActionSO> NewOfKind() const override { return std::make_unique<TitanBeaconLaserAttackSO>(); }
 };
 
+// A next bot's catch: `timeAction` seconds after it starts, the bot's OnAttack.
+class NextBotActionSO : public ActionSO {
+public:
+    float timeAction = 1;
+
+    void Clone(const ActionSO& a) override;
+    void DoAction() override;
+    bool Resume() override;
+
+    static void Describe(eng::AssetSchema<NextBotActionSO>& s) {
+        s.base<ActionSO>();
+        s.field("timeAction", &NextBotActionSO::timeAction, 1.0f);
+    }
+
+protected:
+    std::unique_ptr<ActionSO> NewOfKind() const override { return std::make_unique<NextBotActionSO>(); }
+};
+
 // Makes the action kinds and holders known to the data assets.
 void RegisterBotActionKinds();
 

@@ -46,12 +46,14 @@ void BotController::SetUp() {
     if (isFreezing) UnFreeze();  // a pooled bot may have gone away while carried
 }
 
-BotState BotController::State() const {
-    if (IsDead()) return BotState::Dead;
-    if (isFreezing) return BotState::Frozen;
-    if (actionHolder && actionHolder->isActivating) return BotState::Attacking;
-    return target ? BotState::Chasing : BotState::Idle;
+BotState StateOf(const Controller& bot, bool hasTarget) {
+    if (bot.IsDead()) return BotState::Dead;
+    if (bot.isFreezing) return BotState::Frozen;
+    if (bot.actionHolder && bot.actionHolder->isActivating) return BotState::Attacking;
+    return hasTarget ? BotState::Chasing : BotState::Idle;
 }
+
+BotState BotController::State() const { return StateOf(*this, target.get() != nullptr); }
 
 float BotController::MinRange() const { return actionHolder ? actionHolder->minRange : 1; }
 
@@ -95,22 +97,25 @@ void BotController::LookTarget() {
     }
     const Entity* own = GetComponent<Entity>();
     if (!own) return;
-    const eng::Vector3 position = transform().position();
-    // The nearest living entity of another team, None never, among those whose collider is on
-    // the target layers. The radius lies far beyond any map, so walking the enabled entities finds
-    // what a sphere query would, without resolving every collider in the world to its entity.
+    if (Entity* nearest = FindNearestEnemy(*own, transform().position())) target = nearest;
+    else ClearTarget();
+}
+
+// Among the entities whose collider is on the target layers. The radius lies far beyond any map,
+// so walking the enabled entities finds what a sphere query would, without resolving every
+// collider in the world to its entity.
+Entity* BotController::FindNearestEnemy(const Entity& own, eng::Vector3 from) {
     Entity* nearest = nullptr;
     float nearestDistance = 0;
     for (Entity* candidate : Entity::Enabled()) {
-        if (candidate->teamName == TeamName::None || candidate->teamName == own->teamName) continue;
-        if (candidate->currentHp <= 0 || !candidate->IsTargetableOn(own->targetLayer)) continue;
-        const float distance = (candidate->transform().position() - position).sqrMagnitude();
+        if (candidate->teamName == TeamName::None || candidate->teamName == own.teamName) continue;
+        if (candidate->currentHp <= 0 || !candidate->IsTargetableOn(own.targetLayer)) continue;
+        const float distance = (candidate->transform().position() - from).sqrMagnitude();
         if (distance > SEARCH_RADIUS * SEARCH_RADIUS || (nearest && distance >= nearestDistance)) continue;
         nearest = candidate;
         nearestDistance = distance;
     }
-    if (nearest) target = nearest;
-    else ClearTarget();
+    return nearest;
 }
 
 float BotController::GetDistanceTarget() {

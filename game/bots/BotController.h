@@ -21,6 +21,7 @@ class BotAnimControl;
 
 // What `query entities` reports a bot doing.
 enum class BotState { Idle, Chasing, Attacking, Frozen, Dead };
+BotState StateOf(const Controller& bot, bool hasTarget);
 
 // Every spawned character's brain: once the player is ready it picks the nearest living entity
 // of another team, walks to it and lets its action holder attack once in reach. The attack
@@ -76,6 +77,9 @@ public:
 
     // Whether the bots may look for targets: the player has fired a loud shot since its set-up.
     static bool PlayerReady();
+    // The nearest living entity of another team than `own` around `from` (None never); null when
+    // there is none.
+    static Entity* FindNearestEnemy(const Entity& own, eng::Vector3 from);
 
 protected:
     float MinRange() const;

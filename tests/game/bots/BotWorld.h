@@ -84,7 +84,8 @@ struct BotWorld : SandboxFixture {
         return data;
     }
 
-    // What a bot template builds.
+    // What a bot template builds, with a controller of kind `Bot`.
+    template <class Bot = Orvan::Kel::FPS::BotController>
     void Wire(eng::GameObject& go, Orvan::Kel::FPS::TeamName team, const Orvan::Kel::Monet::CharacterData& data,
               const Orvan::Kel::FPS::ActionHolderSO* holder) {
         go.SetLayer(GameLayers::CHARACTER);
@@ -100,7 +101,7 @@ struct BotWorld : SandboxFixture {
         go.AddComponent<eng::NavAgent>();
         go.AddComponent<eng::PathSeeker>();
         go.AddComponent<Orvan::Kel::FPS::MovementBotAStar>();
-        auto& bot = go.AddComponent<Orvan::Kel::FPS::BotController>();
+        auto& bot = go.AddComponent<Bot>();
         bot.actionHolderAsset = holder;
         go.AddComponent<Orvan::Kel::FPS::BotLook>();
         go.AddComponent<eng::Animator>(animator);
@@ -108,15 +109,15 @@ struct BotWorld : SandboxFixture {
         go.AddComponent<Orvan::Kel::FPS::BotAnimationEventHandler>();
     }
 
-    Orvan::Kel::FPS::BotController& MakeBot(const std::string& name, Orvan::Kel::FPS::TeamName team, eng::Vector3 at,
-                                            const Orvan::Kel::FPS::ActionHolderSO* holder, int hp = 100,
-                                            int dmg = 20, float speed = 4) {
+    template <class Bot = Orvan::Kel::FPS::BotController>
+    Bot& MakeBot(const std::string& name, Orvan::Kel::FPS::TeamName team, eng::Vector3 at,
+                 const Orvan::Kel::FPS::ActionHolderSO* holder, int hp = 100, int dmg = 20, float speed = 4) {
         const auto& data = Record(name, hp, dmg, speed);
         eng::GameObject& root = Build(name, [&](eng::GameObject& go) {
             go.transform().SetPosition(at);
-            Wire(go, team, data, holder);
+            Wire<Bot>(go, team, data, holder);
         });
-        return *root.GetComponent<Orvan::Kel::FPS::BotController>();
+        return *root.GetComponent<Bot>();
     }
 
     // An entity of no bot: a parked vehicle, or the player's body.

@@ -63,5 +63,5 @@ TEST(ProjectileScenarioTest, ShippedRoundsHitASpawnedCharacterAndShowInTheQuery)
     AutomationCommands::Query("projectiles", {}, after);
     EXPECT_TRUE(after["flying"].empty());
 
-    EXPECT_NE(AutomationCommands::Run("fire-projectile", {"2", "0", "0", "0", "0", "0", "1"}), "") << "no such number";
+    EXPECT_NE(AutomationCommands::Run("fire-projectile", {"99", "0", "0", "0", "0", "0", "1"}), "") << "no such number";
 }
