@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "game/bots/BotController.h"
 #include "game/bots/NextBotController.h"
+#include "game/bots/Pawn.h"
 #include "game/characters/Entity.h"
 
 using namespace Orvan::Kel::FPS;
@@ -33,9 +34,12 @@ eng::AutomationJson Describe(const Entity& entity) {
     one["team"] = eng::EnumToName(entity.teamName);
     one["hp"] = entity.currentHp;
     one["position"] = {p.x, p.y, p.z};
-    const Controller* bot = entity.GetComponent<BotController>();
-    const Entity* target = bot ? static_cast<const BotController*>(bot)->target.get() : nullptr;
-    if (const auto* next = entity.GetComponent<NextBotController>()) {
+    const Controller* bot = nullptr;
+    const Entity* target = nullptr;
+    if (const auto* common = entity.GetComponent<BotController>()) {
+        bot = common;
+        target = common->target.get();
+    } else if (const auto* next = entity.GetComponent<NextBotController>()) {
         bot = next;
         target = next->target.get();
     }
@@ -54,6 +58,14 @@ void RegisterBotCommands() {
         eng::FindObjectsOfType(entities);
         out["entities"] = eng::AutomationJson::array();
         for (const Entity* entity : entities) out["entities"].push_back(Describe(*entity));
+        return std::string();
+    });
+    eng::AutomationCommands::RegisterQuery("pawns", "", [](const eng::AutomationArgs&, eng::AutomationJson& out) {
+        std::vector<Pawn*> pawns;
+        eng::FindObjectsOfType(pawns);
+        out["pawns"] = eng::AutomationJson::array();
+        for (const Pawn* pawn : pawns)
+            out["pawns"].push_back({{"name", pawn->gameObject().name}, {"health", pawn->health}, {"alive", pawn->isAlive}});
         return std::string();
     });
 }

@@ -5,6 +5,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/bots/Pawn.h"
 
 using eng::Color;
 using eng::PrimitiveType;
@@ -12,6 +13,8 @@ using eng::Transform;
 using eng::Vector3;
 
 namespace {
+
+constexpr float DUMMY_HEALTH = 60;
 
 // Every template's root sits on the ground where the spawn ray hit; its visible parts go above.
 eng::Rigidbody& Body(eng::GameObject& root, float mass) {
@@ -76,6 +79,24 @@ void BuildCone(eng::GameObject& root) {
         Part(t, PrimitiveType::Cylinder, i == 2 ? white : orange, "Cone", {0, 0.14f + i * 0.15f, 0}, {radii[i], 0.075f, radii[i]});
 }
 
+// A training dummy that blows wear down: a hard enough knock (a thrown crate, a car) breaks it,
+// and broken it no longer collides and sinks away.
+void BuildDummy(eng::GameObject& root) {
+    Body(root, 40).SetConstraints(16 | 32 | 64);
+    Box(root, {0, 0.9f, 0}, {0.6f, 1.8f, 0.6f});
+    auto& pawn = root.AddComponent<Orvan::Kel::FPS::Pawn>();
+    pawn.health = DUMMY_HEALTH;
+    root.AddComponent<Orvan::Kel::FPS::PawnMove>();
+    root.AddComponent<Orvan::Kel::FPS::KnockBackOnCollision>();
+    Transform& t = root.transform();
+    const Color sack{0.86f, 0.74f, 0.5f}, post{0.45f, 0.3f, 0.18f}, mark{0.85f, 0.15f, 0.12f};
+    Part(t, PrimitiveType::Cylinder, post, "Stand", {0, 0.05f, 0}, {0.6f, 0.05f, 0.6f});
+    Part(t, PrimitiveType::Cylinder, post, "Post", {0, 0.5f, 0}, {0.1f, 0.45f, 0.1f});
+    Part(t, PrimitiveType::Capsule, sack, "Sack", {0, 1.2f, 0}, {0.55f, 0.45f, 0.45f});
+    Part(t, PrimitiveType::Sphere, sack, "Head", {0, 1.68f, 0}, {0.3f, 0.3f, 0.3f});
+    Part(t, PrimitiveType::Cylinder, mark, "Target", {0, 1.25f, 0.22f}, {0.22f, 0.01f, 0.22f}, {90, 0, 0});
+}
+
 // Builder pieces stay where they are put: colliders without a body.
 void BuildWall(eng::GameObject& root) {
     Box(root, {0, 1.25f, 0}, {4, 2.5f, 0.4f});
@@ -121,7 +142,7 @@ struct Prop {
 };
 
 const Prop PROPS[] = {
-    {"Crate", BuildCrate}, {"Barrel", BuildBarrel}, {"Ball", BuildBall},   {"Cone", BuildCone},
+    {"Crate", BuildCrate}, {"Barrel", BuildBarrel}, {"Ball", BuildBall},   {"Cone", BuildCone}, {"Dummy", BuildDummy},
     {"Wall", BuildWall},   {"Ramp", BuildRamp},     {"Block", BuildBlock}, {"Platform", BuildPlatform},
 };
 

@@ -11,6 +11,7 @@
 #include "game/audio/SoundHandler.h"
 #include "game/audio/SoundManager.h"
 #include "game/bots/BotAnimControl.h"
+#include "game/bots/BotThinking.h"
 #include "game/characters/Entity.h"
 #include "game/player/MovementComponent.h"
 #include "game/player/PlayerController.h"
@@ -58,20 +59,8 @@ BotState BotController::State() const { return StateOf(*this, target.get() != nu
 float BotController::MinRange() const { return actionHolder ? actionHolder->minRange : 1; }
 
 void BotController::BatchUpdate(float) {
-    if (actionHolder) actionHolder->Resume();
+    Think(*this);
     if (isFreezing) return;
-    if (!IsDead()) {
-        if (!actionHolder || !actionHolder->isActivating) {
-            if (actionHolder) actionHolder->CalculateMinRange();
-            LookTarget();
-            ActionToTarget();
-        }
-        if (!target) {
-            inputData.axisMove = {};
-            inputData.sprint = false;
-        }
-        if (MovementComponent* move = movement.get()) move->UpdateControl(inputData);
-    }
     if (BotAnimControl* anim = animationController.get()) anim->UpdateAnimator();
 }
 
@@ -150,21 +139,24 @@ bool BotController::IsTargetInRange() {
     return hit.collider && target->IsHitBy(*hit.collider);
 }
 
+bool StopToAttack(ActionHolderSO* holder, MovementComponent* movement, float distance) {
+    if (distance >= (holder ? holder->minRange : 1)) {
+        if (movement) movement->ContinueMoving();
+        return false;
+    }
+    if (movement) movement->StopImmediately();
+    if (holder) {
+        holder->GetListAttackCanUse(distance);
+        holder->Action();
+    }
+    return true;
+}
+
 void BotController::ActionToTarget() {
     Entity* chased = target.get();
-    if (!chased) return;
+    if (!chased || StopToAttack(actionHolder.get(), movement.get(), GetDistanceTarget())) return;
     MovementComponent* move = movement.get();
-    const float distance = GetDistanceTarget();
-    if (distance < MinRange()) {
-        if (move) move->StopImmediately();
-        if (actionHolder) {
-            actionHolder->GetListAttackCanUse(distance);
-            actionHolder->Action();
-        }
-        return;
-    }
     if (!move) return;
-    move->ContinueMoving();
     const eng::Vector3 toward = chased->transform().position() - transform().position();
     if (toward.sqrMagnitude() > 1e-8f) targetQuaternion = eng::Quaternion::LookRotation(toward, transform().up());
     move->MoveTarget(chased->transform().position());
@@ -232,14 +224,14 @@ void BotController::OnDead() {
     if (Entity* own = entity.get()) own->OnDead();
 }
 
-void BotController::Freeze() {
-    isFreezing = true;
-    if (MovementComponent* move = movement.get()) move->Freeze();
+void SetFrozen(Controller& bot, MovementComponent* movement, bool frozen) {
+    bot.isFreezing = frozen;
+    if (!movement) return;
+    if (frozen) movement->Freeze();
+    else movement->UnFreeze();
 }
 
-void BotController::UnFreeze() {
-    isFreezing = false;
-    if (MovementComponent* move = movement.get()) move->UnFreeze();
-}
+void BotController::Freeze() { SetFrozen(*this, movement.get(), true); }
+void BotController::UnFreeze() { SetFrozen(*this, movement.get(), false); }
 
 }  // namespace Orvan::Kel::FPS

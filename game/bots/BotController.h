@@ -22,6 +22,11 @@ class BotAnimControl;
 // What `query entities` reports a bot doing.
 enum class BotState { Idle, Chasing, Attacking, Frozen, Dead };
 BotState StateOf(const Controller& bot, bool hasTarget);
+// A chasing bot's choice: within its holder's reach it stops and starts an action (true), else it
+// moves on (false) and the caller says where to.
+bool StopToAttack(ActionHolderSO* holder, MovementComponent* movement, float distance);
+// Freezes or frees a bot with the movement that drives it, so a carried body does not walk off.
+void SetFrozen(Controller& bot, MovementComponent* movement, bool frozen);
 
 // Every spawned character's brain: once the player is ready it picks the nearest living entity
 // of another team, walks to it and lets its action holder attack once in reach. The attack

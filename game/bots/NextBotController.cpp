@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/bots/BotController.h"
+#include "game/bots/BotThinking.h"
 #include "game/characters/Entity.h"
 #include "game/player/MovementComponent.h"
 
@@ -28,20 +29,8 @@ void NextBotController::SetUp() {
 
 float NextBotController::MinRange() const { return actionHolder ? actionHolder->minRange : 1; }
 
-void NextBotController::BatchUpdate(float) {
-    if (actionHolder) actionHolder->Resume();
-    if (isFreezing || IsDead()) return;
-    if (!actionHolder || !actionHolder->isActivating) {
-        if (actionHolder) actionHolder->CalculateMinRange();
-        LookTarget();
-        ActionToTarget();
-    }
-    if (!target) {
-        inputData.axisMove = {};
-        inputData.sprint = false;
-    }
-    if (MovementComponent* move = movement.get()) move->UpdateControl(inputData);
-}
+// No animator to feed: the chase is all.
+void NextBotController::BatchUpdate(float) { Think(*this); }
 
 void NextBotController::LookTarget() {
     if (!BotController::PlayerReady()) {
@@ -71,24 +60,13 @@ float NextBotController::GetDistanceTarget() {
 void NextBotController::ActionToTarget() {
     Entity* chased = target.get();
     if (!chased) return;
-    MovementComponent* move = movement.get();
     const eng::Vector3 toward = chased->transform().position() - transform().position();
     if (toward.sqrMagnitude() > 1e-8f) {
         targetQuaternion = eng::Quaternion::LookRotation(toward, transform().up());
         Look(targetQuaternion);
     }
-    const float distance = GetDistanceTarget();
-    if (distance < MinRange()) {
-        if (move) move->StopImmediately();
-        if (actionHolder) {
-            actionHolder->GetListAttackCanUse(distance);
-            actionHolder->Action();
-        }
-        return;
-    }
-    if (!move) return;
-    move->ContinueMoving();
-    move->MoveTarget(chased->transform().position());
+    if (StopToAttack(actionHolder.get(), movement.get(), GetDistanceTarget())) return;
+    if (MovementComponent* move = movement.get()) move->MoveTarget(chased->transform().position());
 }
 
 void NextBotController::Attack() {
@@ -115,15 +93,8 @@ void NextBotController::OnDead() {
     if (Entity* own = entity.get()) own->OnDead();
 }
 
-void NextBotController::Freeze() {
-    isFreezing = true;
-    if (MovementComponent* move = movement.get()) move->Freeze();
-}
-
-void NextBotController::UnFreeze() {
-    isFreezing = false;
-    if (MovementComponent* move = movement.get()) move->UnFreeze();
-}
+void NextBotController::Freeze() { SetFrozen(*this, movement.get(), true); }
+void NextBotController::UnFreeze() { SetFrozen(*this, movement.get(), false); }
 
 void NextBotController::Teleport(eng::Vector3 pos) {
     Hide();

@@ -249,7 +249,9 @@ TEST(BombLaunchTest, TheLobReachesTheAimAndIsAlwaysFinite) {
         const Vector3 toward = c.aim - c.from;
         if (!c.lob) {
             EXPECT_LE(v.magnitude(), ToiletAxitController::DIRECT_THROW_SPEED + 1e-3f);
-            if (toward.sqrMagnitude() > 0) EXPECT_GT(Vector3::Dot(v.normalized(), toward.normalized()), 0.999f);
+            if (toward.sqrMagnitude() > 0) {
+                EXPECT_GT(Vector3::Dot(v.normalized(), toward.normalized()), 0.999f);
+            }
             continue;
         }
         const float across = Vector2(toward.x, toward.z).magnitude();
@@ -257,9 +259,11 @@ TEST(BombLaunchTest, TheLobReachesTheAimAndIsAlwaysFinite) {
         EXPECT_GE(v.y, horizontal * 0.999f) << "at least 45 degrees";
         const float t = across / horizontal;
         const float height = v.y * t - 0.5f * c.gravity * t * t;
-        if (v.magnitude() < ToiletAxitController::MAX_THROW_SPEED - 1e-3f)
+        if (v.magnitude() < ToiletAxitController::MAX_THROW_SPEED - 1e-3f) {
             EXPECT_NEAR(height, toward.y, 0.01f * (1 + std::abs(toward.y))) << "passes the aim " << c.aim.y << " " << c.aim.z;
-        else EXPECT_LT(height, toward.y) << "too far: falls short";
+        } else {
+            EXPECT_LT(height, toward.y) << "too far: falls short";
+        }
     }
 }
 
