@@ -53,7 +53,7 @@ float NextBotController::GetDistanceTarget() {
     eng::RaycastHit hit;
     if (!eng::Physics::Raycast(eye, transform().forward(), hit, MinRange(), own->targetLayer))
         return BotController::OUT_OF_REACH;
-    if (!hit.collider || Entity::FromCollider(*hit.collider) != target.get()) return BotController::OUT_OF_REACH;
+    if (!hit.collider || !target->IsHitBy(*hit.collider)) return BotController::OUT_OF_REACH;
     return eng::Vector3::Distance(transform().position(), hit.point);
 }
 
