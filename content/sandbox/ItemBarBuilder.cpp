@@ -31,7 +31,7 @@ using namespace ui_theme;
 
 namespace {
 
-constexpr Vector2 ITEM_SIZE{168, 168};
+constexpr Vector2 ITEM_SIZE{136, 136};  // ten to a row fit the bar: the enemies are that many
 constexpr Vector2 TAB_SIZE{236, 90};
 
 // A rounded square with the item's icon and, while locked, an advertisement badge.
@@ -101,7 +101,7 @@ void BuildItemBar() {
     bar.currentTypeUI = created.front();
 
     eng::RectTransform& items = UIFactory::CreateRect("Items", panel.transform(), {0.5f, 0}, {0, 40}, {1480, ITEM_SIZE.y});
-    items.gameObject().AddComponent<RowLayout>().spacing = 22;
+    items.gameObject().AddComponent<RowLayout>().spacing = 12;
     bar.itemsHolder = &items.transform();
 
     eng::Button& close = IconButton("Close", panel.transform(), {1, 1}, {-24, -24}, 110, "Close", RAISED);
