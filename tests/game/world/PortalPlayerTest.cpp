@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/Canvas.h"
 #include "game/startup/Loader.h"
+#include "game/vehicles/CarDrive.h"
 #include "game/world/Portal.h"
 #include "game/weapons/Inventory.h"
 #include "game/world/PortalControl.h"
@@ -176,4 +177,33 @@ TEST_F(PortalPlayerTest, TheScenePortalTakesOnlyThePlayer) {
     Frames(30);
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Map Playground");
     EXPECT_TRUE(doors.front()->gameObject().activeSelf());
+}
+
+TEST_F(PortalPlayerTest, ACarDrivenIntoOnePortalDrivesOnOutOfTheOther) {
+    std::vector<CarDrive*> cars;
+    FindObjectsOfType(cars);
+    ASSERT_FALSE(cars.empty());
+    CarDrive& car = *cars.front();
+    Portal& entry = Nth(0);
+    Portal& exit = Nth(1);
+    // Ten metres before the entry, facing it, pedal down.
+    const Vector3 ahead = -entry.transform().forward();
+    car.transform().SetPositionAndRotation(entry.transform().position() - ahead * 10 + Vector3{0, -0.8f, 0},
+                                           Quaternion::LookRotation(ahead));
+    car.SetControlled(true);
+    bool through = false;
+    for (int i = 0; i < 360 && !through; ++i) {
+        car.input.throttle = 1;
+        Frames(1);
+        through = Vector3::Distance(car.transform().position(), exit.transform().position()) < 3;
+    }
+    ASSERT_TRUE(through) << "out in front of the other portal";
+    for (int i = 0; i < 30; ++i) {  // the cover a few metres on stops it soon after
+        car.input.throttle = 1;
+        Frames(1);
+    }
+    const Vector3 out = car.transform().position() - exit.transform().position();
+    EXPECT_GT(Vector3::Dot(out, exit.transform().forward()), 2) << "driving on away from it";
+    EXPECT_GT(car.transform().up().y, 0.8f) << "on its wheels";
+    EXPECT_GT(car.ForwardSpeed(), 3);
 }
