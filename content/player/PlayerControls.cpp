@@ -111,6 +111,7 @@ void AddExitButton(eng::Transform& layout) { AddButton(layout, "Interact", {-70,
 eng::Image& AddBikeButton(eng::Transform& panel, MBCUIController& controller, const char* name, Vector2 position,
                           const char* label, MBCUIButton::Kind kind) {
     eng::Image& button = AddRoundButton(panel, name, position, 150, GLASS, label);
+    button.transform().Find("Label")->GetComponent<eng::Text>()->fontSize = 25;
     auto& handler = button.gameObject().AddComponent<MBCUIButton>();
     handler.kind = kind;
     handler.controller = &controller;
