@@ -18,6 +18,7 @@
 #include "game/player/MovementComponent.h"
 #include "game/sandbox/ProjectilePooling.h"
 #include "game/weapons/GunData.h"
+#include "game/motion/ItemOffsetData.h"
 #include "game/weapons/Gun.h"
 #include "game/weapons/Inventory.h"
 #include "game/weapons/ItemDataManager.h"
@@ -359,12 +360,16 @@ const RecoilData* HumanController::HeldRecoil(MotionType motionType) const {
     return motionType == MotionType::Camera ? data->RecoilDataCamera() : data->RecoilData();
 }
 
-// The pose offsets need the weapon's offset data and a sight to aim along; the feel does not.
+// The pose offsets need the weapon's offset data and a sight to aim along; the feel does not. A
+// weapon in hand without them is held at rest: were it given none, it would keep the pose of the
+// weapon held before it.
 HeldItemPose HumanController::HeldPose() const {
+    static const ItemOffsetData REST;
     const Weapon* weapon = equippedWeapon.get();
-    const ItemDataManager* hold = weapon ? weapon->GetComponent<ItemDataManager>() : nullptr;
-    if (!hold) return {};
-    HeldItemPose pose;
+    if (!weapon) return {};
+    HeldItemPose pose{&REST};
+    const ItemDataManager* hold = weapon->GetComponent<ItemDataManager>();
+    if (!hold) return pose;
     pose.feel = hold->feelPreset;
     const auto* gun = dynamic_cast<const Gun*>(weapon);
     if (const Scope* sight = gun ? gun->scope.get() : nullptr; sight && hold->itemOffsetData) {

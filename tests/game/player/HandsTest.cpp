@@ -34,7 +34,7 @@ using Phase = InputActionPhase;
 namespace {
 
 // The inventory order of the shipped rig: the gravity and portal guns sit at 3 and 4.
-constexpr int PISTOL = 0, RIFLE = 1, SHOTGUN = 2, SMG = 5, SNIPER = 6, ROCKET_LAUNCHER = 7;
+constexpr int PISTOL = 0, RIFLE = 1, SHOTGUN = 2, GRAVITY_GUN = 3, SMG = 5, SNIPER = 6, ROCKET_LAUNCHER = 7;
 
 struct HandsTest : PlayerFixture {
     void SetUp() override {
@@ -380,6 +380,11 @@ TEST_F(HandsTest, EachGunIsFittedHeldAndFeltItsOwnWay) {
     EXPECT_LT((socket->springLocation.end - rifleHold.runningLocation).magnitude(), 1e-4f) << "sprinting: the running hold";
     Key(KeyCode::W, false);
     Key(KeyCode::LeftShift, false);
+
+    Switch(ROCKET_LAUNCHER);
+    Switch(GRAVITY_GUN);
+    Seconds(0.5f);
+    EXPECT_LT(socket->springLocation.end.magnitude(), 1e-4f) << "a weapon without a hold rests, not on the launcher's";
 }
 
 // Death hides the arms, whose animator restarts on showing: the reload's end never comes, so
