@@ -59,9 +59,11 @@ eng::Task<> Loader::LoadSceneTask(std::string name) {
     // A plain loop rather than WaitWhile: GCC 12 releases a lambda's captured shared_ptr twice
     // when the lambda is a temporary inside a co_await expression.
     while (operation->progress() < 0.9f) co_await eng::Async::NextFrame(alive);
-    co_await eng::Async::Delay(ACTIVATION_DELAY_MILLISECONDS, false, alive);
+    // Real time, as the fades: a screen that pauses the game (the gun offer) must not hold the
+    // overlay over itself for ever.
+    co_await eng::Async::Delay(ACTIVATION_DELAY_MILLISECONDS, true, alive);
     operation->allowSceneActivation = true;
-    co_await eng::Async::Delay(HIDE_DELAY_MILLISECONDS, false, alive);
+    co_await eng::Async::Delay(HIDE_DELAY_MILLISECONDS, true, alive);
     Hide();
 }
 

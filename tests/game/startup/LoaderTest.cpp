@@ -88,3 +88,11 @@ TEST_F(LoaderTest, TwoLoadsInARowLeaveOneTextAnimationThatRunsWhileHidden) {
     EXPECT_GE(changes, 10);
     EXPECT_LE(changes, 12);
 }
+
+TEST_F(LoaderTest, APausedGameStillLoadsAndLiftsTheOverlay) {
+    Time::SetTimeScale(0);
+    RunLoad("Map Playground");
+    Time::SetTimeScale(1);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Map Playground");
+    EXPECT_FALSE(Loader::instance->gameObject().activeSelf());
+}
