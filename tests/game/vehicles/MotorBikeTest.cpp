@@ -203,7 +203,7 @@ TEST_F(BikeTest, AnEmptyBikeSlidingSlowlyLaysNoMarksAndFallsSilent) {
     Ride();
     RideUpTo(50);
     bike->GetComponent<InteractorMotorbike>()->CancelInteract(nullptr);
-    bike->ClearVelocity();
+    Body().SetVelocity(Vector3::zero);  // stopped dead: the last ridden step was at 50 km/h
     const int marks = bike->rearWheelFrictionEffect.skidMarkManager->numMarks();
     for (int i = 0; i < 100; ++i) {
         Body().SetVelocity(bike->transform().right() * 0.6f);  // pushed sideways at a walk
