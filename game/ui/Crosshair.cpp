@@ -44,6 +44,11 @@ void Crosshair::Update() {
     eng::CanvasGroup* dotGroup = dotCanvasGroup.get();
     eng::RectTransform* rect = mainRectTransform.get();
     if (!human || !lines || !dotGroup || !rect) return;
+    // Hidden with the player (in a vehicle): the player sits below the HUD and cannot call it.
+    if (!human->gameObject().activeInHierarchy()) {
+        lines->alpha = dotGroup->alpha = crosshairVisibility = dotVisibility = 0;
+        return;
+    }
     movement = human->movement;
     const MovementComponent* move = movement.get();
     if (!move) return;

@@ -81,3 +81,14 @@ TEST_F(CrosshairTest, EachDamagingHitRestartsTheMarkerEvenWhileItShows) {
     Frames(60);
     EXPECT_FALSE(marker.activeSelf()) << "gone once faded";
 }
+
+TEST_F(CrosshairTest, ItHidesWithThePlayerAndComesBackWithIt) {
+    player().Hide();  // as a vehicle's seat does
+    Frames(2);
+    EXPECT_EQ(lines(), 0);
+    EXPECT_EQ(dot(), 0);
+    player().Show();
+    Frames(60);
+    EXPECT_NEAR(lines(), 1, 0.02f);
+    EXPECT_NEAR(dot(), 1, 0.02f);
+}
