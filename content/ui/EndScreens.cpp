@@ -70,7 +70,7 @@ eng::GameObject& BuildEndScreen() {
     title.bold = true;
     title.outline = true;
     Label("Offer", root, {0.5f, 1}, {0, -210}, {1200, 60}, "Come back with a new gun", BODY_SIZE, MUTED);
-    AddOffer(end, root, {0, 40});
+    AddOffer(end, root, {0, -15});  // midway between the lines above and the buttons, with or without the banner
 
     LabelButton("RespawnButton", root, {0.5f, 0}, {-480, 90}, {420, TOUCH + 10}, "RESPAWN", RAISED).onClick.Add([ref] {
         if (ref) ref->OnClickRepawn();
@@ -85,7 +85,7 @@ eng::GameObject& BuildEndScreen() {
 }
 
 // The timed offer: the gun, UNLOCK for an advertisement, and the close button.
-void BuildUnlockGun() {
+eng::GameObject& BuildUnlockGun() {
     eng::GameObject& canvas = UIFactory::CreateCanvas("UnlockGunCanvas", SCREEN_SORTING_ORDER + 2);
     eng::Image& panel = ModalPanel(canvas.transform(), {1100, 800}, "NEW GUN");
     eng::GameObject& shade = panel.rectTransform()->parentRect()->gameObject();
@@ -101,4 +101,5 @@ void BuildUnlockGun() {
     RewardButton("UnlockButton", body, {0.5f, 0}, {0, 50}, {460, TOUCH}, "UNLOCK").onClick.Add([ref] {
         if (ref) ref->OnClickUnlock();
     });
+    return shade;
 }

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "content/player/PlayerContent.h"
 #include "content/ui/RowLayout.h"
 #include "content/ui/Screens.h"
@@ -185,5 +187,9 @@ void BuildPlayScreens() {
     UIPlay& hud = BuildHud();
     // A due gun offer waits while any of these is up.
     hud.uiNotShow = {&BuildSettings(true), &BuildRatePrompt(), &BuildEndScreen()};
-    BuildUnlockGun();
+    std::vector<eng::GameObject*> screens{&BuildUnlockGun()};
+    for (const auto& screen : hud.uiNotShow) screens.push_back(screen.get());
+    // Their titles and close buttons would be under the banner.
+    auto* bannerRoom = hud.bannerObjects.front()->GetComponent<eng::RectTransform>();
+    for (eng::GameObject* screen : screens) screen->AddComponent<BelowRoom>().room = bannerRoom;
 }

@@ -25,7 +25,7 @@ void BuildPlayScreens();
 Orvan::Kel::UI::UIPlay& BuildHud();
 eng::GameObject& BuildRatePrompt();
 eng::GameObject& BuildEndScreen();
-void BuildUnlockGun();
+eng::GameObject& BuildUnlockGun();
 
 // Parts of the registration.
 void RegisterMapPreviews();

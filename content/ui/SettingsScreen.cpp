@@ -19,8 +19,9 @@ using namespace ui_theme;
 
 namespace {
 
-constexpr Vector2 PANEL_SIZE{1240, 1000};
-constexpr float ROW_HEIGHT = 140;
+// Short enough to fit under the banner in play.
+constexpr Vector2 PANEL_SIZE{1240, 920};
+constexpr float ROW_HEIGHT = 125;
 constexpr Vector2 SWITCH_SIZE{230, 116};
 
 // One face of a switch: a pill with its knob at one end and ON or OFF at the other.
@@ -36,7 +37,7 @@ eng::GameObject& SwitchFace(eng::Transform& parent, const char* name, bool on) {
 }
 
 eng::RectTransform& Row(eng::Transform& panel, int index, const char* title) {
-    eng::RectTransform& row = UIFactory::CreateRect(title, panel, {0.5f, 1}, {0, -150 - index * ROW_HEIGHT}, {PANEL_SIZE.x - 160, ROW_HEIGHT});
+    eng::RectTransform& row = UIFactory::CreateRect(title, panel, {0.5f, 1}, {0, -145 - index * ROW_HEIGHT}, {PANEL_SIZE.x - 160, ROW_HEIGHT});
     Label("Label", row.transform(), {0, 0.5f}, {}, {600, ROW_HEIGHT}, title, BODY_SIZE);
     return row;
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ads/AdsEventManager.h"
+#include "game/ads/AdsManager.h"
 #include "game/ads/AdsUtility.h"
 #include "game/ads/RemoteConfigManager.h"
 #include "game/core/PrefInfo.h"
@@ -77,6 +78,8 @@ void UIPlay::OnDestroy() {
         if (FPS::Inventory* inventory = player->inventory.get()) inventory->onWeaponChange.Remove(this);
     }
     AdsEventManager::OnBannerVisibilityChanged.Remove(this);
+    // The banner belongs to play: left up, it would cover the home screen's title and gear.
+    if (isShowAds && AdsManager::HasInstance()) AdsUtility::SetBannerVisibility(false);
     FPS::GravityGun::onDragging.Remove(this);
     if (GameController* game = GameController::instance.get()) game->onSpawn.Remove(this);
     if (eng::InputSystem* input = eng::InputSystem::current())
