@@ -6,10 +6,10 @@ thrown at the player and bursts.
 
 usage: special-bots-fight.py PROGRAM
 """
-import json
-import subprocess
 import sys
-import tempfile
+from pathlib import Path
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "support"))
+from scripted_game import run_script  # noqa: E402
 
 # Enemy, ally, where (x, z): the ally stands 10 m nearer the player, who spawns at (0, -20).
 DUELS = [
@@ -38,16 +38,8 @@ def script():
 
 
 def play(program):
-    with tempfile.TemporaryDirectory() as work:
-        path = f"{work}/fight.script"
-        with open(path, "w") as f:
-            f.write(script())
-        run = subprocess.run([program, "--headless", "--scene", "Map Playground", "--fixed-dt", "0.02", "--seed", "7",
-                              "--frames", str(SECONDS * 50 + 10), "--data-dir", work, "--script", path],
-                             capture_output=True, text=True, timeout=120)
-    if run.returncode != 0:
-        raise AssertionError(f"exit {run.returncode}: {run.stderr[-400:]}")
-    answers = [json.loads(line) for line in run.stdout.splitlines() if line.startswith('{"query"')]
+    answers = [a for a in run_script(program, script(), "--headless", "--scene", "Map Playground", "--fixed-dt", "0.02",
+                                     "--seed", "7", "--frames", str(SECONDS * 50 + 10)) if "query" in a]
     return [a for a in answers if a["query"] == "entities"], next(a for a in answers if a["query"] == "pools")
 
 

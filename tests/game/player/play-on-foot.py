@@ -7,9 +7,10 @@ sprints, Ctrl crouches and Space jumps.
 usage: play-on-foot.py PROGRAM
 """
 import json
-import subprocess
 import sys
-import tempfile
+from pathlib import Path
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "support"))
+from scripted_game import run_script  # noqa: E402
 
 # Window pixels at 1280x720 (top-left origin), as in a screenshot.
 STICK = (300, 600)
@@ -52,15 +53,9 @@ SCRIPT = f"""
 
 
 def play(program):
-    with tempfile.TemporaryDirectory() as work:
-        path = f"{work}/play.script"
-        with open(path, "w") as f:
-            f.write(SCRIPT.lstrip())
-        run = subprocess.run([program, "--headless", "--scene", "Map Playground", "--fixed-dt", "0.02", "--frames", "1000",
-                              "--data-dir", work, "--script", path], capture_output=True, text=True, timeout=120)
-    if run.returncode != 0:
-        raise AssertionError(f"exit {run.returncode}: {run.stderr[-400:]}")
-    return [json.loads(line) for line in run.stdout.splitlines() if line.startswith('{"query":"player"')]
+    answers = run_script(program, SCRIPT.lstrip(), "--headless", "--scene", "Map Playground", "--fixed-dt", "0.02",
+                         "--frames", "1000")
+    return [a for a in answers if a.get("query") == "player"]
 
 
 def check(p):

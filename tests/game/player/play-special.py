@@ -9,9 +9,10 @@ usage: play-special.py PROGRAM
 """
 import json
 import math
-import subprocess
 import sys
-import tempfile
+from pathlib import Path
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "support"))
+from scripted_game import run_script  # noqa: E402
 
 # Window pixels at 1280x720, top-left origin, as in a screenshot.
 FIRE = (1023, 557)
@@ -96,15 +97,9 @@ def script():
 
 
 def play(program):
-    with tempfile.TemporaryDirectory() as work:
-        path = f"{work}/play.script"
-        with open(path, "w") as f:
-            f.write(script())
-        run = subprocess.run([program, "--headless", "--scene", "Map Playground", "--fixed-dt", "0.02", "--frames", "2000",
-                              "--data-dir", work, "--script", path], capture_output=True, text=True, timeout=180)
-    if run.returncode != 0:
-        raise AssertionError(f"exit {run.returncode}: {run.stderr[-400:]}")
-    return [json.loads(line) for line in run.stdout.splitlines() if line.startswith('{"query":')]
+    answers = run_script(program, script(), "--headless", "--scene", "Map Playground", "--fixed-dt", "0.02",
+                         "--frames", "2000", timeout=180)
+    return [a for a in answers if "query" in a]
 
 
 def expect(ok, what, detail=None):

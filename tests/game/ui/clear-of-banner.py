@@ -7,9 +7,10 @@ Every tap lands where the widget is drawn, as a finger's would.
 usage: clear-of-banner.py PROGRAM
 """
 import json
-import subprocess
 import sys
-import tempfile
+from pathlib import Path
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "support"))
+from scripted_game import run_script  # noqa: E402
 
 SCRIPT = """
 0 wait 11
@@ -47,15 +48,8 @@ SCRIPT = """
 
 
 def play(program):
-    with tempfile.TemporaryDirectory() as work:
-        path = f"{work}/play.script"
-        with open(path, "w") as f:
-            f.write(SCRIPT.lstrip())
-        run = subprocess.run([program, "--size", "1280x720", "--fixed-dt", "0.02", "--frames", "3000",
-                              "--data-dir", work, "--script", path], capture_output=True, text=True, timeout=120)
-    if run.returncode != 0:
-        raise AssertionError(f"exit {run.returncode}: {run.stderr[-400:]}")
-    return [json.loads(line) for line in run.stdout.splitlines() if line.startswith('{"query"') and not line.startswith('{"query":"try"')]
+    answers = run_script(program, SCRIPT.lstrip(), "--size", "1280x720", "--fixed-dt", "0.02", "--frames", "3000")
+    return [a for a in answers if "query" in a and a["query"] != "try"]
 
 
 

@@ -5,11 +5,11 @@ reverse, drive on with the keyboard, get out; the car then stays where it stoppe
 
 usage: drive-car.py PROGRAM
 """
-import json
 import math
-import subprocess
 import sys
-import tempfile
+from pathlib import Path
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "support"))
+from scripted_game import run_script  # noqa: E402
 
 GAS = (1176, 587)    # pedal centres at 1280x720, window pixels
 BRAKE = (1043, 617)
@@ -33,15 +33,7 @@ def script(stand):
 
 
 def play(program, scene, stand):
-    with tempfile.TemporaryDirectory() as work:
-        path = f"{work}/drive.script"
-        with open(path, "w") as f:
-            f.write(script(stand))
-        run = subprocess.run([program, "--headless", "--scene", scene, "--fixed-dt", "0.02", "--frames", "2000",
-                              "--data-dir", work, "--script", path], capture_output=True, text=True, timeout=120)
-    if run.returncode != 0:
-        raise AssertionError(f"exit {run.returncode}: {run.stderr[-400:]}")
-    return [json.loads(line) for line in run.stdout.splitlines() if line.startswith("{")]
+    return run_script(program, script(stand), "--headless", "--scene", scene, "--fixed-dt", "0.02", "--frames", "2000")
 
 
 def check(scene, answers):

@@ -6,11 +6,11 @@ with a drag up and fly it all the way round the map with drags to the right, and
 
 usage: fly-aircraft.py PROGRAM
 """
-import json
 import math
-import subprocess
 import sys
-import tempfile
+from pathlib import Path
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "support"))
+from scripted_game import run_script  # noqa: E402
 
 MAPS = ["Map Playground", "Map Harbor"]
 # How far east of each aircraft the player stands, facing west, to have it in reach.
@@ -72,15 +72,8 @@ def script(aircraft):
 
 
 def play(program, scene, lines):
-    with tempfile.TemporaryDirectory() as work:
-        path = f"{work}/fly.script"
-        with open(path, "w") as f:
-            f.write("\n".join(lines) + "\n")
-        run = subprocess.run([program, "--headless", "--scene", scene, "--fixed-dt", str(FRAME), "--frames", "3000",
-                              "--data-dir", work, "--script", path], capture_output=True, text=True, timeout=120)
-    if run.returncode != 0:
-        raise AssertionError(f"exit {run.returncode}: {run.stderr[-400:]}")
-    return [json.loads(line) for line in run.stdout.splitlines() if line.startswith("{")]
+    return run_script(program, "\n".join(lines) + "\n", "--headless", "--scene", scene, "--fixed-dt", str(FRAME),
+                      "--frames", "3000")
 
 
 def check_helicopter(flight, ground, fail):

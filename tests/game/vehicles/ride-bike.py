@@ -6,11 +6,11 @@ through a turn, brake to a stop and get off; the bike then stands where it stopp
 
 usage: ride-bike.py PROGRAM
 """
-import json
 import math
-import subprocess
 import sys
-import tempfile
+from pathlib import Path
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "support"))
+from scripted_game import run_script  # noqa: E402
 
 GAS = (1176, 587)    # pedal and button centres at 1280x720, window pixels
 BRAKE = (1043, 617)
@@ -39,15 +39,7 @@ def script(stand):
 
 
 def play(program, scene, stand):
-    with tempfile.TemporaryDirectory() as work:
-        path = f"{work}/ride.script"
-        with open(path, "w") as f:
-            f.write(script(stand))
-        run = subprocess.run([program, "--headless", "--scene", scene, "--fixed-dt", "0.02", "--frames", "1500",
-                              "--data-dir", work, "--script", path], capture_output=True, text=True, timeout=120)
-    if run.returncode != 0:
-        raise AssertionError(f"exit {run.returncode}: {run.stderr[-400:]}")
-    return [json.loads(line) for line in run.stdout.splitlines() if line.startswith("{")]
+    return run_script(program, script(stand), "--headless", "--scene", scene, "--fixed-dt", "0.02", "--frames", "1500")
 
 
 def bike_of(fleet):

@@ -8,9 +8,10 @@ impacts show and the shot is heard; a sniper round first shoves a loose ball.
 usage: play-guns.py PROGRAM
 """
 import json
-import subprocess
 import sys
-import tempfile
+from pathlib import Path
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "support"))
+from scripted_game import run_script  # noqa: E402
 
 FIRE = (1023, 556)  # window pixels at 1280x720, as in a screenshot
 LOOK = 1000         # x of a drag on the look half of the screen
@@ -63,15 +64,8 @@ def script():
 
 def play(program):
     text, frames = script()
-    with tempfile.TemporaryDirectory() as work:
-        path = f"{work}/play.script"
-        with open(path, "w") as f:
-            f.write(text)
-        run = subprocess.run([program, "--headless", "--scene", "Map Playground", "--fixed-dt", "0.02", "--frames",
-                              str(frames), "--data-dir", work, "--script", path], capture_output=True, text=True, timeout=170)
-    if run.returncode != 0:
-        raise AssertionError(f"exit {run.returncode}: {run.stderr[-400:]}")
-    answers = [json.loads(line) for line in run.stdout.splitlines() if line.startswith('{"query"')]
+    answers = [a for a in run_script(program, text, "--headless", "--scene", "Map Playground", "--fixed-dt", "0.02",
+                                     "--frames", str(frames), timeout=170) if "query" in a]
     return [a for a in answers if a["query"] != "try"]  # what the clearing of the last medic reported
 
 
