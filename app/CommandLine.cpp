@@ -18,6 +18,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 const char* Usage() {
     return "usage: kel-sandbox [options]\n"
            "  --headless          run without a window, audio device or GPU\n"
+           "  --draw-only-screenshots  in a window, draw only the frames a screenshot is taken of\n"
            "  --frames N          quit after N frames\n"
            "  --fixed-dt S        advance time by S seconds per frame instead of the clock\n"
            "  --data-dir DIR      keep settings and logs in DIR\n"
@@ -46,6 +47,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         bool ok = true;
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--draw-only-screenshots") {
+            o.drawOnlyScreenshots = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--frames") {

@@ -7,6 +7,7 @@
 // What the program was asked to do, parsed from its arguments.
 struct Options {
     bool headless = false;
+    bool drawOnlyScreenshots = false;  // in a window, draw just the frames a screenshot is taken of
     int frames = -1;               // quit after this many frames; -1 runs until closed
     float fixedDt = 0;             // advance time by this much per frame instead of the clock
     std::string dataDir;           // empty: the user's data directory

@@ -32,7 +32,7 @@ void AddEngineSystems(eng::Engine& engine, const Options& options) {
     engine.AddSystem<eng::TweenSystem>();
     engine.AddSystem<eng::AudioSystem>(eng::AudioOptions{options.headless});
     auto& renderer = engine.AddSystem<eng::RenderSystem>(
-        eng::RenderOptions{options.headless, options.width, options.height, "Kel Sandbox"});
+        eng::RenderOptions{options.headless, options.width, options.height, "Kel Sandbox", options.drawOnlyScreenshots});
     engine.AddSystem<eng::UISystem>();
     if (!options.screenshot.empty()) engine.AddSystem<ScreenshotOnCue>(renderer, options.screenshot, options.frames);
 }

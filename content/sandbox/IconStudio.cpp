@@ -1,10 +1,12 @@
 #include "content/sandbox/IconStudio.h"
 
 #include "content/sandbox/SandboxParts.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Find.h"
 #include "engine/core/Template.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Sprite.h"
@@ -61,10 +63,11 @@ void IconStudio::RegisterIcon(const std::string& title) {
 
 void IconStudio::Start() {
     if (rendered_) return;
-    StartCoroutine(Shoot());
+    Shoot();
 }
 
-eng::Routine IconStudio::Shoot() {
+void IconStudio::Shoot() {
+    auto* render = eng::Engine::Current().GetSystem<eng::RenderSystem>();
     float x = 0;
     for (const Sitting& sitting : sittings_) {
         const eng::Template* temp = eng::Template::Find(sitting.title);
@@ -82,9 +85,10 @@ eng::Routine IconStudio::Shoot() {
         camera.depth = -100;
         camera.targetTexture = sitting.target;
         Frame(camera, RenderedBounds(subject));
+        // Drawn at once rather than with the next frame, which a run may skip drawing.
+        if (render) render->RenderNow(camera);
         x += SPACING;
     }
-    co_await eng::WaitForNextFrame{};  // one frame drawn into every icon
     rendered_ = true;
     eng::Destroy(&gameObject());
 }

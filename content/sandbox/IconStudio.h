@@ -11,8 +11,8 @@ class Texture;
 }
 
 // Renders the icon of every catalogue item from its own template: each template is built once
-// far below the map, framed by a camera that draws into the item's icon texture for one frame,
-// then taken away. The textures keep the pictures for the rest of the run.
+// far below the map, framed by a camera that draws it into the item's icon texture once, then
+// taken away. The textures keep the pictures for the rest of the run.
 class IconStudio : public eng::Component {
 public:
     static constexpr int ICON_PIXELS = 192;
@@ -32,5 +32,5 @@ private:
     static inline std::vector<Sitting> sittings_;
     static inline bool rendered_ = false;
 
-    eng::Routine Shoot();
+    void Shoot();
 };

@@ -17,7 +17,7 @@
 
 namespace eng {
 
-RenderSystem::RenderSystem(RenderOptions options) {
+RenderSystem::RenderSystem(RenderOptions options) : drawOnlyScreenshots_(options.drawOnlyScreenshots) {
     if (options.headless) {
         Screen::SetSize(options.width, options.height);
         return;
@@ -41,7 +41,7 @@ void RenderSystem::Render() {
     for (CullingGroup* group : cullingGroups_)
         if (std::find(CullingGroup::all().begin(), CullingGroup::all().end(), group) != CullingGroup::all().end())
             group->Update();
-    if (!gl_) return;
+    if (!drawing()) return;
     gl_->BeginFrame(stats_);
     // Render-texture cameras first, so screen cameras of the same frame can show their image.
     cameras_.assign(Camera::allCameras().begin(), Camera::allCameras().end());
@@ -62,10 +62,11 @@ void RenderSystem::RenderNow(Camera& camera) {
 }
 
 void RenderSystem::DrawOverlay(const DrawList2D& list) {
-    if (gl_) gl_->DrawOverlay(list, stats_);
+    if (drawing()) gl_->DrawOverlay(list, stats_);
 }
 
 void RenderSystem::EndFrame() {
+    if (gl_ && !drawing()) return;  // a skipped frame has nothing to read back or show
     if (!screenshotPath_.empty()) {
         if (!gl_) {
             Log::Error("Screenshot ", screenshotPath_, " not written: a headless run draws nothing");

@@ -20,6 +20,9 @@ struct RenderOptions {
     int width = 1280;
     int height = 720;
     std::string title = "Kel Sandbox";
+    // Windowed, draw only the frames a screenshot is taken of: a test that looks at a few frames
+    // pays for those alone, while the game, the UI and the ads run as in a window.
+    bool drawOnlyScreenshots = false;
 };
 
 // Draw counters of the last rendered frame, for benchmarks and tests.
@@ -70,7 +73,11 @@ public:
     const RenderStats& stats() const { return stats_; }
 
 private:
+    // Whether this frame is drawn at all (windowed, and not skipped for want of a screenshot).
+    bool drawing() const { return gl_ && (!drawOnlyScreenshots_ || !screenshotPath_.empty()); }
+
     std::unique_ptr<GlRenderer> gl_;
+    bool drawOnlyScreenshots_ = false;
     std::string screenshotPath_;
     std::vector<std::uint8_t> screenshotPixels_;
     std::vector<Camera*> cameras_;

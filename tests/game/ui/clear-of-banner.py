@@ -2,7 +2,8 @@
 """The banner ad along the top of play covers nothing a player must reach: on "Map Playground"
 the settings, rating and end screens keep their titles and close buttons under it,
 and once the player goes home the banner goes too, so the home screen's gear opens settings.
-Every tap lands where the widget is drawn, as a finger's would.
+Every tap lands where the widget is laid out, as a finger's would. The banner needs a window (headless
+runs have no ad overlay), but nothing here looks at pixels, so no frame is drawn.
 
 usage: clear-of-banner.py PROGRAM
 """
@@ -48,7 +49,7 @@ SCRIPT = """
 
 
 def play(program):
-    answers = run_script(program, SCRIPT.lstrip(), "--size", "1280x720", "--fixed-dt", "0.02", "--frames", "3000")
+    answers = run_script(program, SCRIPT.lstrip(), "--draw-only-screenshots", "--size", "1280x720", "--fixed-dt", "0.02", "--frames", "3000")
     return [a for a in answers if "query" in a and a["query"] != "try"]
 
 
