@@ -16,10 +16,10 @@ struct RoutineHandle {
     bool operator==(const RoutineHandle&) const = default;
 };
 
-// A timed routine: a C++20 coroutine started on a component with StartCoroutine. It may
-// co_await WaitForSeconds, WaitForSecondsRealtime, WaitUntil, WaitWhile, WaitForNextFrame,
-// WaitForEndOfFrame, WaitForFixedUpdate, another Routine (run as a child, same owner) or the
-// RoutineHandle of one already running.
+// A timed routine: a C++20 coroutine started on a component with StartCoroutine, owned by that
+// component alone. It may co_await WaitForSeconds, WaitForSecondsRealtime, WaitUntil, WaitWhile,
+// WaitForNextFrame, WaitForEndOfFrame, WaitForFixedUpdate, another Routine (run as a child, same
+// owner, stopped with it) or the RoutineHandle of one already running.
 class Routine {
 public:
     struct promise_type {

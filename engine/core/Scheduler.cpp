@@ -11,22 +11,23 @@ namespace eng {
 
 Scheduler::~Scheduler() { Shutdown(); }
 
-RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
-    if (!owner.gameObject().activeInHierarchy()) {
-        Log::Warning("Routine not started: '", owner.name(), "' is inactive");
-        return {};
-    }
-    const uint64_t id = nextId_++;
-    routines_.push_back({id, runningId_, routine.Release(), &owner, owner.handle()});
-    Resume(routines_.size() - 1);
-    return IsRunning(id) ? RoutineHandle{id} : RoutineHandle{};
-}
+RoutineHandle Scheduler::Start(Component& owner, Routine routine) { return {Launch(owner, std::move(routine), 0)}; }
 
 uint64_t Scheduler::StartChild(Routine routine) {
     auto parent = std::find_if(routines_.begin(), routines_.end(), [&](auto& r) { return r.id == runningId_; });
     if (parent == routines_.end()) return 0;
-    RoutineHandle handle = Start(*parent->owner, std::move(routine));
-    return handle.id;
+    return Launch(*parent->owner, std::move(routine), parent->id);
+}
+
+uint64_t Scheduler::Launch(Component& owner, Routine routine, uint64_t parent) {
+    if (!owner.gameObject().activeInHierarchy()) {
+        Log::Warning("Routine not started: '", owner.name(), "' is inactive");
+        return 0;
+    }
+    const uint64_t id = nextId_++;
+    routines_.push_back({id, parent, routine.Release(), &owner, owner.handle()});
+    Resume(routines_.size() - 1);
+    return IsRunning(id) ? id : 0;
 }
 
 void Scheduler::Resume(size_t index) {

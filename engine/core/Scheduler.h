@@ -24,8 +24,11 @@ public:
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
 
+    // A routine of its own: it ends only with its owner or when stopped, even when started from
+    // inside another routine (a callback run by one component's routine may start another's).
     RoutineHandle Start(Component& owner, Routine routine);
-    // A nested routine, owned like the routine that is running now. Returns 0 if it already ended.
+    // A nested routine awaited by the running one: same owner, stopped with its parent. Returns 0
+    // if it already ended.
     uint64_t StartChild(Routine routine);
     void Stop(RoutineHandle handle);
     void StopAll(const Component& owner);
@@ -47,7 +50,7 @@ public:
 private:
     struct RoutineEntry {
         uint64_t id;
-        uint64_t parent;
+        uint64_t parent;  // the routine awaiting this nested one; 0 for a routine of its own
         Routine::Handle handle;
         Component* owner;
         ObjectHandle ownerHandle;
@@ -65,6 +68,7 @@ private:
         std::function<void()> action;
     };
 
+    uint64_t Launch(Component& owner, Routine routine, uint64_t parent);
     bool IsDue(const WaitSpec& wait, Phase phase) const;
     // Runs the routine at `index` until it suspends; false once it has ended.
     void Resume(size_t index);

@@ -89,6 +89,58 @@ TEST(Routine, NestedRoutineResumesItsParent) {
     EXPECT_EQ(host.log, (std::vector<std::string>{"child done", "parent resumed"}));
 }
 
+TEST(Routine, StoppingAParentStopsItsNestedRoutine) {
+    Engine engine;
+    Host& host = GameObject::Create().AddComponent<Host>();
+    RoutineHandle parent = host.StartCoroutine(host.Parent());
+    EXPECT_EQ(engine.scheduler().routineCount(), 2u);
+    host.StopCoroutine(parent);
+    engine.RunFrames(8, 0.02f);
+    EXPECT_TRUE(host.log.empty());
+    EXPECT_EQ(engine.scheduler().routineCount(), 0u);
+}
+
+// A reward handed out by one component's routine makes another start its own routine: that one
+// belongs to its starter and outlives the routine that happened to be running.
+TEST(Routine, ARoutineStartedFromAnotherComponentsRoutineBelongsToItsStarter) {
+    struct Equipper : Component {
+        bool equipped = false;
+        void Equip() { StartCoroutine(DoEquip()); }
+        Routine DoEquip() {
+            co_await WaitForSeconds{0.1f};
+            equipped = true;
+        }
+    };
+    struct Granter : Component {
+        Equipper* receiver = nullptr;
+        Routine Grant() {
+            co_await WaitForNextFrame{};
+            receiver->Equip();
+        }
+    };
+    Engine engine;
+    Granter& granter = GameObject::Create("ads").AddComponent<Granter>();
+    Equipper& hands = GameObject::Create("hands").AddComponent<Equipper>();
+    granter.receiver = &hands;
+    granter.StartCoroutine(granter.Grant());
+    engine.RunFrames(2, 0.02f);  // the grant has run and ended; the equip waits
+    EXPECT_EQ(engine.scheduler().routineCount(), 1u);
+    EXPECT_FALSE(hands.equipped);
+    granter.gameObject().SetActive(false);  // not even the granter's end stops it
+    engine.RunFrames(8, 0.02f);
+    EXPECT_TRUE(hands.equipped);
+
+    // The starter's own end still stops it.
+    hands.equipped = false;
+    granter.gameObject().SetActive(true);
+    granter.StartCoroutine(granter.Grant());
+    engine.RunFrames(2, 0.02f);
+    hands.gameObject().SetActive(false);
+    engine.RunFrames(8, 0.02f);
+    EXPECT_FALSE(hands.equipped);
+    EXPECT_EQ(engine.scheduler().routineCount(), 0u);
+}
+
 TEST(Routine, InvokeSurvivesDeactivationAndTimeScaleFreezesScaledWaits) {
     Engine engine;
     Host& host = GameObject::Create().AddComponent<Host>();
