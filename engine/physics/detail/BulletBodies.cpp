@@ -204,6 +204,10 @@ void BulletWorld::RebuildBody(BodyState& body) {
         rigid.setFriction(material.dynamicFriction);
         rigid.setRestitution(material.bounciness);
     }
+    // Bullet files a body as moving or fixed by its static flag when it is added, and a kinematic
+    // body's zero mass raised that flag: left on, a body rebuilt while kinematic would never move
+    // again once dynamic (a pooled grenade or bomb hanging where it was thrown).
+    rigid.setCollisionFlags(rigid.getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT);
     world_->addRigidBody(&rigid, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
     ApplyBodyProperties(body);
     const Pose bodyPose = FromBt(rigid.getCenterOfMassTransform());

@@ -321,4 +321,47 @@ TEST_F(RigidbodyTest, NonFiniteValuesAreRefusedWithOneWarning) {
     EXPECT_TRUE(log.Contains("Crate"));
 }
 
+
+// Pooled bodies go kinematic on their way back to the pool (grenades, shells, bombs, bodies let
+// go by the gravity gun); each way of getting there must leave a body that flies when reused.
+TEST_F(RigidbodyTest, ABodyMadeKinematicMovesAgainOnceDynamic) {
+    struct Case {
+        const char* name;
+        std::function<void(Rigidbody&, SphereCollider&)> whileKinematic;
+    };
+    const Case cases[] = {
+        {"at once", [](Rigidbody&, SphereCollider&) {}},
+        {"after steps", [&](Rigidbody&, SphereCollider&) { Step(5); }},
+        {"put away and taken out",
+         [&](Rigidbody&, SphereCollider& ball) {
+             ball.gameObject().SetActive(false);
+             Step(3);
+             ball.gameObject().SetActive(true);
+             Step(3);
+         }},
+        {"its shape changed", [&](Rigidbody&, SphereCollider& ball) {
+             ball.SetRadius(0.3f);
+             Step(2);
+         }},
+        {"its mass changed", [&](Rigidbody& body, SphereCollider&) {
+             body.SetMass(3);
+             Step(2);
+         }},
+    };
+    float x = 0;
+    for (const Case& c : cases) {
+        SphereCollider& ball = Sphere({x += 10, 5, 0}, 0.2f, c.name);
+        Rigidbody& body = WithBody(ball);
+        body.SetUseGravity(false);
+        Step();
+        body.SetIsKinematic(true);
+        c.whileKinematic(body, ball);
+        body.SetIsKinematic(false);
+        body.SetVelocity({0, 0, 5});
+        Step(10);
+        EXPECT_NEAR(ball.transform().position().z, 1, 0.05f) << c.name;
+        EXPECT_NEAR(body.velocity().z, 5, 0.01f) << c.name;
+    }
+}
+
 }  // namespace eng::test
