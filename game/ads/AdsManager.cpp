@@ -78,11 +78,17 @@ eng::Routine AdsManager::ReloadAfter(float seconds, std::string adUnit) {
     network_->LoadAd(adUnit);
 }
 
-void AdsManager::SetAdsInterval(float interval) { StartCoroutine(Interval(interval)); }
-
-// Each closing starts its own wait; whichever ends first opens the gate.
-eng::Routine AdsManager::Interval(float seconds) {
+// One wait, until the latest end any closing asked for: a shorter wait begun later (a rewarded
+// ad closed soon after an interstitial) must not open the gate before the interstitial's interval.
+void AdsManager::SetAdsInterval(float interval) {
     doneAdsInterval = false;
+    const double now = eng::Time::unscaledTime();
+    intervalEndsAt_ = std::max(intervalEndsAt_, now + interval);
+    StopCoroutine(intervalWait_);
+    intervalWait_ = StartCoroutine(Interval(static_cast<float>(intervalEndsAt_ - now)));
+}
+
+eng::Routine AdsManager::Interval(float seconds) {
     co_await eng::WaitForSecondsRealtime{seconds};
     doneAdsInterval = true;
 }

@@ -74,7 +74,8 @@ public:
     float GetBannerHeightInPixels(bool& bannerSizeReady) const;
     static float Dp2Px(float dp);
 
-    // Opens the interstitial gate only after `interval` seconds of real time.
+    // Keeps the interstitial gate shut for `interval` seconds of real time, or longer when an
+    // earlier closing's wait ends later.
     void SetAdsInterval(float interval);
     void SetRemovedAds(bool flag) { removedAds = flag; }
 
@@ -96,6 +97,8 @@ private:
     void ImpressionSuccessEvent(const eng::AdInfo& adInfo, const std::string& format, const std::string& position);
 
     eng::Routine Interval(float seconds);
+    double intervalEndsAt_ = 0;  // real time
+    eng::RoutineHandle intervalWait_;
     eng::Routine ReloadAfter(float seconds, std::string adUnit);
     eng::Routine ReloadRewardedAfter(float seconds);
     eng::Routine UnblockAppOpenAds();

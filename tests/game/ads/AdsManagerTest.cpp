@@ -156,6 +156,31 @@ TEST_F(AdsManagerTest, InterstitialsWaitOutTheStartDelayAndTheIntervalAndBlockAp
     EXPECT_TRUE(ads.ShowAppOpenAd());
 }
 
+// A rewarded ad closed soon after an interstitial starts a shorter wait that ends first; the
+// interstitial's interval still holds the next interstitial off.
+TEST_F(AdsManagerTest, AShorterWaitEndingFirstDoesNotCutTheInterstitialIntervalShort) {
+    AdsManager& ads = StartAndLoad();
+    RunUntil([&] { return ads.doneAdsInterval && ads.IsInterstitialLoaded() && ads.IsRewardedReady(); }, 15);
+    int closes = 0;
+    AdsUtility::ShowInterstitialAds("End", [&] { ++closes; });
+    RunUntil([&] { return closes == 1; }, 10);
+    const float interstitialClosed = Time::unscaledTime();
+
+    AdsUtility::ShowRewardedAds("Reload", {});
+    RunUntil([&] { return network->isShowingAd(); }, 1);
+    RunUntil([&] { return !network->isShowingAd(); }, 30);
+    const float rewardedWaitEnds = Time::unscaledTime() + RemoteConfigManager::interstitialAdRewarded_Interval;
+    ASSERT_LT(rewardedWaitEnds + 1, interstitialClosed + RemoteConfigManager::interstitialAd_Interval);
+    Run(rewardedWaitEnds + 0.5f - Time::unscaledTime());
+    RunUntil([&] { return ads.IsInterstitialLoaded(); }, 5);
+    AdsUtility::ShowInterstitialAds("End", [&] { ++closes; });
+    EXPECT_EQ(closes, 2) << "skipped at once";
+    EXPECT_FALSE(network->isShowingAd());
+
+    RunUntil([&] { return ads.doneAdsInterval; }, 60);
+    EXPECT_NEAR(Time::unscaledTime() - interstitialClosed, RemoteConfigManager::interstitialAd_Interval, 2 * STEP);
+}
+
 TEST_F(AdsManagerTest, RewardIsGrantedAQuarterSecondAfterTheWatchedAdAndOnlyThen) {
     AdsManager& ads = AdsManager::Instance();
     RunUntil([&] { return ads.Initialized(); }, 5);
