@@ -34,14 +34,15 @@ endfunction()
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL kel_write_library_graph)
 
 # kel_test(<name> [USES_GPU] [SERIAL] SOURCES ... DEPS ...)
-# A GoogleTest executable registered test by test with CTest; tests/support/TestMain.cpp sets the
+# A GoogleTest executable registered suite by suite with CTest (one process per suite, so a
+# suite's content and synthesized clips are made once); tests/support/TestMain.cpp sets the
 # headless environment. USES_GPU marks suites that draw through Mesa (see NoLeakCheck.cpp); SERIAL
-# runs a suite's tests alone, for those that measure against the wall clock.
+# runs a suite alone, for those that measure against the wall clock.
 find_package(GTest REQUIRED)
-include(GoogleTest)
 add_library(kel_test_main STATIC ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
 target_link_libraries(kel_test_main PUBLIC GTest::gtest GTest::gmock)
 target_compile_definitions(kel_test_main PRIVATE KEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+set(KEL_ADD_SUITES ${CMAKE_CURRENT_LIST_DIR}/KelAddSuites.cmake)
 function(kel_test name)
   cmake_parse_arguments(ARG "USES_GPU;SERIAL" "" "SOURCES;DEPS" ${ARGN})
   set(sources ${ARG_SOURCES})
@@ -51,9 +52,19 @@ function(kel_test name)
   add_executable(${name} ${sources})
   target_compile_options(${name} PRIVATE ${KEL_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} kel_test_main)
-  set(properties)
+  set(properties "TIMEOUT 300")
   if(ARG_SERIAL)
-    set(properties PROPERTIES RUN_SERIAL TRUE)
+    string(APPEND properties " RUN_SERIAL TRUE")
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST ${properties})
+  # Listed when ctest starts, as the executable is then built: a file ctest includes.
+  set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake)
+  file(GENERATE OUTPUT ${include_file} CONTENT
+"set(EXECUTABLE [==[$<TARGET_FILE:${name}>]==])
+set(NAME [==[${name}]==])
+set(WORK_DIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+set(CTEST_FILE [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake]==])
+set(PROPERTIES [==[${properties}]==])
+include([==[${KEL_ADD_SUITES}]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
