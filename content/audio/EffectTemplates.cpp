@@ -29,8 +29,9 @@ struct EffectLook {
 };
 
 const std::array<EffectLook, EffectNumber::COUNT> LOOKS = {{
-    {EffectNumber::EXPLOSION, "ExplosionEffect", "sfx_explosion", {1.0f, 0.78f, 0.3f, 1}, {0.3f, 0.27f, 0.25f, 0},
-     {0.5f, 1.1f}, {2, 6}, {0.5f, 1.1f}, 60, -0.15f, 1.8f, eng::ParticleShape::Sphere, 0.4f},
+    // A fireball bright and big enough to read at a throw's distance, rolling up into smoke.
+    {EffectNumber::EXPLOSION, "ExplosionEffect", "sfx_explosion", {1.0f, 0.8f, 0.35f, 1}, {0.22f, 0.2f, 0.19f, 0},
+     {0.7f, 1.5f}, {3, 9}, {1.2f, 2.4f}, 110, -0.2f, 2.2f, eng::ParticleShape::Sphere, 0.6f},
     {EffectNumber::MELEE_HIT, "MeleeHitEffect", "sfx_melee_hit", {0.85f, 0.15f, 0.12f, 1}, {0.5f, 0.1f, 0.1f, 0},
      {0.25f, 0.5f}, {2, 5}, {0.08f, 0.2f}, 18, 1, 0.5f, eng::ParticleShape::Sphere, 0.1f},
     {EffectNumber::BOMB, "AcidBombEffect", "sfx_explosion", {0.55f, 1.0f, 0.2f, 1}, {0.2f, 0.5f, 0.1f, 0},

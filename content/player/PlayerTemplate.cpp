@@ -4,6 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/services/NamedRef.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
@@ -55,6 +56,14 @@ void BuildDeathView(PlayerController& player, eng::Transform& root) {
     follow.SetLocalPosition({0, 3.2f, -3});
     Child(follow, "DeadLook").SetLocalPosition({0, -2.9f, 3});
     player.deadFollow = &follow;
+}
+
+// The scene's main camera, also while the scene is still being built and it is not enabled yet:
+// a second camera tagged as the main one would leave grenades and faces turned to the first.
+eng::Camera* SceneMainCamera() {
+    return static_cast<eng::Camera*>(eng::FindComponentInLoadedScenes(true, nullptr, [](void*, eng::Component& c) {
+        return dynamic_cast<eng::Camera*>(&c) && c.gameObject().CompareTag("MainCamera");
+    }));
 }
 
 }  // namespace
@@ -126,7 +135,7 @@ void BuildPlayer(eng::GameObject& root) {
 // draws the first-person layer over the world.
 void BuildPlayerCameras(eng::GameObject& root) {
     root.name = "CameraController";
-    eng::Camera* world = eng::Camera::main();
+    eng::Camera* world = SceneMainCamera();
     if (!world) {
         eng::GameObject& object = eng::GameObject::Create("Main Camera");
         object.tag = "MainCamera";

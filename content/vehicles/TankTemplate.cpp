@@ -111,7 +111,7 @@ TankCameraController& AddCamera(eng::GameObject& root, TankEngineController& dri
     camera.distance = 9;
     camera.height = 2.5f;
     camera.pitchAngle = 8;
-    camera.pitch = 10;  // looking a little down, so the aiming mark starts on the ground ahead
+    camera.pitch = 13;  // looking a little down, so the aiming mark starts on the ground ahead
     camera.clampPitch = {-25, 30};
     camera.layerMask = eng::Physics::DEFAULT_RAYCAST_LAYERS & ~eng::LayerMask::FromBits(1u << GameLayers::INTERACT);
     auto& setup = root.AddComponent<SetupScript>();

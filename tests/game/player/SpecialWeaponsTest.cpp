@@ -14,6 +14,7 @@
 #include "game/audio/Effecter.h"
 #include "game/characters/Controller.h"
 #include "game/characters/Entity.h"
+#include "game/player/CameraLookInf.h"
 #include "game/sandbox/EffectPooling.h"
 #include "game/sandbox/ProjectilePooling.h"
 #include "game/weapons/Blast.h"
@@ -256,6 +257,31 @@ TEST_F(SpecialWeaponsTest, AGrenadeGoesOffWhenItsFuseIsOutUnlessItsLifeEndsFirst
     Frames(70);
     EXPECT_TRUE(shortLived->IsDeactive());
     EXPECT_EQ(ExplosionsShowing(), 0) << "switched off by its life, no bang";
+}
+
+TEST_F(SpecialWeaponsTest, AThrownGrenadeLeavesAlongTheViewWhateverItsYawAndPitch) {
+    CameraLookPlayer& look = *player().GetComponent<CameraLookPlayer>();
+    const struct {
+        float yaw, pitch;  // degrees; a positive pitch looks down
+    } views[] = {{0, 0}, {-119, 0}, {90, -30}, {180, 20}, {45, -50}};
+    for (const auto& v : views) {
+        look.rotationCharacter = Quaternion::Euler(0, v.yaw, 0);
+        look.rotationCamera = Quaternion::Euler(v.pitch, 0, 0);
+        Frames(30);  // the look eases there
+        Key(KeyCode::G, true);
+        Frames(1);
+        Key(KeyCode::G, false);
+        Projectile* grenade = nullptr;
+        for (int i = 0; i < 90 && !grenade; ++i) {
+            Frames(1);
+            grenade = Flying(0);
+        }
+        ASSERT_NE(grenade, nullptr) << v.yaw << " " << v.pitch;
+        const Vector3 along = Quaternion::Euler(v.pitch, v.yaw, 0) * Vector3::forward;
+        EXPECT_LT(Vector3::Angle(grenade->Velocity(), along), 2) << "yaw " << v.yaw << " pitch " << v.pitch;
+        grenade->Deactive();
+        Frames(60);  // the throw's animation ends
+    }
 }
 
 TEST_F(SpecialWeaponsTest, TheExplosionHurtsWhatIsNearItTheNearerTheMoreAndNothingPastItsRadius) {
