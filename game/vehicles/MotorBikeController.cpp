@@ -314,7 +314,10 @@ void MotorBikeController::Drive() {
             targetRigidbody->SetDrag(5 * GetRigidbodyDragBySpeed(speed));
             braked = true;
         } else {
-            front->motorTorque = 50 * speed - 0.125f * input.brake * engineTorque;
+            // Signed: the push backward fades as the bike rolls back and turns into a brake at
+            // the bound, instead of growing into a forward drive with the unsigned speed.
+            const float backward = -Vector3::Dot(velocity, transform().forward()) * 3.6f;
+            front->motorTorque = 50 * backward - 0.125f * input.brake * engineTorque;
             front->brakeTorque = 0;
             forward = false;
         }

@@ -136,6 +136,35 @@ TEST_F(BikeTest, AHardBrakeAtSpeedSlidesLaysMarksAndPlaysTheSkidSound) {
     EXPECT_GT(Upright(), 0.9f);
 }
 
+// Held from any speed, the brake stops the bike and then lets it roll back, never faster than
+// a walk and never forward again.
+TEST_F(BikeTest, BrakeHeldStopsFromAnySpeedThenRollsBackSlowly) {
+    Ride();
+    for (float from : {30.0f, 60.0f, 85.0f}) {
+        SCOPED_TRACE(from);
+        Stick(0, 1);
+        RunUntil(40, [&] { return bike->speed >= from; });  // 85 is close to flat out
+        ASSERT_GE(bike->speed, from);
+        Stick(0, 0, true);
+        EXPECT_LT(RunUntil(20, [&] { return Vector3::Dot(Body().velocity(), bike->transform().forward()) < 0; }), 20)
+            << "it comes to a stop";
+        float fastestBack = 0, fastestForward = 0;
+        for (int i = 0; i < 200; ++i) {
+            engine.Frame(STEP);
+            const float along = Vector3::Dot(Body().velocity(), bike->transform().forward()) * 3.6f;
+            fastestBack = std::max(fastestBack, -along);
+            fastestForward = std::max(fastestForward, along);
+        }
+        EXPECT_FALSE(bike->forward);
+        EXPECT_GT(fastestBack, 0.2f) << "it rolls back";
+        EXPECT_LT(fastestBack, 5) << "slowly";
+        EXPECT_LT(fastestForward, 0.5f) << "and never drives off forward";
+        EXPECT_GT(Upright(), 0.9f);
+        Stick(0, 0);
+        Run(0.5f);
+    }
+}
+
 TEST_F(BikeTest, GasAfterReversingClearsTheFrontWheelsReverseTorque) {
     Ride();
     Stick(0, 0, true);  // brake held at a standstill reverses
