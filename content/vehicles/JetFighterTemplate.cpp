@@ -93,7 +93,10 @@ void BuildJet(eng::GameObject& root) {
     auto& interactor = root.AddComponent<InteractorJetFighter>();
     interactor.controller = &jet;
     interactor.camTrans = &rig.point;
-    AddInteractVolume(t, interactor, {0, 1.3f, 0.3f}, {8.4f, 2.6f, 10.4f});
+    // Hugging the fuselage and the wings apart: one box round the span would hold a player
+    // standing by the cockpit inside it, where the ray finds nothing.
+    AddInteractVolume(t, interactor, {0, 1.3f, 0.3f}, {2.0f, 2.6f, 10.4f});
+    AddInteractVolume(t, interactor, {0, 1.3f, -0.6f}, {8.4f, 1.2f, 3.0f});
 
     auto& entity = root.AddComponent<Entity>();
     entity.data = eng::AssetDatabase::Shared().Find<Orvan::Kel::Monet::CharacterData>("JetFighter");

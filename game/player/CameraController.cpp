@@ -39,11 +39,9 @@ void CameraController::ActiveCam(CamType camType, eng::Transform* t) {
     if (!camera) return;
     camera->gameObject().SetActive(true);
     camera->follow = t;
-    if (t && t->childCount() > 0) camera->lookAt = t->GetChild(0);
-}
-
-void CameraController::ClearLookAt(CamType camType) {
-    if (eng::VirtualCamera* camera = VirtualCameraOf(camType)) camera->lookAt.reset();
+    // A target without an aim of its own must not keep the last one's: the view would stare
+    // at the vehicle left behind.
+    camera->lookAt = t && t->childCount() > 0 ? t->GetChild(0) : nullptr;
 }
 
 void CameraController::PostProcessing(bool isOn) {

@@ -32,10 +32,8 @@ public:
     void Start() override;
     void LateUpdate() override;
 
+    // Follows `t` and aims at its first child; a target without children is looked along.
     void ActiveCam(CamType camType, eng::Transform* t);
-    // Drops a look-at target, for a follow target that has none of its own (after the death
-    // view, whose anchor set one).
-    void ClearLookAt(CamType camType);
     void PostProcessing(bool isOn);
     eng::VirtualCamera* VirtualCameraOf(CamType camType) const;
 };

@@ -16,6 +16,12 @@ void CameraLookInf::Start() {
     if (targetTrans) rotationCharacter = targetTrans->localRotation();
 }
 
+void CameraLookInf::ResetView() {
+    rotationCamera = rotationCharacter = eng::Quaternion::identity;
+    if (pitchTrans) pitchTrans->SetLocalRotation(rotationCamera);
+    if (targetTrans) targetTrans->SetLocalRotation(rotationCharacter);
+}
+
 // The angle is read from the half-angle form with atan2, so a rotation of half a turn (w = 0)
 // clamps to the nearer limit instead of dividing by zero. The result is not normalised:
 // transforms normalise what they are given.
@@ -80,6 +86,19 @@ void CameraLookPlayer::UpdateCamLook() {
 void CameraLookFly::Start() {
     CameraLookInf::Start();
     heading_ = rotationCharacter.eulerAngles().y;
+}
+
+// A look that steers the aircraft takes up the pose the aircraft has now instead of turning it.
+void CameraLookFly::ResetView() {
+    if (limitYaw) {
+        CameraLookInf::ResetView();
+        return;
+    }
+    if (pitchTrans) rotationCamera = pitchTrans->localRotation();
+    if (!targetTrans) return;
+    rotationCharacter = targetTrans->localRotation();
+    heading_ = rotationCharacter.eulerAngles().y;
+    bank_ = eng::Quaternion::AngleAxis(rotationCharacter.eulerAngles().z, eng::Vector3::forward);
 }
 
 void CameraLookFly::UpdateCamLook() {

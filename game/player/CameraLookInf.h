@@ -23,6 +23,9 @@ public:
     virtual void UpdateCamLook();
 
     void LookSensivity(float sen) { sensitivity = {sen, sen}; }
+    // Back to rest, looking along the vehicle's heading: a vehicle's view starts so on entry,
+    // however it was left.
+    virtual void ResetView();
     eng::Quaternion Clamp(eng::Quaternion rotation) const;
 
     // A rotation about one axis (0 x, 1 y, 2 z) held within `limits` degrees. Finite for every
@@ -55,6 +58,7 @@ public:
 
     void Start() override;
     void UpdateCamLook() override;
+    void ResetView() override;
     eng::Quaternion ClampX(eng::Quaternion rotation) const { return ClampAxis(rotation, 1, xClamp); }
     eng::Quaternion ClampZ(eng::Quaternion rotation) const { return ClampAxis(rotation, 2, xClamp); }
 

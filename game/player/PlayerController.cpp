@@ -60,8 +60,6 @@ void PlayerController::ShowArms(bool shown) {
 void PlayerController::LookAlive() {
     CameraController* cameras = CameraController::instance.get();
     if (!cameras) return;
-    // The anchor has no children, so the look-at the death view left would stay.
-    cameras->ClearLookAt(CamType::FPS);
     cameras->ActiveCam(CamType::FPS, camTrans.get());
 }
 

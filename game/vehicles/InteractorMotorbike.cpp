@@ -1,5 +1,6 @@
 #include "game/vehicles/InteractorMotorbike.h"
 
+#include "game/vehicles/MBCCamera.h"
 #include "game/vehicles/MotorBikeController.h"
 #include "game/vehicles/VehicleSeat.h"
 
@@ -9,6 +10,10 @@ void InteractorMotorbike::Interact(eng::GameObject*) {
     if (MotorBikeController* bike = controller.get()) {
         bike->SetControlled(true);
         bike->StartEngine();
+    }
+    if (MBCCamera* chase = GetComponentInChildren<MBCCamera>()) {
+        chase->SetTarget(controller.get());  // behind the bike, however the last ride left it
+        chase->ResetState();
     }
     VehicleSeat::Enter(*this, CamType::Motorbike, camTrans.get(), false);
 }

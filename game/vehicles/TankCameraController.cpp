@@ -16,6 +16,12 @@ void TankCameraController::Start() {
     CameraLookInf::Start();
     if (cachedTransform && !cameraTransform && cachedTransform->childCount() > 0) cameraTransform = cachedTransform->GetChild(0);
     SetCameraPosition(side, height, distance, pitchAngle);
+    restPitch_ = pitch;
+}
+
+void TankCameraController::ResetView() {
+    pitch = restPitch_;
+    if (const TankEngineController* tank = target.get()) yaw = tank->transform().eulerAngles().y;
 }
 
 void TankCameraController::SetTarget(TankEngineController* controller) {

@@ -37,6 +37,11 @@ public:
 
     void Start() override;
     void UpdateCamLook() override;
+    // Behind the tank at the pitch it was built with, whatever way the hull faces.
+    void ResetView() override;
+
+private:
+    float restPitch_ = 0;
 };
 
 }  // namespace Orvan::Kel::FPS

@@ -11,7 +11,9 @@ namespace Orvan::Kel::FPS::VehicleSeat {
 void Enter(Interactable& vehicle, CamType camera, eng::Transform* camTrans, bool joinsPlayerTeam) {
     if (CameraController* cameras = CameraController::instance.get()) {
         cameras->ActiveCam(camera, camTrans);
-        cameras->currentCamLook = vehicle.GetComponent<CameraLookInf>();
+        CameraLookInf* look = vehicle.GetComponent<CameraLookInf>();
+        if (look) look->ResetView();
+        cameras->currentCamLook = look;
     }
     if (PlayerController* player = PlayerController::instance.get()) player->Hide();
     if (Entity* entity = vehicle.GetComponent<Entity>(); entity && joinsPlayerTeam) entity->teamName = TeamName::Allies;

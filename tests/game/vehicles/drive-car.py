@@ -15,7 +15,7 @@ GAS = (1176, 587)    # pedal centres at 1280x720, window pixels
 BRAKE = (1043, 617)
 
 # Scene, and where the player stands beside the driver's door facing the car.
-MAPS = [("Map Playground", (1.7, 0.2, -33.1, 125)), ("Map Harbor", (-24, 0.2, -22.4, 0))]
+MAPS = [("Map Playground", (1.7, 0.2, -33.1, 125)), ("Map Harbor", (-22, 0.2, -22.4, 0))]
 
 
 def script(stand):

@@ -100,7 +100,7 @@ def play(program, scene):
         expect(abs(driven["yaw"] - inside["yaw"]) < 5, "a stick pushed straight ahead turned it")
         expect(driven["parkingBrake"], "let go, it did not stop and park")
 
-        drag(game, 150)  # look to the right; the turret swings after the view
+        drag(game, -150)  # look to the left; the turret swings after the view
         game.frames(250)
         aimed = game.query("vehicle")
         expect(abs(aimed["turretYaw"] - driven["turretYaw"]) > 20, "the turret did not follow the view")

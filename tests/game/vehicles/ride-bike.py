@@ -17,7 +17,7 @@ BRAKE = (1043, 617)
 REAR_BRAKE = (1050, 477)
 
 # Scene, and where the player stands beside the bike's left side facing it.
-MAPS = [("Map Playground", (34.4, 0.2, -20, 90)), ("Map Harbor", (-51.6, 0.2, -48, 90)),
+MAPS = [("Map Playground", (33.4, 0.2, -20, 90)), ("Map Harbor", (-51.6, 0.2, -48, 90)),
         ("Map Town", (-16.1, 0.2, -9, 90))]
 
 
