@@ -45,7 +45,9 @@ TEST_F(CameraControllerTest, ActiveCamLeavesExactlyOneVirtualCameraLive) {
     EXPECT_EQ(VirtualCamera::Live(), cameras->VirtualCameraOf(CamType::Car));
 }
 
-TEST_F(CameraControllerTest, TheLookAtIsTheTargetsFirstChildOrLeftAsItWas) {
+// A target without children is looked along: the last target's aim must not stay, or the view
+// stares at the vehicle left behind.
+TEST_F(CameraControllerTest, TheLookAtIsTheTargetsFirstChildOrNone) {
     Build();
     Transform& anchor = GameObject::Create("DeadFollow").transform();
     Transform& child = GameObject::Create("DeadLook", &anchor).transform();
@@ -53,11 +55,10 @@ TEST_F(CameraControllerTest, TheLookAtIsTheTargetsFirstChildOrLeftAsItWas) {
     cameras->ActiveCam(CamType::FPS, &anchor);
     EXPECT_EQ(cameras->VirtualCameraOf(CamType::FPS)->lookAt.get(), &child);
     cameras->ActiveCam(CamType::FPS, &bare);
-    EXPECT_EQ(cameras->VirtualCameraOf(CamType::FPS)->lookAt.get(), &child);
+    EXPECT_EQ(cameras->VirtualCameraOf(CamType::FPS)->lookAt.get(), nullptr);
 }
 
-// The death view's anchor sets a look-at; the camera anchor has no children to replace it, so
-// the player's set-up must drop it or a respawned player keeps facing the death anchor.
+// The death view's anchor sets a look-at; a respawned player must not keep facing it.
 TEST_F(CameraControllerTest, ThePlayersSetUpDropsTheDeathViewsLookAt) {
     Build();
     Transform& anchor = GameObject::Create("DeadFollow").transform();
