@@ -29,8 +29,8 @@ using namespace Orvan::Kel::FPS;
 
 namespace {
 
-const Color BRASS{0.85f, 0.66f, 0.25f};
-const Color SHELL_RED{0.7f, 0.12f, 0.1f};
+constexpr Color BRASS{0.85f, 0.66f, 0.25f};
+constexpr Color SHELL_RED{0.7f, 0.12f, 0.1f};
 
 struct CaseLook {
     const char* name;  // the template, and its record in the casing data
