@@ -38,7 +38,7 @@ soak: build
 # Every fuzzer for FUZZ_RUNS inputs (clang, libFuzzer, address and undefined-behaviour sanitizers).
 FUZZ_RUNS ?= 1000000
 fuzz:
-	@tools/install-deps fuzz
+	@tools/install-deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
 	tools/run-fuzzers build/fuzz $(FUZZ_RUNS)

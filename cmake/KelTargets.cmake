@@ -2,7 +2,7 @@
 
 set(KEL_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  list(APPEND KEL_WARNINGS -Wshadow=local)  # clang (the fuzz build) has no such option
+  list(APPEND KEL_WARNINGS -Wshadow=local)  # clang (the sanitizer and fuzz builds) has no such option
 endif()
 # GCC 12 reports impossible sizes inside libstdc++'s own string and vector copies once inlined
 # at -O3 (fixed in GCC 13); those reports say nothing about our code.

@@ -38,8 +38,9 @@ void RegisterMotionQuery() {
             eng::AutomationJson motions = eng::AutomationJson::array();
             for (const eng::Ref<Motion>& ref : applier->motions) {
                 if (!ref) continue;
-                eng::AutomationJson motion = {{"type", eng::TypeName(typeid(*ref))}, {"alpha", ref->alpha}};
-                AddTargets(*ref, motion);
+                Motion& each = *ref;
+                eng::AutomationJson motion = {{"type", eng::TypeName(typeid(each))}, {"alpha", each.alpha}};
+                AddTargets(each, motion);
                 motions.push_back(std::move(motion));
             }
             const eng::Transform& t = applier->transform();

@@ -14,7 +14,10 @@ void AddObjects(const Transform& t, const std::string& parentPath, const std::st
     const std::string path = parentPath.empty() ? object.name : parentPath + "/" + object.name;
     if (object.name.find(text) != std::string::npos) {
         AutomationJson components = AutomationJson::array();
-        for (const auto& c : object.components()) components.push_back(TypeName(typeid(*c)));
+        for (const auto& c : object.components()) {
+            const Component& each = *c;
+            components.push_back(TypeName(typeid(each)));
+        }
         const Vector3 p = t.position();
         const Vector3 r = t.eulerAngles() + Vector3::zero;  // -0 reads as 0
         list.push_back({{"name", object.name}, {"path", path}, {"active", true}, {"position", {p.x, p.y, p.z}},

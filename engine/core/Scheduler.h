@@ -81,7 +81,6 @@ private:
     std::vector<Invocation> invocations_;
     uint64_t nextId_ = 1;
     uint64_t runningId_ = 0;
-    bool shuttingDown_ = false;
 };
 
 }  // namespace eng

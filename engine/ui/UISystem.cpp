@@ -51,7 +51,8 @@ const std::vector<UIElement>& UISystem::Refresh() {
 void UISystem::Walk(GameObject& object, Canvas& canvas, Space space, bool root) {
     if (!object.activeInHierarchy()) return;
     for (const auto& component : object.components()) {
-        const std::type_info& type = typeid(*component);
+        const Component& each = *component;
+        const std::type_info& type = typeid(each);
         if (type == typeid(RectTransform)) {
             if (!root) static_cast<const RectTransform&>(*component).Layout(space.rect, space.map, space.rect, space.map);
         } else if (type == typeid(CanvasGroup)) {
@@ -69,7 +70,8 @@ void UISystem::Walk(GameObject& object, Canvas& canvas, Space space, bool root) 
         }
     }
     for (const auto& component : object.components()) {
-        const std::type_info& type = typeid(*component);
+        const Component& each = *component;
+        const std::type_info& type = typeid(each);
         if (type == typeid(Transform) || type == typeid(RectTransform) || type == typeid(CanvasGroup)) continue;
         if (auto* graphic = dynamic_cast<Graphic*>(component.get()); graphic && graphic->enabled())
             elements_.push_back({graphic, &canvas, space.alpha, space.raycast && space.alpha > 0, space.interactable,

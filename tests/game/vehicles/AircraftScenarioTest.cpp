@@ -17,7 +17,6 @@ using namespace Orvan::Kel::FPS;
 namespace {
 
 constexpr int THROTTLE_FINGER = 5, STICK_FINGER = 1;
-constexpr Vector2 STICK{300, 120};
 
 // The shipped helicopter and jet on the first map, reached, flown and left with the on-screen
 // controls.

@@ -19,8 +19,6 @@ using namespace Orvan::Kel::FPS;
 
 namespace {
 
-constexpr Vector2 STICK{300, 120};  // the on-foot stick at 1280x720, origin bottom-left
-
 // The player and the portal pair the shipped map places at start.
 struct PortalPlayerTest : PlayerFixture {
     void SetUp() override { Load(); }
