@@ -21,16 +21,45 @@ std::string SpikeTrap::Problem(const std::vector<eng::Vector3>& points, const st
 }
 
 void SpikeTrap::Apply(eng::GameObject& target) {
-    const eng::Vector3 away = target.transform().position() - transform().position();
-    if (MovementComponent* movement = target.GetComponent<MovementComponent>()) {
+    if (Throwing(target)) return;
+    MovementComponent* movement = target.GetComponent<MovementComponent>();
+    if (movement) {
         if (Entity* entity = target.GetComponent<Entity>()) entity->GetDmg(dmg, nullptr);
+        thrown_.push_back({&target, eng::Time::time() + THROW_TIME});
+    }
+    Push(target);
+}
+
+bool SpikeTrap::Throwing(const eng::GameObject& target) const {
+    for (const Thrown& thrown : thrown_)
+        if (thrown.target.get() == &target) return true;
+    return false;
+}
+
+void SpikeTrap::Push(eng::GameObject& target) const {
+    const eng::Vector3 away = target.transform().position() - transform().position();
+    if (MovementComponent* movement = target.GetComponent<MovementComponent>())
         movement->AddForce(away, force);
-    } else if (eng::Rigidbody* body = target.GetComponent<eng::Rigidbody>()) {
+    else if (eng::Rigidbody* body = target.GetComponent<eng::Rigidbody>())
         body->AddForce(away * force * 100);
+}
+
+// A character's movement takes a push as a speed change over one frame, which its own steering
+// wins back at once; pushed on every frame of the throw, it is thrown clear.
+void SpikeTrap::PushThrown() {
+    const float now = eng::Time::time();
+    for (size_t i = thrown_.size(); i-- > 0;) {
+        eng::GameObject* target = thrown_[i].target.get();
+        if (!target || !target->activeInHierarchy() || now >= thrown_[i].until) {
+            thrown_.erase(thrown_.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        Push(*target);
     }
 }
 
 void SpikeTrap::Update() {
+    PushThrown();
     eng::Transform* block = spikeTrans.get();
     // Refused at load; a block built in code with bad data stands still rather than read past the end.
     if (!block || !Problem(points, speeds).empty()) return;

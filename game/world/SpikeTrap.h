@@ -9,9 +9,11 @@
 namespace Orvan::Kel::FPS {
 
 // A block that moves between its points, waiting at each, and hurts and knocks away what it
-// touches.
+// touches. One contact costs one hit: what it strikes is thrown clear for `THROW_TIME`, and
+// touches meanwhile (the movement reports one every frame it walks into the block) do nothing.
 class SpikeTrap : public eng::Component {
 public:
+    static constexpr float THROW_TIME = 0.3f;  // seconds a struck character is pushed away
     float force = 100;
     int dmg = 20;
     eng::Ref<eng::Transform> spikeTrans;  // the moving block
@@ -27,6 +29,17 @@ public:
     void Apply(eng::GameObject& target);
     void Update() override;
     void OnTriggerEnter(eng::Collider& other) override;
+
+private:
+    struct Thrown {
+        eng::Ref<eng::GameObject> target;
+        float until;  // game time the throw ends
+    };
+    std::vector<Thrown> thrown_;
+
+    bool Throwing(const eng::GameObject& target) const;
+    void Push(eng::GameObject& target) const;
+    void PushThrown();
 };
 
 }  // namespace Orvan::Kel::FPS

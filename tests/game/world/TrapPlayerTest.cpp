@@ -55,15 +55,23 @@ TEST_F(TrapPlayerTest, TheSpeedRampSpeedsThePlayerUpAlongItsWay) {
     EXPECT_GT(fastest, 9) << "beyond the 7.5 m/s sprint";
 }
 
-TEST_F(TrapPlayerTest, WalkingIntoTheSpikeBlockHurtsOnEveryContact) {
+TEST_F(TrapPlayerTest, WalkingIntoTheSpikeBlockCostsOneHitAndThrowsThePlayerClear) {
     SpikeTrap& spike = Find<SpikeTrap>();
     spike.speeds.assign(spike.points.size(), 0);  // held where it stands
     const int full = entity().CurrentHP();
-    WalkTowards(spike.transform().position(), 4);
-    Frames(60);
-    const int lost = full - entity().CurrentHP();
-    EXPECT_GE(lost, 2 * spike.dmg) << "more than one contact, each for the full damage";
-    EXPECT_EQ(lost % spike.dmg, 0);
+    const Vector3 block = spike.transform().position();
+    WalkTowards(block, 4);
+    for (int i = 0; i < 120 && entity().CurrentHP() == full; ++i) Frames(1);
+    ASSERT_EQ(entity().CurrentHP(), full - spike.dmg) << "one contact, one hit";
+    const auto away = [&] { return Vector3::Distance(position(), block); };
+    const float struck = away();
+    float farthest = struck;
+    for (int i = 0; i < 30; ++i) {  // the stick still held towards the block
+        Frames(1);
+        farthest = std::max(farthest, away());
+    }
+    EXPECT_EQ(entity().CurrentHP(), full - spike.dmg) << "the touches of the same contact cost nothing more";
+    EXPECT_GT(farthest - struck, 2) << "thrown clear";
 }
 
 TEST_F(TrapPlayerTest, QueryTrapsListsTheMapsTraps) {
