@@ -3,6 +3,8 @@
 #include "engine/core/ParseNumber.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 
 namespace {
 
@@ -28,8 +30,10 @@ const char* Usage() {
            "  --size WxH          window size (default 1280x720)\n"
            "  --screenshot FILE   write a PNG of the last frame (with --frames) or the first shown\n"
            "  --script FILE       feed timed input and state queries from FILE (- for stdin)\n"
+           "  --record FILE       write the run's input to FILE as a script that replays it exactly\n"
            "  --remote-config F   fetch remote configuration from file F\n"
            "  --ad-simulation F   simulate the ad network as file F says (fill, latency, outcomes)\n"
+           "  --window-overlays   show ads and the review sheet as a window does, also headless\n"
            "  --help              show this help\n";
 }
 
@@ -49,6 +53,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (arg == "--draw-only-screenshots") {
             o.drawOnlyScreenshots = true;
+        } else if (arg == "--window-overlays") {
+            o.windowOverlays = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--frames") {
@@ -70,6 +76,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             ok = value(o.screenshot) && !o.screenshot.empty();
         } else if (arg == "--script") {
             ok = value(o.script) && !o.script.empty();
+        } else if (arg == "--record") {
+            ok = value(o.record) && !o.record.empty();
         } else if (arg == "--remote-config") {
             ok = value(o.remoteConfig) && !o.remoteConfig.empty();
         } else if (arg == "--ad-simulation") {
@@ -84,4 +92,44 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         }
     }
     return result;
+}
+
+std::vector<std::string> ScriptOptions(const std::string& scriptPath) {
+    static constexpr std::string_view MARK = "#!options ";
+    std::vector<std::string> words;
+    std::ifstream file(scriptPath);
+    std::string line;
+    if (scriptPath == "-" || !std::getline(file, line) || line.rfind(MARK, 0) != 0) return words;
+    std::string word;
+    bool quoted = false, inWord = false;
+    for (const char c : line.substr(MARK.size())) {
+        if (c == '"') {
+            quoted = !quoted;
+            inWord = true;
+        } else if (c == ' ' && !quoted) {
+            if (inWord) words.push_back(std::move(word));
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord) words.push_back(std::move(word));
+    return words;
+}
+
+std::string OptionsToRecord(const Options& o) {
+    // The shortest text that reads back as the same step.
+    char step[32];
+    for (int digits = 6; digits <= 9; ++digits) {
+        std::snprintf(step, sizeof step, "%.*g", digits, o.fixedDt);
+        if (std::strtof(step, nullptr) == o.fixedDt) break;
+    }
+    std::string text = "--size " + std::to_string(o.width) + "x" + std::to_string(o.height);
+    if (o.fixedDt > 0) text += std::string(" --fixed-dt ") + step;
+    if (o.seedGiven) text += " --seed " + std::to_string(o.seed);
+    if (!o.headless || o.windowOverlays) text += " --window-overlays";
+    if (!o.scene.empty()) text += " --scene \"" + o.scene + "\"";
+    return text;
 }

@@ -19,8 +19,10 @@ struct Options {
     int height = 720;
     std::string screenshot;        // write a PNG of frame `frames` (or the first shown) here
     std::string script;            // timed input and state queries
+    std::string record;            // write every input received, as a script that replays the run
     std::string remoteConfig;      // the remote-configuration "server" file to fetch from
     std::string adSimulation;      // how the simulated ad network fills, fails and lags
+    bool windowOverlays = false;   // ads and the review sheet wait for their close buttons, headless too
     bool help = false;
 };
 
@@ -31,3 +33,9 @@ struct ParseResult {
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 const char* Usage();
+
+// A recording's first line ("#!options --seed 3 --scene \"Map Town\" ...") names the options
+// its run had; they go before the command line's own, which win. Empty for other scripts.
+std::vector<std::string> ScriptOptions(const std::string& scriptPath);
+// The options that decide what a recorded run does, in the form ScriptOptions reads back.
+std::string OptionsToRecord(const Options& options);

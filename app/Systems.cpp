@@ -1,5 +1,7 @@
 #include "app/Systems.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -7,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/Screenshot.h"
 #include "engine/anim/AnimatorSystem.h"
+#include "engine/automation/Recorder.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/automation/ScriptSystem.h"
 #include "engine/automation/StreamLines.h"
@@ -21,6 +24,12 @@
 #include "engine/ui/UISystem.h"
 
 void AddEngineSystems(eng::Engine& engine, const Options& options) {
+    if (!options.record.empty()) {
+        // A state check a second of simulated time; without a fixed step a replay cannot match.
+        const int hashEvery = options.fixedDt > 0 ? std::max(1, static_cast<int>(std::lround(1 / options.fixedDt))) : 0;
+        if (!engine.AddSystem<eng::Recorder>(options.record, OptionsToRecord(options), hashEvery).ok())
+            throw std::runtime_error("cannot write the recording " + options.record);
+    }
     engine.AddSystem<eng::ScriptSystem>();
     engine.AddSystem<eng::InputSystem>(eng::InputOptions{options.headless});
     auto& physics = engine.AddSystem<eng::PhysicsWorld>();

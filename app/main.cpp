@@ -12,6 +12,7 @@
 #include "content/demos/NavDemo.h"
 #include "content/demos/RenderDemo.h"
 #include "content/demos/UIDemo.h"
+#include "engine/automation/Recorder.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/automation/ScriptSystem.h"
 #include "engine/core/Core.h"
@@ -28,7 +29,7 @@ int Run(const Options& options, const std::filesystem::path& content) {
     eng::PlayerPrefs::Open(options.dataDir.empty() ? eng::KeyValueStore::DefaultDirectory()
                                                    : std::filesystem::path(options.dataDir));
     eng::Font::SetDirectory(content / "fonts");
-    RegisterContent({content, options.remoteConfig, options.adSimulation});
+    RegisterContent({content, options.remoteConfig, options.adSimulation, options.windowOverlays});
     // The engine's demo scenes come after the game's, so scene 0 stays the boot scene.
     RegisterRenderDemoScene();
     RegisterUIDemoScene();
@@ -47,6 +48,7 @@ int Run(const Options& options, const std::filesystem::path& content) {
     }
 
     const FrameLoopResult result = RunFrameLoop(engine, options.frames, options.fixedDt);
+    if (auto* recorder = engine.GetSystem<eng::Recorder>()) recorder->Finish();
     std::printf("kel-sandbox: %llu frames, %.3f s simulated, %.3f s real\n",
                 static_cast<unsigned long long>(result.frames), result.simulatedSeconds, result.realSeconds);
     const eng::ScriptRunner* script = engine.GetSystem<eng::ScriptSystem>()->script();
@@ -60,7 +62,16 @@ int Run(const Options& options, const std::filesystem::path& content) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const ParseResult parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    std::vector<std::string> args(argv + 1, argv + argc);
+    ParseResult parsed = ParseCommandLine(args);
+    // A recording replays with the options it was made with, unless the command line says otherwise.
+    if (parsed.error.empty() && !parsed.options.script.empty()) {
+        std::vector<std::string> recorded = ScriptOptions(parsed.options.script);
+        if (!recorded.empty()) {
+            recorded.insert(recorded.end(), args.begin(), args.end());
+            parsed = ParseCommandLine(recorded);
+        }
+    }
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "kel-sandbox: %s\n%s", parsed.error.c_str(), Usage());
         return 2;

@@ -6,6 +6,7 @@
 #include "content/sandbox/IconStudio.h"
 #include "content/sandbox/ItemBarBuilder.h"
 #include "content/sandbox/BotCommands.h"
+#include "content/sandbox/SimulationHash.h"
 #include "content/sandbox/SandboxCommands.h"
 #include "content/sandbox/SandboxParts.h"
 #include "content/ui/Screens.h"
@@ -79,6 +80,7 @@ void RegisterSandboxContent(const ContentSettings& settings) {
     eng::Template::Register("Pools", BuildPools);
     RegisterSandboxCommands();
     RegisterBotCommands();
+    RegisterSimulationHash();
     RegisterVehicleCommands();
     RegisterTrapCommands();
     RegisterPortalCommands();

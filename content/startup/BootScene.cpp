@@ -39,12 +39,12 @@ void BuildServices(eng::GameObject& root, const std::filesystem::path& remoteCon
     root.AddComponent<AdsManager>();
 }
 
-void BuildBootScene(eng::Scene&) {
+void BuildBootScene(eng::Scene&, bool windowOverlays) {
     AddBackdropCamera();
     // In a window ads are drawn over everything with a countdown and a close button; headless
     // runs watch each one to its end, and a review closes by itself. Made first, so it is awake before the ad manager hands it on.
     const auto* renderer = eng::Engine::Current().GetSystem<eng::RenderSystem>();
-    const bool windowed = renderer && !renderer->headless();
+    const bool windowed = (renderer && !renderer->headless()) || windowOverlays;
     eng::AdOverlay* overlay = windowed ? &eng::AdOverlay::Create() : nullptr;
     if (windowed) eng::ReviewOverlay::Create();  // the store's review sheet, simulated the same way
     eng::Template::Find("Services")->Instantiate().GetComponent<AdsManager>()->presenter = overlay;

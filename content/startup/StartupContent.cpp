@@ -36,7 +36,9 @@ void RegisterStartupContent(const ContentSettings& settings) {
     eng::Template::Register("Services", [server](eng::GameObject& root) { BuildServices(root, server); });
     eng::Template::Register("Loader", BuildLoaderOverlay);
 
-    eng::SceneManager::AddScene("Boot", BuildBootScene);
+    eng::SceneManager::AddScene("Boot", [overlays = settings.windowOverlays](eng::Scene& scene) {
+        BuildBootScene(scene, overlays);
+    });
     eng::SceneManager::AddScene(std::string(GameUtility::LOAD_SCENE), BuildLoadingScene);
     eng::SceneManager::AddScene(std::string(GameUtility::HOME_SCENE), BuildHomeScene);
 }

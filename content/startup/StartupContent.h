@@ -15,7 +15,7 @@ class Scene;
 void RegisterStartupContent(const ContentSettings& settings);
 
 // Scene builders, in scene-list order.
-void BuildBootScene(eng::Scene& scene);
+void BuildBootScene(eng::Scene& scene, bool windowOverlays);
 void BuildLoadingScene(eng::Scene& scene);
 void BuildHomeScene(eng::Scene& scene);
 

@@ -15,6 +15,7 @@ void RegisterSceneQueries();
 void RegisterPrefsQuery();
 void RegisterUICommands();
 void RegisterMemoryQuery();
+void RegisterHashCommands();
 
 namespace {
 
@@ -44,6 +45,7 @@ Registry& registry() {
         RegisterPrefsQuery();
         RegisterUICommands();
         RegisterMemoryQuery();
+        RegisterHashCommands();
     }
     return r;
 }

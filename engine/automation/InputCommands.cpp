@@ -1,5 +1,6 @@
 #include "engine/core/Application.h"
 #include "engine/automation/AutomationCommands.h"
+#include "engine/automation/EventNames.h"
 #include "engine/input/InputSystem.h"
 
 namespace eng {
@@ -71,6 +72,17 @@ void RegisterInputCommands() {
         return WithInput([&](InputSystem& input) { input.state().Push(InputEvent::Key(KeyCodeFromName(a[0]), false)); });
     });
     AutomationCommands::Register("action", "ss|ff", ActionCommand);
+    // A raw platform event, as a recording writes it: TYPE CODE X Y DX DY VALUE, positions in
+    // engine pixels (origin bottom-left).
+    AutomationCommands::Register("event", "sifffff", [](const AutomationArgs& a) {
+        InputEvent e{};
+        if (!EventTypeFromName(a[0], e.type)) return "no input event named '" + a[0] + "'";
+        e.code = a.Int(1);
+        e.position = {a.Float(2), a.Float(3)};
+        e.delta = {a.Float(4), a.Float(5)};
+        e.value = a.Float(6);
+        return WithInput([&](InputSystem& input) { input.state().Push(e); });
+    });
     AutomationCommands::Register("quit", "", [](const AutomationArgs&) {
         Application::Quit();
         return std::string();

@@ -140,6 +140,7 @@ void ScriptRunner::Step(double now, uint64_t frame) {
             resumeTime_ = now + std::max(0.0, static_cast<double>(AutomationArgs{line.args}.Float(0)));
             continue;
         }
+        if (observer_) observer_(line.command, line.args);
         if (std::string problem = AutomationCommands::Run(line.command, line.args); !problem.empty()) {
             Fail(line.number, line.command + ": " + problem);
             Application::Quit();

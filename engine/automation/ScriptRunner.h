@@ -42,6 +42,10 @@ public:
     bool LoadText(std::string_view text, std::string_view source = "script");
     void Follow(LineSource lines, std::string_view source = "stdin");
 
+    // Told of every command line just before it runs (waits excluded).
+    using LineObserver = std::function<void(const std::string& command, const std::vector<std::string>& args)>;
+    void SetLineObserver(LineObserver observer) { observer_ = std::move(observer); }
+
     // Runs the lines that are due at `now` (seconds) in frame `frame`.
     void Step(double now, uint64_t frame);
 
@@ -62,6 +66,7 @@ private:
     std::string source_;
     std::vector<Line> lines_;
     LineSource follow_;
+    LineObserver observer_;
     int linesRead_ = 0;
     size_t next_ = 0;
     uint64_t resumeFrame_ = 0;

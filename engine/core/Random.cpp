@@ -38,6 +38,8 @@ void Random::InitState(uint64_t seed) {
 
 uint32_t Random::NextUInt() { return generator().Next(); }
 
+uint64_t Random::StateDigest() { return generator().state ^ (generator().increment * 0x9e3779b97f4a7c15ULL); }
+
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
     const auto span = static_cast<uint32_t>(static_cast<int64_t>(maxExclusive) - minInclusive);

@@ -13,6 +13,8 @@ class Random {
 public:
     static void InitState(uint64_t seed);
     static uint32_t NextUInt();
+    // The generator's whole state, for proving two runs drew the same numbers.
+    static uint64_t StateDigest();
 
     static int Range(int minInclusive, int maxExclusive);
     static float Range(float minInclusive, float maxInclusive);

@@ -23,6 +23,8 @@ public:
     InputState();
 
     void Push(const InputEvent& event) { pending_.push_back(event); }
+    // What arrived and is still to be applied, oldest first.
+    const std::vector<InputEvent>& pending() const { return pending_; }
     // Ends last frame's edges and phases, then applies what arrived since.
     void BeginFrame();
 

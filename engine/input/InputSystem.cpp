@@ -23,7 +23,12 @@ void InputSystem::BeginFrame() {
     // The renderer starts SDL video, possibly after this system was made; until then (and
     // headless, always) there is nothing to pump.
     if (!sdl_ && !options_.headless && (SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO)) sdl_ = std::make_unique<SdlInput>();
-    if (sdl_) sdl_->Pump(state_);
+    if (sdl_) {
+        const size_t before = state_.pending().size();
+        sdl_->Pump(state_);
+        if (tap_)
+            for (size_t i = before; i < state_.pending().size(); ++i) tap_(state_.pending()[i]);
+    }
     state_.BeginFrame();
     if (router_) router_->RoutePointers(state_);
     actions_.Update(state_);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "engine/core/EngineSystem.h"
@@ -38,6 +39,10 @@ public:
     InputActionAsset& actions() { return actions_; }
     bool headless() const { return options_.headless; }
 
+    // Sees every event the platform delivers (not those automation pushes), as it arrives.
+    using EventTap = std::function<void(const InputEvent&)>;
+    void SetPlatformEventTap(EventTap tap) { tap_ = std::move(tap); }
+
     void SetPointerRouter(PointerRouter* router) { router_ = router; }
     PointerRouter* pointerRouter() const { return router_; }
 
@@ -46,6 +51,7 @@ private:
     InputState state_;
     InputActionAsset actions_;
     PointerRouter* router_ = nullptr;
+    EventTap tap_;
     std::unique_ptr<SdlInput> sdl_;
     InputSystem* previous_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "app/CommandLine.h"
 
 TEST(CommandLine, ParsesEveryOption) {
@@ -30,4 +32,28 @@ TEST(CommandLine, RejectsBadInputWithAMessage) {
         {"--size", "0x600"}, {"--seed", "x"}, {"--content-dir"}, {"--what"},
     };
     for (const auto& args : bad) EXPECT_NE(ParseCommandLine(args).error, "") << args[0];
+}
+
+// What a recording writes of its options reads back as the same options, scene names with spaces
+// and odd steps included, and the command line given at replay still wins.
+TEST(CommandLine, RecordedOptionsReadBackAsTheRunsOwn) {
+    Options recorded;
+    recorded.width = 800, recorded.height = 600, recorded.fixedDt = 1.0f / 60, recorded.seedGiven = true, recorded.seed = 42;
+    recorded.scene = "Map Town";
+    const std::string path = testing::TempDir() + "recorded.script";
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fprintf(file, "#!options %s\n0 quit\n", OptionsToRecord(recorded).c_str());
+    std::fclose(file);
+
+    std::vector<std::string> args = ScriptOptions(path);
+    args.insert(args.end(), {"--script", path, "--seed", "5"});
+    const ParseResult r = ParseCommandLine(args);
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.width, 800);
+    EXPECT_EQ(r.options.fixedDt, recorded.fixedDt);
+    EXPECT_EQ(r.options.scene, "Map Town");
+    EXPECT_TRUE(r.options.windowOverlays);  // recorded in a window
+    EXPECT_EQ(r.options.seed, 5u);
+    EXPECT_TRUE(ScriptOptions("-").empty());
 }
