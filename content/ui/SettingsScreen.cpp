@@ -75,8 +75,6 @@ eng::GameObject& BuildSettings(bool inPlay) {
 
     eng::RectTransform& sensitivity = Row(body, 4, "Sensitivity");
     eng::Slider& slider = UIFactory::CreateSlider("Sensitivity Slider", sensitivity.transform(), {1, 0.5f}, {}, {560, 110}, ACCENT);
-    slider.minValue = 0.1f;
-    slider.maxValue = 1.5f;
     settings.sensitivitySlider = &slider;
 
     settings.versionText = &Label("Version", body, {0, 0}, {80, 60}, {500, 70}, "", SMALL_SIZE, MUTED);
