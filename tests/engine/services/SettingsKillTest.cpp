@@ -1,15 +1,14 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <algorithm>
 #include <random>
+#include <sstream>
 #include <string>
-#include <thread>
 
 #include "ServiceTestSupport.h"
 #include "engine/core/Log.h"
@@ -22,9 +21,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Starts the writer at `first`, waits for its first completed round, lets it run `delay`, kills
-// it and returns the last round it reported complete.
-int WriteAndKill(const fs::path& directory, int first, std::chrono::microseconds delay) {
+// Starts the writer at `first`, waits for its first completed round, kills it as soon as it has
+// reported `steps` more completed changes (so the kill lands inside the next one's save, whatever
+// the machine's speed) and returns the last round it reported complete.
+int WriteAndKill(const fs::path& directory, int first, int steps) {
     int out[2];
     if (::pipe(out) != 0) return -1;
     posix_spawn_file_actions_t actions;
@@ -41,29 +41,30 @@ int WriteAndKill(const fs::path& directory, int first, std::chrono::microseconds
 
     std::string reported;
     char buffer[4096];
-    pollfd ready{out[0], POLLIN, 0};
-    if (::poll(&ready, 1, 10000) > 0)
-        if (const ssize_t n = ::read(out[0], buffer, sizeof buffer); n > 0) reported.append(buffer, static_cast<size_t>(n));
-    std::this_thread::sleep_for(delay);
+    const auto lines = [&] { return std::count(reported.begin(), reported.end(), '\n'); };
+    for (ssize_t n; lines() < 4 + steps && (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
+        reported.append(buffer, static_cast<size_t>(n));
     ::kill(pid, SIGKILL);
     ::waitpid(pid, nullptr, 0);
     for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) reported.append(buffer, static_cast<size_t>(n));
     ::close(out[0]);
 
-    // Only whole lines are rounds the writer saw complete.
-    const size_t end = reported.rfind('\n');
-    if (end == std::string::npos) return first - 1;
-    const size_t start = reported.rfind('\n', end - 1);
-    return std::stoi(reported.substr(start == std::string::npos ? 0 : start + 1, end));
+    // Only a whole "ROUND 4" line is a round the writer saw complete.
+    int last = first - 1;
+    std::istringstream report(reported.substr(0, reported.rfind('\n') + 1));
+    for (int round, step; report >> round >> step;)
+        if (step == 4) last = round;
+    return last;
 }
 
 TEST(SettingsKillTest, KillingTheWriterNeverCorruptsTheFileNorLosesACompletedWrite) {
     test::TempDirectory directory;
     std::mt19937 random(21);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 3000);
+    // Kills inside each of a round's four changes.
+    std::uniform_int_distribution<int> steps(0, 3);
     int next = 0;
     for (int kill = 0; kill < 200; ++kill) {
-        const int last = WriteAndKill(directory.path(), next, std::chrono::microseconds(delayMicroseconds(random)));
+        const int last = WriteAndKill(directory.path(), next, steps(random));
         ASSERT_GE(last, next - 1) << "the writer did not run";
         LogCapture log;
         const KeyValueStore store(directory.path());
