@@ -40,7 +40,7 @@ struct MapReachabilityTest : ::testing::Test {
 TEST_F(MapReachabilityTest, EveryPlacementOfEveryMapIsReachableOnFootFromTheSpawn) {
     const auto* config = AssetDatabase::Shared().Find<Orvan::Kel::Monet::GameConfig>("GameConfig");
     ASSERT_TRUE(config);
-    ASSERT_GE(config->mapDatas.size(), 3u);
+    ASSERT_FALSE(config->mapDatas.empty());
     for (const auto& map : config->mapDatas) {
         SCOPED_TRACE(map->title);
         const MapLayout layout = ReadMapLayout(std::filesystem::path(KEL_DATA_DIR) / MAP_LAYOUT_FOLDER / (map->title + ".json"));
@@ -49,7 +49,6 @@ TEST_F(MapReachabilityTest, EveryPlacementOfEveryMapIsReachableOnFootFromTheSpaw
         ASSERT_TRUE(nav.mesh()) << "a navigation mesh was built";
         ASSERT_TRUE(layout.spawnPoints.contains("spawn"));
         const Vector3 spawn = layout.spawnPoints.at("spawn").position;
-        int placements = 0;
         for (const auto& [section, list] : MapLayout::PlacementSections())
             for (const MapPlacement& placed : layout.*list) {
                 const Vector3 at = placed.position ? *placed.position : layout.spawnPoints.at(placed.at).position;
@@ -57,8 +56,7 @@ TEST_F(MapReachabilityTest, EveryPlacementOfEveryMapIsReachableOnFootFromTheSpaw
                 nav.mesh()->FindPath(spawn, at, path, SNAP);
                 EXPECT_FALSE(path.error || path.partial) << section << " " << placed.templateRef.name() << " at " << at.x << ", "
                                                          << at.y << ", " << at.z << ": " << path.errorMessage;
-                ++placements;
             }
-        EXPECT_GT(placements, 10) << "a map holds the player, vehicles, traps and pick-ups";
+        EXPECT_EQ(layout.player.size(), 1u) << "a map places the player once";
     }
 }

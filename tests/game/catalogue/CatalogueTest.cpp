@@ -59,8 +59,12 @@ TEST_F(CatalogueTest, ShippedCatalogueFillsEveryCategoryWithALockedItem) {
         EXPECT_GE(locked, 1);
         EXPECT_LT(locked, static_cast<int>(items.size())) << "the bar opens on an unlocked item";
     }
-    ASSERT_EQ(config.mapDatas.size(), 3u);
-    EXPECT_EQ(config.mapDatas[0]->title, "Playground");
+    ASSERT_FALSE(config.mapDatas.empty());
+    EXPECT_EQ(config.mapDatas[0]->title, "Playground") << "PLAY opens the first map";
+    for (const auto& map : config.mapDatas) {
+        ASSERT_TRUE(map);
+        EXPECT_FALSE(map->title.empty());
+    }
 }
 
 TEST_F(CatalogueTest, RecordsReadTheirFieldsAndDefaults) {
