@@ -108,13 +108,9 @@ eng::Image& AddPedal(eng::Transform& layout, const char* name, Vector2 position,
 
 void AddExitButton(eng::Transform& layout) { AddButton(layout, "Interact", {-70, 560}, 130, GLASS, "EXIT"); }
 
-eng::Image& AddBikeButton(eng::Transform& panel, MBCUIController& controller, const char* name, Vector2 position,
-                          const char* label, MBCUIButton::Kind kind) {
-    eng::Image& button = AddRoundButton(panel, name, position, 150, GLASS, label);
+eng::Image& AddBikeButton(eng::Transform& panel, const char* control, Vector2 position, const char* label) {
+    eng::Image& button = AddButton(panel, control, position, 150, GLASS, label);
     button.transform().Find("Label")->GetComponent<eng::Text>()->fontSize = 25;
-    auto& handler = button.gameObject().AddComponent<MBCUIButton>();
-    handler.kind = kind;
-    handler.controller = &controller;
     return button;
 }
 
@@ -125,11 +121,11 @@ void AddBikeControls(eng::Transform& car) {
     auto& controller = root.gameObject().AddComponent<MBCUIController>();
     eng::RectTransform& panel = UIFactory::CreateStretched("Bike Buttons", root.transform());
     controller.panel = &panel.gameObject();
-    eng::Image& wheelie = AddBikeButton(panel.transform(), controller, "Wheelie", {-470, 60}, "WHEELIE", MBCUIButton::Kind::Wheelie);
+    eng::Image& wheelie = AddBikeButton(panel.transform(), "Wheelie", {-470, 60}, "WHEELIE");
     controller.wheelieButton = &wheelie;
     controller.wheelieSpriteEnabled = eng::Sprite::Find("Circle");
     controller.wheelieSpriteDisabled = eng::Sprite::Find("Ring");
-    AddBikeButton(panel.transform(), controller, "RearBrake", {-270, 290}, "REAR", MBCUIButton::Kind::RearBrake);
+    AddBikeButton(panel.transform(), "RearBrake", {-270, 290}, "REAR");
     eng::Text& speed = UIFactory::CreateText("Speed", panel.transform(), {0.5f, 1}, {0, -90}, {240, 90}, "0", 64);
     speed.bold = true;
     controller.textSpeed = &speed;

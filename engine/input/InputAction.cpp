@@ -32,11 +32,7 @@ constexpr NamedIndex GAMEPAD_BUTTONS[] = {
     {"dpadRight", static_cast<int>(GamepadButton::DpadRight)},
 };
 
-constexpr NamedIndex MOUSE_BUTTONS[] = {
-    {"leftButton", static_cast<int>(KeyCode::Mouse0)},
-    {"rightButton", static_cast<int>(KeyCode::Mouse1)},
-    {"middleButton", static_cast<int>(KeyCode::Mouse2)},
-};
+constexpr NamedIndex MOUSE_BUTTONS[] = {{"leftButton", 0}, {"rightButton", 1}, {"middleButton", 2}};
 
 const NamedIndex* Lookup(std::span<const NamedIndex> table, std::string_view name) {
     for (const NamedIndex& entry : table)
@@ -69,10 +65,16 @@ InputBinding InputBinding::Parse(std::string_view path, std::string& error) {
         binding.index = static_cast<int>(KeyCodeFromName(control));
         if (binding.index == 0) error = "unknown key '" + binding.control + "'";
     } else if (device == "Mouse") {
-        if (control == "delta") binding.source = Source::MouseDelta;
-        else if (control == "scroll") binding.source = Source::MouseScroll;
-        else if (const NamedIndex* button = Lookup(MOUSE_BUTTONS, control)) binding.index = button->index;
-        else error = "unknown mouse control '" + binding.control + "'";
+        if (control == "delta") {
+            binding.source = Source::MouseDelta;
+        } else if (control == "scroll") {
+            binding.source = Source::MouseScroll;
+        } else if (const NamedIndex* button = Lookup(MOUSE_BUTTONS, control)) {
+            binding.source = Source::MouseButton;
+            binding.index = button->index;
+        } else {
+            error = "unknown mouse control '" + binding.control + "'";
+        }
     } else if (device == "Gamepad") {
         if (control == "leftStick" || control == "rightStick") {
             binding.source = Source::GamepadStick;
@@ -107,10 +109,12 @@ Vector2 InputBinding::Read(const InputState& state) const {
     switch (source) {
     case Source::Key:
         return {state.GetKey(static_cast<KeyCode>(index)) ? 1.0f : 0.0f, 0};
+    case Source::MouseButton:
+        return {state.MouseButtonForActions(index) ? 1.0f : 0.0f, 0};
     case Source::MouseDelta:
-        return state.mouseDelta();
+        return state.MouseDeltaForActions();
     case Source::MouseScroll:
-        return state.mouseScroll();
+        return state.MouseScrollForActions();
     case Source::GamepadButton:
         return {state.GetGamepadButton(static_cast<GamepadButton>(index)) ? 1.0f : 0.0f, 0};
     case Source::GamepadStick: {

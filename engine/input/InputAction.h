@@ -30,17 +30,18 @@ struct InputActionContext {
 
 // One source of an action's value, parsed from a path:
 //   Keyboard/<key>            ("Keyboard/w", "Keyboard/space", "Keyboard/1")
-//   Mouse/leftButton|rightButton|middleButton|delta|scroll   (delta in pixels per frame)
+//   Mouse/leftButton|rightButton|middleButton|delta|scroll   (delta in pixels per frame; the
+//                             device alone: see InputState::MouseButtonForActions)
 //   Gamepad/buttonSouth|buttonEast|buttonWest|buttonNorth|start|select|leftShoulder|
 //           rightShoulder|leftStickPress|rightStickPress|dpadUp|dpadDown|dpadLeft|dpadRight|
 //           leftStick|rightStick|leftTrigger|rightTrigger
 //   OnScreen/<control name>   (written by on-screen widgets)
 // A 2D composite combines four button paths into a vector (opposite parts cancel; normalised).
 struct InputBinding {
-    enum class Source { Key, MouseDelta, MouseScroll, GamepadButton, GamepadStick, GamepadTrigger, OnScreen, Composite };
+    enum class Source { Key, MouseButton, MouseDelta, MouseScroll, GamepadButton, GamepadStick, GamepadTrigger, OnScreen, Composite };
 
     Source source = Source::Key;
-    int index = 0;          // key code, gamepad button, stick (0 left, 1 right) or trigger
+    int index = 0;          // key code, mouse button, gamepad button, stick (0 left, 1 right) or trigger
     std::string path;
     std::string control;    // the path's last part
     std::vector<InputBinding> parts;  // composite: up, down, left, right

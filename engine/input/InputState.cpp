@@ -21,6 +21,7 @@ void InputState::EndFrame() {
     up_.reset();
     padDown_.reset();
     mouseDelta_ = Vector2::zero;
+    deviceMouseDelta_ = Vector2::zero;
     mouseScroll_ = Vector2::zero;
     std::erase_if(touches_, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
@@ -40,20 +41,24 @@ bool InputState::Apply(const InputEvent& e) {
     case Type::MouseMove:
         mousePosition_ = e.position;
         mouseDelta_ += e.delta;
+        deviceMouseDelta_ += e.delta;
         if (mouseActsAsTouch && FindTouch(MOUSE_FINGER_ID))
             return TouchEvent(InputEvent::TouchAt(Type::TouchMove, MOUSE_FINGER_ID, e.position), true);
         return true;
     case Type::MouseButtonDown:
     case Type::MouseButtonUp: {
         const bool down = e.type == Type::MouseButtonDown;
-        const auto key = static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + std::clamp(e.code, 0, 2));
+        const int button = std::clamp(e.code, 0, 2);
+        const auto key = static_cast<KeyCode>(static_cast<int>(KeyCode::Mouse0) + button);
         if (!down && down_[Index(key)]) return false;
-        if (e.code == 0 && mouseActsAsTouch) {
+        if (button == 0 && mouseActsAsTouch) {
             const InputEvent touch = InputEvent::TouchAt(down ? Type::TouchDown : Type::TouchUp, MOUSE_FINGER_ID,
                                                          mousePosition_);
             if (!TouchEvent(touch, true)) return false;
         }
-        return SetKey(key, down);
+        if (!SetKey(key, down)) return false;
+        deviceMouseButtons_[static_cast<size_t>(button)] = down;
+        return true;
     }
     case Type::MouseScroll:
         mouseScroll_ += e.delta;
@@ -141,8 +146,14 @@ void InputState::ReleaseEverything() {
         if (held_[i]) SetKey(static_cast<KeyCode>(i), false);
     for (Touch& t : touches_)
         if (t.phase != TouchPhase::Ended) t.phase = TouchPhase::Canceled;
+    deviceMouseButtons_.reset();
     padHeld_.reset();
     padAxes_.fill(0);
+}
+
+bool InputState::MouseButtonForActions(int button) const {
+    return mouseFeedsActions && button >= 0 && button < static_cast<int>(deviceMouseButtons_.size()) &&
+           deviceMouseButtons_[static_cast<size_t>(button)];
 }
 
 const Touch* InputState::FindTouch(int fingerId) const {

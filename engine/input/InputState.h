@@ -38,6 +38,16 @@ public:
     Vector2 mouseDelta() const { return mouseDelta_; }
     Vector2 mouseScroll() const { return mouseScroll_; }
 
+    // The mouse as the input actions see it: the device's own buttons, motion and wheel, never
+    // the first finger standing in for it (a touch screen is not a mouse), and nothing at all
+    // while `mouseFeedsActions` is off.
+    bool MouseButtonForActions(int button) const;
+    Vector2 MouseDeltaForActions() const { return mouseFeedsActions ? deviceMouseDelta_ : Vector2::zero; }
+    Vector2 MouseScrollForActions() const { return mouseFeedsActions ? mouseScroll_ : Vector2::zero; }
+    // Off where the mouse only stands in for a finger (touch play): the on-screen controls then
+    // take its presses, and none reaches an action's mouse binding as well.
+    bool mouseFeedsActions = true;
+
     // Ordered by start, newest last; a lifted touch stays for the frame it lifted.
     const std::vector<Touch>& touches() const { return touches_; }
     const Touch* FindTouch(int fingerId) const;
@@ -68,6 +78,8 @@ private:
     std::vector<InputEvent> pending_;
     std::bitset<KEY_CODE_COUNT> held_, down_, up_;
     Vector2 mousePosition_, mouseDelta_, mouseScroll_;
+    std::bitset<3> deviceMouseButtons_;
+    Vector2 deviceMouseDelta_;
     std::vector<Touch> touches_;
     std::bitset<static_cast<size_t>(GamepadButton::Count)> padHeld_, padDown_;
     std::array<float, static_cast<size_t>(GamepadAxis::Count)> padAxes_{};

@@ -13,9 +13,18 @@ void Feed(const std::string& control, Vector2 value) {
 
 }  // namespace
 
-void OnScreenButton::OnPointerDown(const PointerEventData&) { Feed(controlName, {1, 0}); }
-void OnScreenButton::OnPointerUp(const PointerEventData&) { Feed(controlName, Vector2::zero); }
-void OnScreenButton::OnDisable() { Feed(controlName, Vector2::zero); }
+void OnScreenButton::OnPointerDown(const PointerEventData&) {
+    if (hold_.Press()) Feed(controlName, {1, 0});
+}
+
+void OnScreenButton::OnPointerUp(const PointerEventData&) {
+    if (hold_.Release()) Feed(controlName, Vector2::zero);
+}
+
+// Layouts shown one at a time share control names: only a held button lets its control go.
+void OnScreenButton::OnDisable() {
+    if (hold_.Clear()) Feed(controlName, Vector2::zero);
+}
 
 void OnScreenStick::Start() {
     if (stickBase) baseRestPosition_ = stickBase->anchoredPosition;

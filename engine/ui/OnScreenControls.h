@@ -9,7 +9,8 @@ namespace eng {
 
 class RectTransform;
 
-// A button that feeds the input actions: 1 while pressed, bound as "OnScreen/<controlName>".
+// A button that feeds the input actions: 1 while any finger holds it, bound as
+// "OnScreen/<controlName>".
 class OnScreenButton final : public Component, public PointerHandler {
 public:
     std::string controlName = "Button";
@@ -17,6 +18,9 @@ public:
     void OnPointerDown(const PointerEventData& e) override;
     void OnPointerUp(const PointerEventData& e) override;
     void OnDisable() override;
+
+private:
+    FingerHold hold_;
 };
 
 // A drag area that acts as a stick: the finger's offset from the stick's centre (or, floating,

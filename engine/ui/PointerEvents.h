@@ -1,4 +1,6 @@
 #pragma once
+#include <utility>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -30,6 +32,22 @@ public:
     virtual void OnPointerUp(const PointerEventData&) {}
     // After the release, when the pointer lifted over the object that took the press.
     virtual void OnPointerClick(const PointerEventData&) {}
+};
+
+// The fingers holding a widget down: it is held from the first press to the last release, so one
+// finger letting go does not release what another still holds.
+class FingerHold {
+public:
+    // True when this press starts the hold.
+    bool Press() { return ++fingers_ == 1; }
+    // True when this release ends it; a release with nothing held does nothing.
+    bool Release() { return fingers_ > 0 && --fingers_ == 0; }
+    // Lets go of every finger (the widget hid: their releases will not reach it); true when held.
+    bool Clear() { return std::exchange(fingers_, 0) > 0; }
+    bool held() const { return fingers_ > 0; }
+
+private:
+    int fingers_ = 0;
 };
 
 // Binds any widget's press, drag, release and click to callbacks.

@@ -14,6 +14,8 @@ public:
     bool sprint = false;
     bool crouch = false;    // toggle this frame
     bool fire = false;      // held
+    bool wheelie = false;   // held: the motorbike switches its wheelie on each press
+    bool rearBrake = false; // held
 
     InputData() = default;
     InputData(eng::Vector2 move, eng::Vector2 look, bool inputJump, bool inputSprint, bool inputCrouch) {

@@ -16,8 +16,10 @@ float JoyStick::CurrentMoveY() const {
     return input ? input->inputData.axisMove.y : 0;
 }
 
+// The knob shows where this stick pushes: a stick locked to sideways leaves the forward part to
+// the pedals, so it stays centred on release whatever they hold.
 void JoyStick::Emit() {
-    if (centerPointTrans) centerPointTrans->anchoredPosition = dir * KNOB_TRAVEL;
+    if (centerPointTrans) centerPointTrans->anchoredPosition = eng::Vector2{dir.x, lockVertical ? 0 : dir.y} * KNOB_TRAVEL;
     onAction.Invoke(dir);
 }
 
@@ -30,9 +32,12 @@ void JoyStick::OnPointerDown(const eng::PointerEventData& e) {
     fingerID = e.pointerId;
 }
 
+// From where its finger pressed, not from the base it moved there: a point taken through the
+// layout's transform and back is a little off, and a finger held still would walk. Another
+// finger that lands on the stick's area steers nothing.
 void JoyStick::OnDrag(const eng::PointerEventData& e) {
-    if (!isClick) return;
-    const eng::Vector2 offset = e.position - (joyRect ? joyRect->screenPosition() : e.pressPosition);
+    if (!isClick || e.pointerId != fingerID) return;
+    const eng::Vector2 offset = e.position - e.pressPosition;
     dir = offset.magnitude() > 0.00001f ? offset.normalized() : eng::Vector2::zero;
     if (lockVertical) dir.y = CurrentMoveY();
     Emit();

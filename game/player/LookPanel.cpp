@@ -10,20 +10,23 @@ void LookPanel::Start() {
     });
 }
 
+// The panel follows the finger that pressed it: a second one landing on it neither turns the
+// view from the first one's point nor lets it go.
 void LookPanel::OnPointerDown(const eng::PointerEventData& e) {
     if (isClick) return;
     isClick = true;
+    finger_ = e.pointerId;
     prevPoint = e.position;
 }
 
 void LookPanel::OnDrag(const eng::PointerEventData& e) {
-    if (!isClick) return;
+    if (!isClick || e.pointerId != finger_) return;
     onAction.Invoke((e.position - prevPoint) * sensitivity);
     prevPoint = e.position;
 }
 
-void LookPanel::OnPointerUp(const eng::PointerEventData&) {
-    if (isClick) Release();
+void LookPanel::OnPointerUp(const eng::PointerEventData& e) {
+    if (isClick && e.pointerId == finger_) Release();
 }
 
 // Hidden while a finger drags it, it lets go: no release would reach it otherwise.

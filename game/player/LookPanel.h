@@ -28,6 +28,8 @@ public:
 
 private:
     void Release();
+
+    int finger_ = 0;
 };
 
 }  // namespace Orvan::Kel::FPS

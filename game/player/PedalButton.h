@@ -10,12 +10,21 @@ class PedalButton : public eng::Component, public eng::PointerHandler {
 public:
     float value = 1;
 
-    void OnPointerDown(const eng::PointerEventData&) override { Press(value); }
-    void OnPointerUp(const eng::PointerEventData&) override { Press(0); }
-    void OnDisable() override { Press(0); }
+    void OnPointerDown(const eng::PointerEventData&) override {
+        if (hold_.Press()) Press(value);
+    }
+    void OnPointerUp(const eng::PointerEventData&) override {
+        if (hold_.Release()) Press(0);
+    }
+    void OnDisable() override {
+        hold_.Clear();
+        Press(0);
+    }
 
 private:
     void Press(float forward);
+
+    eng::FingerHold hold_;
 };
 
 }  // namespace Orvan::Kel::FPS

@@ -1,6 +1,7 @@
 #include "game/player/PlayerInput.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
@@ -24,8 +25,8 @@ void PlayerInput::Awake() {
     instance = this;
     if (rememberMode) isUsingUI = PrefInfo::IsOn(PrefInfo::TOUCH_CONTROLS);
     UpdateCursorState();
+    FeedMouseToActions();
     Bind(MOVE, &PlayerInput::OnTryMove);
-    Bind(LOOK, &PlayerInput::OnLook);
     Bind(JUMP, &PlayerInput::OnTryJump);
     Bind(FIRE, &PlayerInput::OnTryFire);
     Bind(AIM, &PlayerInput::OnTryAim);
@@ -36,6 +37,8 @@ void PlayerInput::Awake() {
     Bind(ROTATE, &PlayerInput::OnTryRotate);
     Bind(SPECIAL, &PlayerInput::OnTrySpecial);
     Bind(SWITCH_MECH, &PlayerInput::OnTrySwitchMech);
+    Bind(WHEELIE, &PlayerInput::OnTryWheelie);
+    Bind(REAR_BRAKE, &PlayerInput::OnTryRearBrake);
     Bind(EQUIP_WEAPON, &PlayerInput::OnTryEquipWeapon);
     Bind(LOCK_CURSOR, &PlayerInput::OnLockCursor);
     Bind(INCREASE_SPAWN_INDEX, &PlayerInput::OnIncreaseSpawnIndex);
@@ -57,12 +60,20 @@ void PlayerInput::Bind(std::string_view name, Handler handler) {
 }
 
 void PlayerInput::OnDestroy() {
-    if (eng::InputSystem* input = eng::InputSystem::current())
-        for (const auto& action : input->actions().actions()) {
-            action->started.Remove(this);
-            action->performed.Remove(this);
-            action->canceled.Remove(this);
-        }
+    eng::InputSystem* input = eng::InputSystem::current();
+    if (!input) return;
+    for (const auto& action : input->actions().actions()) {
+        action->started.Remove(this);
+        action->performed.Remove(this);
+        action->canceled.Remove(this);
+    }
+    input->state().mouseFeedsActions = true;
+}
+
+// In touch play the mouse is a finger on the controls, and its button is not also FIRE nor its
+// motion also a look.
+void PlayerInput::FeedMouseToActions() const {
+    if (eng::InputSystem* input = eng::InputSystem::current()) input->state().mouseFeedsActions = !isUsingUI;
 }
 
 void PlayerInput::Start() { ShowControls(); }
@@ -74,6 +85,11 @@ void PlayerInput::ShowControls() const {
         controls->Show();
     else
         controls->Hide();
+}
+
+eng::Vector2 PlayerInput::ActionValue(std::string_view name) const {
+    const eng::InputAction* action = FindAction(name);
+    return action ? action->ReadValue() : eng::Vector2::zero;
 }
 
 bool PlayerInput::ActionHeld(std::string_view name) const {
@@ -95,7 +111,19 @@ void PlayerInput::Update() {
         inputData.sprint = (keys && eng::Input::GetKey(inputSetting->sprintKey)) || ActionHeld(SPRINT);
         inputData.crouch = (keys && eng::Input::GetKeyDown(inputSetting->crouchKey)) || ActionPressed(CROUCH);
     }
+    UpdateLook();
     if (PlayerController* player = PlayerController::instance.get()) player->SetInputData(&inputData);
+}
+
+// Touch deltas are used up by the camera each frame, so a held stick adds this frame's share of
+// its turn to them. With the mouse the look is this frame's motion, and nothing with the cursor
+// free.
+void PlayerInput::UpdateLook() {
+    const eng::Vector2 turn = ActionValue(LOOK_STICK) * (STICK_TURN_SPEED * eng::Time::deltaTime());
+    if (isUsingUI)
+        inputData.axisLook += turn;
+    else
+        inputData.axisLook = cursorLocked ? ActionValue(LOOK) + turn : eng::Vector2::zero;
 }
 
 void PlayerInput::UpdateCursorState() {
@@ -110,6 +138,7 @@ void PlayerInput::SetUsingUI(bool usingUI) {
     // Touch play needs the gate open; the mouse then acts as a finger and must be free.
     cursorLocked = true;
     inputData.Input({}, {}, false, false, false);
+    FeedMouseToActions();
     if (usingUI) {
         eng::Cursor::SetLockState(eng::CursorLockMode::None);
         eng::Cursor::SetVisible(true);
@@ -132,28 +161,8 @@ void PlayerInput::OnLockCursor(const eng::InputActionContext& context) {
     UpdateCursorState();
 }
 
-void PlayerInput::OnLook(const eng::InputActionContext& context) {
-    if (isUsingUI) return;
-    inputData.axisLook = cursorLocked ? context.value : eng::Vector2::zero;
-}
-
-// In touch mode a finger also reads as the mouse, so a tap on any button (a weapon slot, the
-// item bar) would fire or aim: there a press counts only while the action's own on-screen
-// control is held. A release always counts.
-bool PlayerInput::PressedOffScreen(const eng::InputActionContext& context) const {
-    if (!isUsingUI || context.phase == eng::InputActionPhase::Canceled) return false;
-    eng::InputSystem* input = eng::InputSystem::current();
-    if (!input) return false;
-    for (const eng::InputBinding& binding : context.action.bindings())
-        if (binding.source == eng::InputBinding::Source::OnScreen &&
-            binding.Read(input->state()).magnitude() >= eng::InputAction::PRESS_POINT)
-            return false;
-    return true;
-}
-
 // The record's flag is what vehicles read; the player fires only with the cursor taken.
 void PlayerInput::OnTryFire(const eng::InputActionContext& context) {
-    if (PressedOffScreen(context)) return;
     inputData.fire = context.phase != eng::InputActionPhase::Canceled;
     if (!cursorLocked) return;
     // Inside a vehicle the fire input is the vehicle's (the tank's cannon), not the hidden gun's.
@@ -161,7 +170,7 @@ void PlayerInput::OnTryFire(const eng::InputActionContext& context) {
 }
 
 void PlayerInput::OnTryAim(const eng::InputActionContext& context) {
-    if (!cursorLocked || PressedOffScreen(context)) return;
+    if (!cursorLocked) return;
     if (PlayerController* player = PlayerController::instance.get()) player->TryAim(context.phase);
 }
 
@@ -200,6 +209,15 @@ void PlayerInput::OnTrySwitchMech(const eng::InputActionContext& context) {
     PlayerController* player = PlayerController::instance.get();
     Weapon* weapon = player ? player->equippedWeapon.get() : nullptr;
     if (weapon && context.phase == eng::InputActionPhase::Started) weapon->SwitchMech();
+}
+
+// The motorbike reads these two from the record while it is ridden.
+void PlayerInput::OnTryWheelie(const eng::InputActionContext& context) {
+    inputData.wheelie = context.phase != eng::InputActionPhase::Canceled;
+}
+
+void PlayerInput::OnTryRearBrake(const eng::InputActionContext& context) {
+    inputData.rearBrake = context.phase != eng::InputActionPhase::Canceled;
 }
 
 void PlayerInput::OnTryEquipWeapon(const eng::InputActionContext& context) {

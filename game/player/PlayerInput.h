@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/input/InputAction.h"
 #include "engine/math/Vector2.h"
+#include "game/core/PrefInfo.h"
 #include "game/player/InputData.h"
 
 class InputSetting;
@@ -21,13 +22,18 @@ public:
     static inline eng::Ref<PlayerInput> instance;
 
     // Input actions of the layout, by name.
-    static constexpr std::string_view MOVE = "Move", LOOK = "Look", JUMP = "Jump", SPRINT = "Sprint",
+    static constexpr std::string_view MOVE = "Move", LOOK = "Look", LOOK_STICK = "LookStick", JUMP = "Jump", SPRINT = "Sprint",
                                       CROUCH = "Crouch", FIRE = "Fire", AIM = "Aim", INTERACT = "Interact",
                                       RELOAD = "Reload", INSPECT = "Inspect", THROW_GRENADE = "ThrowGrenade",
                                       SPECIAL = "Special", SWITCH_MECH = "SwitchMech", EQUIP_WEAPON = "EquipWeapon", ROTATE = "Rotate",
+                                      WHEELIE = "Wheelie", REAR_BRAKE = "RearBrake",
                                       LOCK_CURSOR = "LockCursor",
                                       INCREASE_SPAWN_INDEX = "IncreaseSpawnIndex",
                                       SWITCH_SPAWN_TYPE = "SwitchSpawnType", SWITCH_INPUT_MODE = "SwitchInputMode";
+
+    // A stick held over turns the view at a speed: a full turn in 1.5 s at full deflection and
+    // the default sensitivity, which the camera applies.
+    static constexpr float STICK_TURN_SPEED = 360 / 1.5f / PrefInfo::DEFAULT_SENSITIVITY;  // look units per second
 
     bool isUsingUI = true;
     bool cursorLocked = true;  // gates looking, aiming and firing
@@ -53,7 +59,6 @@ public:
     void OnTryMove(const eng::InputActionContext& context);
     void OnTryJump(const eng::InputActionContext& context);
     void OnLockCursor(const eng::InputActionContext& context);
-    void OnLook(const eng::InputActionContext& context);
     void OnTryFire(const eng::InputActionContext& context);
     void OnTryAim(const eng::InputActionContext& context);
     void OnTryInteract(const eng::InputActionContext& context);
@@ -63,6 +68,8 @@ public:
     void OnTryRotate(const eng::InputActionContext& context);
     void OnTrySpecial(const eng::InputActionContext& context);
     void OnTrySwitchMech(const eng::InputActionContext& context);
+    void OnTryWheelie(const eng::InputActionContext& context);
+    void OnTryRearBrake(const eng::InputActionContext& context);
     void OnTryEquipWeapon(const eng::InputActionContext& context);
     void OnIncreaseSpawnIndex(const eng::InputActionContext& context);
     void OnSwitchSpawnType(const eng::InputActionContext& context);
@@ -72,9 +79,11 @@ private:
     using Handler = void (PlayerInput::*)(const eng::InputActionContext&);
     void Bind(std::string_view action, Handler handler);
     void ShowControls() const;
+    void FeedMouseToActions() const;
+    void UpdateLook();
+    eng::Vector2 ActionValue(std::string_view action) const;
     bool ActionHeld(std::string_view action) const;
     bool ActionPressed(std::string_view action) const;
-    bool PressedOffScreen(const eng::InputActionContext& context) const;
 };
 
 }  // namespace Orvan::Kel::FPS

@@ -21,6 +21,7 @@
 #include "game/ui/UISetting.h"
 #include "game/ui/UIUnlockGun.h"
 #include "game/weapons/GravityGun.h"
+#include "game/weapons/GunData.h"
 #include "game/weapons/Inventory.h"
 #include "game/weapons/Weapon.h"
 #include "game/weapons/WeaponData.h"
@@ -117,10 +118,9 @@ void UIPlay::OnDead() { SetShown(controlObj, false); }
 void UIPlay::OnWeaponChange(FPS::Weapon* weapon) {
     const Monet::WeaponData* data = weapon ? weapon->weaponData : nullptr;
     SetShown(specialBtn, data && data->isSpecial);
-    // Every weapon that is not a melee one fires rounds and can be aimed.
-    const bool gun = data && !data->isMelee;
-    SetShown(reloadBtn, gun && !data->infinitiAmmo);
-    SetShown(aimBtn, gun);
+    const auto* gun = dynamic_cast<const Monet::GunData*>(data);
+    SetShown(reloadBtn, gun && !gun->infinitiAmmo);
+    SetShown(aimBtn, gun && gun->canAim);
     WatchAmmunition(weapon);
     OnCheckReload();
 }

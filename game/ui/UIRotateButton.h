@@ -14,10 +14,20 @@ public:
 
     void OnSelected() { isPressing = true; }
     void OnDeselected() { isPressing = false; }
-    void OnPointerDown(const eng::PointerEventData&) override { OnSelected(); }
-    void OnPointerUp(const eng::PointerEventData&) override { OnDeselected(); }
-    void OnDisable() override { OnDeselected(); }
+    void OnPointerDown(const eng::PointerEventData&) override {
+        if (hold_.Press()) OnSelected();
+    }
+    void OnPointerUp(const eng::PointerEventData&) override {
+        if (hold_.Release()) OnDeselected();
+    }
+    void OnDisable() override {
+        hold_.Clear();
+        OnDeselected();
+    }
     void LateUpdate() override;
+
+private:
+    eng::FingerHold hold_;
 };
 
 }  // namespace Orvan::Kel::UI

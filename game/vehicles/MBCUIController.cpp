@@ -23,18 +23,6 @@ bool MBCUIController::Ridden() const {
     return bike && bike->isControlled;
 }
 
-void MBCUIController::SetWheelieEnabled(bool flag) {
-    if (Ridden()) bikeController->input.wheelie = flag;
-}
-
-void MBCUIController::SetRearBrakeEnabled(bool flag) {
-    if (Ridden()) bikeController->input.rearBrake = flag;
-}
-
-void MBCUIController::ToggleWheelie() {
-    if (Ridden()) SetWheelieEnabled(!bikeController->input.wheelie);
-}
-
 void MBCUIController::ResetInput() {
     currentCarSpeed = -1;
     updateSpeedTime = 0;
@@ -81,21 +69,6 @@ void MBCUIController::ShowSpeed(float deltaTime) {
     char digits[12];
     const auto end = std::to_chars(digits, digits + sizeof digits, shown).ptr;
     textSpeed->text.assign(digits, end);  // short enough to stay in the string's own buffer
-}
-
-void MBCUIButton::OnPointerDown(const eng::PointerEventData&) {
-    MBCUIController* owner = controller.get();
-    if (!owner) return;
-    if (kind == Kind::Wheelie) owner->ToggleWheelie();
-    else owner->SetRearBrakeEnabled(true);
-}
-
-void MBCUIButton::OnPointerUp(const eng::PointerEventData&) {
-    if (MBCUIController* owner = controller.get(); owner && kind == Kind::RearBrake) owner->SetRearBrakeEnabled(false);
-}
-
-void MBCUIButton::OnDisable() {
-    if (MBCUIController* owner = controller.get(); owner && kind == Kind::RearBrake) owner->SetRearBrakeEnabled(false);
 }
 
 }  // namespace Orvan::Kel::FPS

@@ -206,6 +206,12 @@ void MotorBikeController::ReadInput(float deltaTime) {
     input.gas = Clamp01(data.axisMove.y);
     input.brake = data.jump ? std::min(input.brake + deltaTime, 1.0f) : std::max(input.brake - 300 * deltaTime, 0.0f);
     input.steer = data.axisMove.x * 0.8f;
+    // Each press switches the wheelie, which the bike itself drops below 10 km/h; the rear brake
+    // follows its control. Both are taken on a change only, as other panels write them too.
+    if (data.wheelie && !wheelieHeld_) input.wheelie = !input.wheelie;
+    if (data.rearBrake != rearBrakeHeld_) input.rearBrake = data.rearBrake;
+    wheelieHeld_ = data.wheelie;
+    rearBrakeHeld_ = data.rearBrake;
 }
 
 // Without a maximum rpm set there is no ratio to speak of: the engine idles.

@@ -144,6 +144,7 @@ private:
     void HoldParked(eng::Rigidbody& body);
 
     eng::RoutineHandle starting_;
+    bool wheelieHeld_ = false, rearBrakeHeld_ = false;  // the rider's input as last read
 };
 
 }  // namespace Orvan::Kel::FPS

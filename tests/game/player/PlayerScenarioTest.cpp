@@ -183,10 +183,9 @@ TEST_F(PlayerScenarioTest, TheStickGivesAUnitDirectionForAnyDisplacement) {
     HoldStick({1, 0});
     Frames(1);
     EXPECT_EQ(axisMove(), (Vector2{1, 0})) << "one pixel is full speed";
-    PointerEventData still;
-    still.position = stick.joyRect->screenPosition();
-    stick.OnDrag(still);
-    EXPECT_EQ(axisMove(), Vector2::zero) << "no displacement, no direction";
+    Move(1, STICK);
+    Frames(1);
+    EXPECT_EQ(axisMove(), Vector2::zero) << "back where it pressed: no displacement, no direction";
 
     stick.lockVertical = true;
     playerInput().inputData.axisMove = {0, 0.25f};
