@@ -39,7 +39,7 @@ void QueryAudio(eng::AutomationJson& out) {
     std::vector<eng::AudioSystem::Playing> playing;
     audio->GetPlaying(playing);
     for (const eng::AudioSystem::Playing& voice : playing)
-        out["voices"].push_back({{"source", voice.source->gameObject().name},
+        if (!voice.muted) out["voices"].push_back({{"source", voice.source->gameObject().name},
                                  {"clip", voice.clip->name()},
                                  {"gain", voice.gain},
                                  {"loop", voice.main && voice.source->loop},

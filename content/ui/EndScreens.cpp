@@ -58,7 +58,7 @@ eng::Button& RewardButton(const std::string& name, eng::Transform& parent, Vecto
 
 // Over the dead player's view: the gun on offer in the middle, the three ways on below it.
 eng::GameObject& BuildEndScreen() {
-    eng::GameObject& canvas = UIFactory::CreateCanvas("EndCanvas", SCREEN_SORTING_ORDER);
+    eng::GameObject& canvas = UIFactory::CreateCanvas("EndCanvas", END_SORTING_ORDER);
     eng::Image& screen = UIFactory::CreateImage("End Screen", canvas.transform(), {0.5f, 0.5f}, {}, {}, SCRIM);
     screen.rectTransform()->Stretch();
     auto& end = canvas.AddComponent<UIEnd>();
@@ -69,15 +69,18 @@ eng::GameObject& BuildEndScreen() {
     eng::Text& title = Label("Title", root, {0.5f, 1}, {0, -70}, {1200, 130}, "YOU DIED", TITLE_SIZE + 40, DANGER);
     title.bold = true;
     title.outline = true;
-    Label("Offer", root, {0.5f, 1}, {0, -210}, {1200, 60}, "Come back with a new gun", BODY_SIZE, MUTED);
+    eng::Text& offerLine = Label("Offer", root, {0.5f, 1}, {0, -210}, {1200, 60}, "Come back with a new gun", BODY_SIZE, MUTED);
+    end.offerParts.emplace_back(&offerLine.gameObject());
     AddOffer(end, root, {0, -15});  // midway between the lines above and the buttons, with or without the banner
 
     LabelButton("RespawnButton", root, {0.5f, 0}, {-480, 90}, {420, TOUCH + 10}, "RESPAWN", RAISED).onClick.Add([ref] {
         if (ref) ref->OnClickRepawn();
     });
-    RewardButton("RespawnWithGunButton", root, {0.5f, 0}, {0, 90}, {460, TOUCH + 10}, "WITH GUN").onClick.Add([ref] {
+    eng::Button& withGun = RewardButton("RespawnWithGunButton", root, {0.5f, 0}, {0, 90}, {460, TOUCH + 10}, "WITH GUN");
+    withGun.onClick.Add([ref] {
         if (ref) ref->OnClickRespawnReward();
     });
+    end.offerParts.emplace_back(&withGun.gameObject());
     LabelButton("EndHomeButton", root, {0.5f, 0}, {480, 90}, {420, TOUCH + 10}, "HOME", RAISED).onClick.Add([ref] {
         if (ref) ref->OnClickToHome();
     });

@@ -21,15 +21,20 @@ using namespace Orvan::Kel::UI;
 
 // "query screen": the screens and panels a player sees now, by type, plus the state behind the
 // choices they offer (the chosen map, the gun on offer, the weapon bar, the stars). "open-screen TYPE" shows a screen of this scene as its button would, so a
-// script reaches a timed one (the rating prompt) without waiting for it.
+// script reaches a timed one (the rating prompt, the gun offer with its gun) without waiting for it.
 void RegisterScreenCommands() {
     eng::AutomationCommands::Register("open-screen", "s", [](const eng::AutomationArgs& a) {
         std::vector<UIBase*> panels;
         eng::FindObjectsOfType(panels, true);
         for (UIBase* panel : panels)
             if (eng::TypeName(typeid(*panel)) == a[0]) {
-                panel->Show();
-                return std::string();
+                auto* offer = dynamic_cast<UIUnlockGun*>(panel);
+                if (!offer) {
+                    panel->Show();
+                    return std::string();
+                }
+                offer->SetUp();
+                return offer->IsVisible() ? std::string() : "no gun to offer: the player holds every one";
             }
         return "no screen " + a[0] + " in this scene";
     });

@@ -37,3 +37,5 @@ void RegisterCrosshairQuery();
 inline constexpr int HUD_SORTING_ORDER = 15;
 inline constexpr int SCREEN_SORTING_ORDER = 30;
 inline constexpr int PROMPT_SORTING_ORDER = 40;
+// Death comes whatever else is open: the end screen lies over every other screen.
+inline constexpr int END_SORTING_ORDER = 45;

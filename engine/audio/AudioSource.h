@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioGroup.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
@@ -30,6 +31,7 @@ public:
     float pitch = 1.0f;  // also the playback rate
     bool loop = false;
     bool mute = false;
+    AudioGroup group = AudioGroup::Effects;
     bool playOnAwake = true;
     float spatialBlend = 0.0f;  // 0: 2D, 1: 3D
     float dopplerLevel = 1.0f;

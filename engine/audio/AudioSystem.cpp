@@ -72,7 +72,13 @@ void AudioSystem::GetPlaying(std::vector<Playing>& out) const {
     for (const Voice& voice : voices_)
         if (voice.active)
             out.push_back({voice.owner, voice.clip.get(), voice.volumeScale, Gain(voice), voice.main, voice.paused,
-                           !voice.started});
+                           !voice.started, IsGroupMuted(voice.owner->group)});
+}
+
+void AudioSystem::SetGroupMuted(AudioGroup group, bool muted) {
+    mutedGroups_[static_cast<size_t>(group)] = muted;
+    for (Voice& voice : voices_)
+        if (voice.active && voice.started) Sync(voice);
 }
 
 // ---- voices ----
@@ -212,7 +218,7 @@ void AudioSystem::Sync(Voice& voice) {
 
 float AudioSystem::Gain(const Voice& voice) const {
     const AudioSource& owner = *voice.owner;
-    if (owner.mute) return 0.0f;
+    if (owner.mute || IsGroupMuted(owner.group)) return 0.0f;
     const float distance = (owner.transform().position() - listenerPosition_).magnitude();
     const float rollOff = AudioSource::LogarithmicRollOff(distance, owner.minDistance, owner.maxDistance);
     return owner.volume * voice.volumeScale * Mathf::Lerp(1.0f, rollOff, Mathf::Clamp01(owner.spatialBlend));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioGroup.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
@@ -39,6 +40,11 @@ public:
     void EndFrame() override;    // listener and voice positions, gains and filters
     void ApplicationPaused(bool paused) override;
 
+    // A muted group's voices go on playing silently, so its loops are heard again at once when
+    // the group is unmuted. Muting lasts across scene loads.
+    void SetGroupMuted(AudioGroup group, bool muted);
+    bool IsGroupMuted(AudioGroup group) const { return mutedGroups_[static_cast<size_t>(group)]; }
+
     bool hasDevice() const;
     const std::string& deviceName() const;
     int activeVoices() const;
@@ -52,6 +58,7 @@ public:
         bool main;          // the source's own clip rather than a one-shot
         bool paused;
         bool waiting;       // a delayed start not yet due
+        bool muted;         // its source's group is muted: not heard whatever the gain
     };
     void GetPlaying(std::vector<Playing>& out) const;
 
@@ -104,6 +111,7 @@ private:
     Vector3 listenerPosition_;
     Quaternion listenerRotation_;
     Vector3 listenerVelocity_;
+    std::array<bool, 2> mutedGroups_{};
     bool hasListenerPosition_ = false;
     bool warnedVoices_ = false;
 };

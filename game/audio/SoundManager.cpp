@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Find.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -32,7 +33,8 @@ void SoundManager::Awake() {
     Instance = this;
     sfxPlayer = ChildSource(transform(), 0);
     musicPlayer = ChildSource(transform(), 1);
-    isSFXEnabled = PrefInfo::IsOn(PrefInfo::SOUND_ON);
+    if (musicPlayer) musicPlayer->group = eng::AudioGroup::Music;
+    SetSFXEnabled(PrefInfo::IsOn(PrefInfo::SOUND_ON));
     isMusicEnabled = PrefInfo::IsOn(PrefInfo::MUSIC_ON);
     eng::SceneManager::DontDestroyOnLoad(gameObject());
 }
@@ -192,8 +194,13 @@ void SoundManager::SetSoundOn(bool on) {
     SoundManager* manager = Instance.get();
     if (!on && manager) manager->StopSFX();
     PrefInfo::SetOn(PrefInfo::SOUND_ON, on);
-    isSFXEnabled = on;
+    SetSFXEnabled(on);
     if (on && manager) manager->ClickBtnSound();
+}
+
+void SoundManager::SetSFXEnabled(bool on) {
+    isSFXEnabled = on;
+    if (eng::AudioSystem* audio = eng::AudioSystem::Find()) audio->SetGroupMuted(eng::AudioGroup::Effects, !on);
 }
 
 void SoundManager::SetMusicOn(bool on) {

@@ -54,6 +54,9 @@ public:
 
     // What the settings' two toggles do: switch the kind, store it, and silence or resume it.
     static void SetSoundOn(bool on);
+    // Sets the effects switch without storing it; with it off every effect source is silent
+    // (engines, skids, traps included), only the music source is heard.
+    static void SetSFXEnabled(bool on);
     static void SetMusicOn(bool on);
 
 private:

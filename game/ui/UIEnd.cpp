@@ -31,7 +31,9 @@ void UIEnd::OnDestroy() {
 }
 
 void UIEnd::SetUp() {
-    if (PrepareOffer()) Show();
+    const bool offered = PrepareOffer();
+    for (const auto& part : offerParts) SetShown(part, offered);
+    Show();
 }
 
 void UIEnd::OnClickRepawn() {

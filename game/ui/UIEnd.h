@@ -9,12 +9,15 @@ namespace Orvan::Kel::UI {
 class UIEnd : public UIGunOffer {
 public:
     static inline eng::Ref<UIEnd> instance;
+    // Shown only while a gun is on offer (its line, the respawn-with-gun button).
+    std::vector<eng::Ref<eng::GameObject>> offerParts;
 
     void PostSetup() override;
     void Start() override;
     void OnDestroy() override;
 
-    // Shows the screen with its offer; with nothing to offer the screen stays hidden.
+    // Shows the screen, with its offer when there is a gun to offer: a dead player always has
+    // the way back.
     void SetUp();
     void OnClickRepawn();
     void OnClickRespawnReward();

@@ -1,5 +1,7 @@
 #include "game/ui/UIGunOffer.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "game/player/PlayerController.h"
 #include "game/weapons/Inventory.h"
@@ -9,20 +11,30 @@ namespace Orvan::Kel::UI {
 
 using FPS::PlayerController;
 
+namespace {
+
+bool Holds(const PlayerController& player, const Monet::WeaponData* gun) {
+    return std::any_of(player.weaponSlots.begin(), player.weaponSlots.end(), [gun](const FPS::WeaponSlot& slot) {
+        return slot.weapon && slot.weapon->weaponData == gun;
+    });
+}
+
+}  // namespace
+
 bool UIGunOffer::PrepareOffer() {
-    PlayerController* player = PlayerController::instance.get();
-    FPS::WeaponSlot* slot = player ? player->GetReplacableWeaponSlot() : nullptr;
-    if (!slot) return false;
-    const FPS::Weapon* inSlot = slot->weapon.get();
-    const Monet::WeaponData* current = inSlot ? inSlot->weaponData : nullptr;
-    int pick = -1;
-    for (size_t i = 0; i < itemDatas.size() && pick < 0; ++i)
-        if (itemDatas[i] != current) pick = static_cast<int>(i);
-    if (pick < 0) return false;
     for (const auto& icon : icons) SetShown(icon, false);
-    currentIndex = pick;
-    if (static_cast<size_t>(pick) < icons.size()) SetShown(icons[pick], true);
+    currentIndex = PickOffer();
+    if (currentIndex < 0) return false;
+    if (static_cast<size_t>(currentIndex) < icons.size()) SetShown(icons[currentIndex], true);
     return true;
+}
+
+int UIGunOffer::PickOffer() const {
+    PlayerController* player = PlayerController::instance.get();
+    if (!player || !player->GetReplacableWeaponSlot()) return -1;
+    for (size_t i = 0; i < itemDatas.size(); ++i)
+        if (!Holds(*player, itemDatas[i])) return static_cast<int>(i);
+    return -1;
 }
 
 void UIGunOffer::GrantOffer() const {

@@ -51,7 +51,7 @@ void UISetting::PostSetup() {
 void UISetting::ReflectStoredSettings() {
     const bool sound = PrefInfo::IsOn(PrefInfo::SOUND_ON);
     ShowFace(soundOn, soundOff, sound);
-    SoundManager::isSFXEnabled = sound;
+    SoundManager::SetSFXEnabled(sound);
     const bool music = PrefInfo::IsOn(PrefInfo::MUSIC_ON);
     ShowFace(musicOn, musicOff, music);
     SoundManager::isMusicEnabled = music;

@@ -183,6 +183,36 @@ TEST_F(AudioSourceTest, PositionalSourcesWithListenerAndFilterKeepPlaying) {
     EXPECT_TRUE(source->isPlaying());
 }
 
+TEST_F(AudioSourceTest, AMutedGroupPlaysOnSilentlyAndIsHeardAgainWhereItGotTo) {
+    source->loop = true;
+    source->Play();
+    AudioSource& music = GameObject::Create("Music").AddComponent<AudioSource>();
+    music.playOnAwake = false;
+    music.group = AudioGroup::Music;
+    music.clip = Tone("theme", 1.0f);
+    music.Play();
+    audio->SetGroupMuted(AudioGroup::Effects, true);
+    AudioSource& later = GameObject::Create("Later").AddComponent<AudioSource>();
+    later.playOnAwake = false;
+    later.PlayOneShot(Tone("blip", 2.0f));
+    Run(3);
+
+    std::vector<AudioSystem::Playing> voices;
+    audio->GetPlaying(voices);
+    ASSERT_EQ(voices.size(), 3u);
+    for (const AudioSystem::Playing& voice : voices) {
+        const bool effect = voice.source != &music;
+        EXPECT_EQ(voice.muted, effect) << voice.source->name();
+        EXPECT_EQ(voice.gain, effect ? 0.0f : 1.0f) << voice.source->name();
+    }
+    EXPECT_TRUE(source->isPlaying()) << "muted, not stopped";
+
+    audio->SetGroupMuted(AudioGroup::Effects, false);
+    audio->GetPlaying(voices);
+    for (const AudioSystem::Playing& voice : voices) EXPECT_EQ(voice.gain, 1.0f) << voice.source->name();
+    EXPECT_NEAR(source->time(), 0.3f, 1e-4f);
+}
+
 TEST(AudioRollOff, LogarithmicBetweenMinimumAndMaximum) {
     struct Case {
         float distance, minimum, maximum, gain;

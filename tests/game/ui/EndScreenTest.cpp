@@ -3,11 +3,13 @@
 #include "tests/game/player/PlayerFixture.h"
 
 #include "engine/automation/AutomationCommands.h"
+#include "engine/services/AssetDatabase.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/RemoteConfigManager.h"
 #include "game/characters/Entity.h"
 #include "game/ui/UIEnd.h"
 #include "game/ui/UIPlay.h"
+#include "game/ui/UISetting.h"
 #include "game/ui/UIUnlockGun.h"
 #include "game/weapons/Inventory.h"
 #include "game/weapons/Weapon.h"
@@ -37,31 +39,62 @@ struct EndScreenTest : PlayerFixture {
         ASSERT_EQ(AutomationCommands::Run("damage", {"Player", "1000"}), "");
         Seconds(0.5f);
     }
+    void Tap(const std::string& widget) {
+        ASSERT_EQ(AutomationCommands::Run("tap-widget", {widget}), "");
+        Frames(2);
+    }
+    // As a weapon pick-up would, so the bar shows that gun twice.
+    void TakeIntoReplaceableSlot(const std::string& title) {
+        const auto* gun = AssetDatabase::Shared().Find<Orvan::Kel::Monet::WeaponData>(title);
+        player().ReplaceWeapon(player().inventory->GetIndex(gun), *player().GetReplacableWeaponSlot());
+    }
     std::string Offered(const UIGunOffer& screen) { return screen.itemDatas.at(screen.currentIndex)->title; }
     std::string InSlot(size_t slot) { return player().weaponSlots.at(slot).weapon->weaponData->title; }
     bool Alive() { return !player().IsDead(); }
 };
 
-TEST_F(EndScreenTest, DeathOffersTheOtherGunAndTheWatchedAdRespawnsHoldingItInTheReplaceableSlot) {
+// A gun the player already holds would only sit on the bar twice: the offer is one it lacks.
+TEST_F(EndScreenTest, DeathOffersAGunThePlayerLacksAndTheWatchedAdRespawnsWithItInTheReplaceableSlot) {
     EXPECT_FALSE(end().IsVisible());
     Die();
-    ASSERT_TRUE(end().IsVisible());
+    ASSERT_TRUE(end().IsVisible()) << "holding every gun on offer, the way back still comes";
     EXPECT_FALSE(hud().controlObj->activeSelf()) << "the controls go with the player's life";
-    EXPECT_EQ(InSlot(2), "Rifle");
-    EXPECT_EQ(Offered(end()), "Shotgun");
+    EXPECT_EQ(end().currentIndex, -1);
+    for (const auto& part : end().offerParts) EXPECT_FALSE(part->activeSelf());
+    for (const auto& icon : end().icons) EXPECT_FALSE(icon->activeSelf());
+    Tap("RESPAWN");  // no interstitial is due in the first seconds
+    ASSERT_TRUE(Alive());
+
+    TakeIntoReplaceableSlot("Shotgun");
+    ASSERT_EQ(InSlot(3), "Shotgun");
+    Seconds(1);
+    Die();
+    EXPECT_EQ(Offered(end()), "Rifle") << "not the Shotgun it holds twice";
+    for (const auto& part : end().offerParts) EXPECT_TRUE(part->activeSelf());
     for (size_t i = 0; i < end().icons.size(); ++i)
         EXPECT_EQ(end().icons[i]->activeSelf(), static_cast<int>(i) == end().currentIndex);
 
     Until([] { return AdsManager::Instance().IsRewardedReady(); }, 10);
-    end().OnClickRespawnReward();
+    Tap("WITH GUN");
     Until([&] { return !end().IsVisible(); }, 40);
     EXPECT_FALSE(end().IsVisible());
     EXPECT_TRUE(Alive());
     EXPECT_TRUE(hud().controlObj->activeSelf());
-    EXPECT_EQ(InSlot(2), "Shotgun");
+    EXPECT_EQ(InSlot(2), "Rifle");
+    Seconds(1);
+    EXPECT_TRUE(player().equippedWeapon);
+    EXPECT_FALSE(player().holstered || player().holstering) << "a weapon is drawn";
+}
 
+// Settings do not stop the game: a death behind them brings the end screen over them, its
+// buttons taking the touches at once.
+TEST_F(EndScreenTest, DyingWithSettingsOpenShowsTheEndScreenOnTop) {
+    Tap("SettingsButton");
+    ASSERT_TRUE(UISetting::instance->IsVisible());
     Die();
-    EXPECT_EQ(Offered(end()), "Rifle") << "the first gun that is not the one in the slot";
+    Tap("RESPAWN");
+    EXPECT_FALSE(end().IsVisible());
+    EXPECT_TRUE(Alive());
 }
 
 TEST_F(EndScreenTest, PlainRespawnAfterTheInterstitialStepAndHomeLeaveTheMap) {
@@ -82,13 +115,14 @@ TEST_F(EndScreenTest, GunOfferComesByTheRemoteIntervalsPausesTheGameAndRestartsI
     RemoteConfigManager::waitAdsStartDelay = 2;
     RemoteConfigManager::interstitialAd_Interval = 3;
     UIUnlockGun& offer = *UIUnlockGun::instance;
+    TakeIntoReplaceableSlot("Shotgun");
     hud().UpdateTimeShowUnlock();
     Seconds(2.5f);
     EXPECT_FALSE(offer.IsVisible()) << "not before the interval";
     Seconds(1);
     ASSERT_TRUE(offer.IsVisible());
     EXPECT_EQ(Time::timeScale(), 0);
-    EXPECT_EQ(Offered(offer), "Shotgun");
+    EXPECT_EQ(Offered(offer), "Rifle");
 
     offer.OnClickClose();
     Frames(2);
@@ -105,6 +139,16 @@ TEST_F(EndScreenTest, GunOfferComesByTheRemoteIntervalsPausesTheGameAndRestartsI
     Seconds(0.2f);
     EXPECT_TRUE(offer.IsVisible());
     offer.Hide();
+}
+
+TEST_F(EndScreenTest, TheGunOfferStaysAwayWhileThePlayerHoldsEveryGunOnIt) {
+    RemoteConfigManager::waitAdsStartDelay = 0;
+    RemoteConfigManager::interstitialAd_Interval = 1;
+    hud().UpdateTimeShowUnlock();
+    Seconds(2.5f);
+    EXPECT_FALSE(UIUnlockGun::instance->IsVisible());
+    EXPECT_EQ(AutomationCommands::Run("open-screen", {"UIUnlockGun"}), "no gun to offer: the player holds every one");
+    EXPECT_FALSE(UIUnlockGun::instance->IsVisible());
 }
 
 TEST_F(EndScreenTest, WithAdsOffTheHudNeverOffersAGun) {
