@@ -11,24 +11,31 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "support"))
 from scripted_game import run_script  # noqa: E402
 
-# Where the player stands beside each vehicle's way in on "Map Playground", facing it.
-STANDS = [("Tank", (28, 0.2, -9.3, 0)), ("Car", (1.7, 0.2, -33.1, 125)), ("Motorbike", (34.4, 0.2, -20, 90)),
-          ("Helicopter", (-22.8, 0.2, -28, -90)), ("JetFighter", (39, 0.2, -32, -90))]
+# Where the player stands beside each vehicle's way in, from where the map parks it, and faces.
+REACH = {"Tank": (0, -3.3, 0), "Car": (-2, 1.4, 125), "Motorbike": (-1.6, 0, 90),
+         "Helicopter": (3.2, 0, -90), "JetFighter": (6, 0, -90)}
+OPTIONS = ("--headless", "--scene", "Map Playground", "--fixed-dt", "0.02")
 
 
-def script():
+def stands(program):
+    parked = run_script(program, "0.5 query vehicles\n0.6 quit\n", *OPTIONS)[0]["vehicles"]
+    found = {v["name"]: v["position"] for v in parked}
+    return [(name, (found[name][0] + dx, 0.2, found[name][2] + dz, yaw)) for name, (dx, dz, yaw) in REACH.items()]
+
+
+def script(stands):
     lines = ["0.5 sound off", '0.6 load-scene "Map Playground"', "2 query audio"]
-    for i, (_, (x, y, z, yaw)) in enumerate(STANDS):
+    for i, (_, (x, y, z, yaw)) in enumerate(stands):
         t = 3 + 3 * i
         lines += [f"{t} teleport-player {x} {y} {z} {yaw}", f"{t + 0.4} tap-widget Interact", f"{t + 0.6} key-down w",
                   f"{t + 2} query vehicle", f"{t + 2} query audio",
                   f"{t + 2.1} sound on", f"{t + 2.3} query audio", f"{t + 2.3} sound off", f"{t + 2.3} query audio",
                   f"{t + 2.5} key-up w", f"{t + 2.6} tap-widget Interact"]
-    lines.append(f"{3 + 3 * len(STANDS)} quit")
+    lines.append(f"{3 + 3 * len(stands)} quit")
     return "\n".join(lines) + "\n"
 
 
-def check(answers):
+def check(stands, answers):
     def expect(ok, what, detail):
         if not ok:
             raise AssertionError(f"{what}: {detail}")
@@ -40,7 +47,7 @@ def check(answers):
     inside = [a for a in answers if a["query"] == "vehicle"]
     loaded, audio = audio[0], audio[1:]
     expect(not loaded["sound"] and not effects(loaded) and loaded["musicPlaying"], "the fresh map plays effects", loaded)
-    for i, (name, _) in enumerate(STANDS):
+    for i, (name, _) in enumerate(stands):
         expect(inside[i]["name"] == name and inside[i]["control"], f"not driving the {name}", inside[i])
         off, on, off_again = audio[3 * i:3 * i + 3]
         expect(not effects(off), f"the {name} is heard with effects off", off["voices"])
@@ -49,9 +56,9 @@ def check(answers):
 
 
 def main():
-    answers = run_script(sys.argv[1], script(), "--headless", "--scene", "Map Playground", "--fixed-dt", "0.02",
-                         "--frames", "1200")
-    check(answers)
+    program = sys.argv[1]
+    beside = stands(program)
+    check(beside, run_script(program, script(beside), *OPTIONS, "--frames", "1200"))
     print("effects-off: passed")
 
 
