@@ -15,7 +15,9 @@
 #include "game/player/PedalButton.h"
 #include "game/player/UIInputManager.h"
 #include "game/ui/UIRotateButton.h"
+#include "game/vehicles/FlightReadout.h"
 #include "game/vehicles/MBCUIController.h"
+#include "game/vehicles/TankCameraController.h"
 
 using eng::Color;
 using eng::UIFactory;
@@ -126,7 +128,7 @@ void AddBikeControls(eng::Transform& car) {
     controller.wheelieSpriteEnabled = eng::Sprite::Find("Circle");
     controller.wheelieSpriteDisabled = eng::Sprite::Find("Ring");
     AddBikeButton(panel.transform(), "RearBrake", {-270, 290}, "REAR");
-    eng::Text& speed = UIFactory::CreateText("Speed", panel.transform(), {0.5f, 1}, {0, -90}, {240, 90}, "0", 64);
+    eng::Text& speed = UIFactory::CreateText("Speed", panel.transform(), {0.5f, 1}, {0, -200}, {240, 90}, "0", 64);
     speed.bold = true;
     controller.textSpeed = &speed;
     controller.ResetInput();
@@ -143,17 +145,32 @@ void BuildCarControls(eng::Transform& car) {
     AddBikeControls(car);
 }
 
+// Altitude over speed at the left edge, under the gauges and clear of the banner and the stick.
+void AddFlightReadout(eng::Transform& layout) {
+    auto& readout = layout.gameObject().AddComponent<FlightReadout>();
+    const auto line = [&](const char* name, float y) {
+        eng::Text& text = UIFactory::CreateText(name, layout, {0, 0.5f}, {40, y}, {300, 60}, "", 44, eng::TextAnchor::MiddleLeft);
+        text.bold = true;
+        text.raycastTarget = false;
+        return &text;
+    };
+    readout.altitudeText = line("Altitude", 70);
+    readout.speedText = line("Speed", 10);
+}
+
 // The helicopter: the stick pitches and rolls, a drag on the right yaws, LIFT held climbs.
 void BuildHelicopterControls(eng::Transform& helicopter) {
     AddLookPanel(helicopter);
     AddJoyStick(helicopter);
     AddPedal(helicopter, "Lift", {-70, 60}, {170, 280}, GLASS_FIRE, "LIFT").gameObject().AddComponent<eng::OnScreenButton>().controlName = "Jump";
+    AddFlightReadout(helicopter);
 }
 
 // The jet goes where a drag anywhere points it; THRUST held opens the throttle.
 void BuildJetControls(eng::Transform& jet) {
     AddLookPanel(jet, 0);
     AddPedal(jet, "Thrust", {-70, 60}, {170, 280}, GLASS_FIRE, "THRUST").gameObject().AddComponent<eng::OnScreenButton>().controlName = "Jump";
+    AddFlightReadout(jet);
 }
 
 // A vehicle's layout with the way out at the top right, hidden until the player gets in.
@@ -173,6 +190,11 @@ void BuildTankControls(eng::Transform& tank) {
     AddJoyStick(tank);
     AddButton(tank, "Fire", {-70, 70}, 190, GLASS_FIRE, "FIRE");
     AddPedal(tank, "Brake", {-300, 60}, {170, 190}, GLASS, "BRAKE").gameObject().AddComponent<eng::OnScreenButton>().controlName = "Jump";
+    // Where the turret aims and its shells go: the screen point the tank's camera casts through.
+    eng::Image& mark = UIFactory::CreateImage("Aiming Mark", tank, {0.5f, TankCameraController::AIM_VIEWPORT_Y}, {}, {56, 56}, Color::white, "Ring");
+    mark.rectTransform()->pivot = {0.5f, 0.5f};
+    mark.raycastTarget = false;
+    UIFactory::CreateImage("Dot", mark.transform(), {0.5f, 0.5f}, {}, {8, 8}, Color::white, "Circle").raycastTarget = false;
 }
 
 }  // namespace
