@@ -131,6 +131,20 @@ TEST_F(PickupTest, ALockedWeaponIsTakenOnlyAfterAWatchedRewardedAd) {
     EXPECT_FALSE(Shown(pickup));
     EXPECT_EQ(InSlot(2), "Rocket Launcher");
     EXPECT_TRUE(pickup.itemData->isLock);
+
+    // Drawn as a free pick-up would be, and it fires at once through FIRE, a thumb on the stick.
+    Frames(60);
+    Orvan::Kel::FPS::Weapon* held = player().equippedWeapon.get();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->weaponData->title, "Rocket Launcher");
+    EXPECT_FALSE(player().holstered || player().holstering);
+    Down(1, STICK);
+    Frames(1);
+    const int loaded = held->CurrentAmmunition();
+    ASSERT_EQ(AutomationCommands::Run("tap-widget", {"Fire"}), "");
+    Frames(2);
+    EXPECT_EQ(held->CurrentAmmunition(), loaded - 1);
+    Up(1);
 }
 
 TEST_F(PickupTest, ARewardArrivingAfterThePickupWentClaimsNothing) {
