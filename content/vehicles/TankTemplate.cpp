@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/core/GameLayers.h"
 #include "game/vehicles/InteractorTank.h"
+#include "game/vehicles/PushBackOnFire.h"
 #include "game/vehicles/SetupScript.h"
 #include "game/vehicles/TankCameraController.h"
 #include "game/vehicles/TankDriveWheelGroup.h"
@@ -62,8 +63,9 @@ eng::ParticleSystem& AddBurst(Transform& parent, const char* name, Vector3 posit
 
 TankGun& AddCannon(Transform& mantlet, Transform& hull) {
     Part(mantlet, PrimitiveType::Cube, DARK, "Mantlet", {0, 0, 0.1f}, {0.7f, 0.45f, 0.35f});
-    Part(mantlet, PrimitiveType::Cylinder, STEEL, "Barrel", {0, 0, 1.8f}, {0.2f, 1.7f, 0.2f}, {90, 0, 0});
-    Part(mantlet, PrimitiveType::Cylinder, STEEL, "MuzzleBrake", {0, 0, 3.45f}, {0.3f, 0.15f, 0.3f}, {90, 0, 0});
+    Transform& recoil = Joint(mantlet, "Recoil", {});  // the barrel kicks back in it
+    Part(recoil, PrimitiveType::Cylinder, STEEL, "Barrel", {0, 0, 1.8f}, {0.2f, 1.7f, 0.2f}, {90, 0, 0});
+    Part(recoil, PrimitiveType::Cylinder, STEEL, "MuzzleBrake", {0, 0, 3.45f}, {0.3f, 0.15f, 0.3f}, {90, 0, 0});
     Transform& muzzle = Joint(mantlet, "FirePoint", {0, 0, 3.7f});
     auto& gun = mantlet.gameObject().AddComponent<TankGun>();
     gun.projectileId = projectile_numbers::TANK_SHELL;
@@ -80,6 +82,17 @@ TankGun& AddCannon(Transform& mantlet, Transform& hull) {
     shot.maxDistance = 120;
     shot.clip = eng::AudioClip::Find("sfx_cannon");
     gun.fireAudioSource = &shot;
+
+    // About a real cannon's recoil (40 kN s over one step): the hull rocks back on its springs
+    // and the barrel runs back 35 cm and out again.
+    gun.invokeFireEvent = true;
+    auto& kick = mantlet.gameObject().AddComponent<PushBackOnFire>();
+    kick.force = -2000000;
+    kick.targetRigidbody = hull.GetComponent<eng::Rigidbody>();
+    kick.pushBackTransform = &recoil;
+    kick.pushBackOffset = {0, 0, -0.35f};
+    kick.pushBackCurve = eng::AnimationCurve{{0, 0, 0, 0}, {0.08f, 1, 0, 0}, {1, 0, 0, 0}};
+    kick.pushBackDuration = 0.5f;
     return gun;
 }
 
