@@ -201,6 +201,8 @@ void PlayerController::ResetKinematic() {
 }
 
 void PlayerController::Dead() {
+    // Out first, so nothing drives on under the death view and it shows where the player fell.
+    if (interacting) CancelInteract();
     HumanController::Dead();
     holdingButtonFire = false;
     holdingButtonAim = false;
@@ -241,9 +243,10 @@ bool PlayerController::CheckInteract() {
     return true;
 }
 
+// Only the living get in or out: the dead state is left by respawning alone.
 void PlayerController::TryInteract() {
     Interactable* vehicle = currentInteractable.get();
-    if (!vehicle) return;
+    if (!vehicle || Died()) return;
     if (interacting) CancelInteract();
     else Interact(*vehicle);
 }
