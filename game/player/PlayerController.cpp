@@ -247,8 +247,8 @@ bool PlayerController::CheckInteract() {
 void PlayerController::TryInteract() {
     Interactable* vehicle = currentInteractable.get();
     if (!vehicle || Died()) return;
-    if (interacting) CancelInteract();
-    else Interact(*vehicle);
+    if (!interacting) Interact(*vehicle);
+    else if (ExitPosition(vehicle->transform())) CancelInteract();
 }
 
 void PlayerController::Interact(Interactable& interactable) {
@@ -270,7 +270,7 @@ void PlayerController::CancelInteract() {
         const eng::Vector3 facing = t.TransformDirection(leftData.localDirection);
         const float yaw = std::atan2(facing.x, facing.z) * eng::Mathf::Rad2Deg;
         Look(eng::Quaternion::Euler(0, yaw, 0));
-        transform().SetPosition(ExitPosition(t));
+        transform().SetPosition(ExitPosition(t).value_or(t.position() + eng::Vector3::up * 3));
         vehicle->CancelInteract(nullptr);
     } else {
         Show();  // the vehicle is gone: the player still has to come back
@@ -280,18 +280,39 @@ void PlayerController::CancelInteract() {
     if (UIInputManager* controls = UIInputManager::instance.get()) controls->GetInput(InteractableName::None);
 }
 
+namespace {
+
+const eng::LayerMask SOLID = eng::Physics::DEFAULT_RAYCAST_LAYERS & ~eng::LayerMask::GetMask({GameLayers::PLAYER});
+
 // A standing capsule's worth of spheres: free when none touches solid geometry.
-static bool StandingRoom(eng::Vector3 feet) {
-    const eng::LayerMask solid = eng::Physics::DEFAULT_RAYCAST_LAYERS & ~eng::LayerMask::GetMask({GameLayers::PLAYER});
+bool StandingRoom(eng::Vector3 feet) {
     for (float height : {0.45f, 0.95f, 1.45f})
-        if (eng::Physics::CheckSphere(feet + eng::Vector3::up * height, 0.35f, solid, eng::QueryTriggerInteraction::Ignore))
+        if (eng::Physics::CheckSphere(feet + eng::Vector3::up * height, 0.35f, SOLID, eng::QueryTriggerInteraction::Ignore))
             return false;
     return true;
 }
 
-eng::Vector3 PlayerController::ExitPosition(const eng::Transform& vehicle) const {
+// Nothing but the vehicle itself between its seat and the spot: a free spot behind a wall the
+// vehicle stands against is not a way out.
+bool ReachableFromSeat(const eng::Transform& vehicle, eng::Vector3 feet) {
+    const eng::Vector3 seat = vehicle.TransformPoint({0, 1.2f, 0});
+    const eng::Vector3 to = feet + eng::Vector3::up * 0.95f - seat;
+    const float distance = to.magnitude();
+    std::array<eng::RaycastHit, 16> hits;
+    const int count = eng::Physics::RaycastNonAlloc(eng::Ray(seat, to / distance), hits, distance, SOLID,
+                                                    eng::QueryTriggerInteraction::Ignore);
+    for (int i = 0; i < count; ++i)
+        if (!hits[static_cast<size_t>(i)].transform->IsChildOf(vehicle)) return false;
+    return true;
+}
+
+bool WayOut(const eng::Transform& vehicle, eng::Vector3 feet) { return StandingRoom(feet) && ReachableFromSeat(vehicle, feet); }
+
+}  // namespace
+
+std::optional<eng::Vector3> PlayerController::ExitPosition(const eng::Transform& vehicle) const {
     const eng::Vector3 wanted = vehicle.TransformPoint(leftData.localPos);
-    if (StandingRoom(wanted)) return wanted;
+    if (WayOut(vehicle, wanted)) return wanted;
     // Rings around the vehicle, upright whatever the vehicle's pose, nearest the wanted spot first.
     std::array<eng::Vector3, 24> spots;
     size_t count = 0;
@@ -304,8 +325,8 @@ eng::Vector3 PlayerController::ExitPosition(const eng::Transform& vehicle) const
         return (a - wanted).sqrMagnitude() < (b - wanted).sqrMagnitude();
     });
     for (const eng::Vector3& spot : spots)
-        if (StandingRoom(spot)) return spot;
-    return vehicle.position() + eng::Vector3::up * 3;  // boxed in on every side: on the roof
+        if (WayOut(vehicle, spot)) return spot;
+    return std::nullopt;
 }
 
 void PlayerController::CastCrosshair() {

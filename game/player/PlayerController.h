@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Event.h"
@@ -87,15 +88,17 @@ public:
     // Turns the body and its look together, so the look does not ease it back.
     void Look(eng::Quaternion rotation) override;
     void TryAim(eng::InputActionPhase phase);
-    // The interact control: leaves the vehicle the player sits in, else enters the one in reach.
+    // The interact control: leaves the vehicle the player sits in (when there is a way out), else
+    // enters the one in reach.
     void TryInteract();
     void Interact(Interactable& interactable);
+    // Out of the vehicle, whatever the way out: onto its roof when boxed in.
     void CancelInteract();
     // Finds the vehicle in front of the camera anchor; true when one is in reach.
     bool CheckInteract();
-    // Where leaving puts the player: the spot it got in from when that is free, else the nearest
-    // free spot around the vehicle.
-    eng::Vector3 ExitPosition(const eng::Transform& vehicle) const;
+    // Where leaving puts the player: the spot it got in from when that is free and in a clear
+    // line from the seat, else the nearest such spot around the vehicle; none when boxed in.
+    std::optional<eng::Vector3> ExitPosition(const eng::Transform& vehicle) const;
     // The equipped scope's look multiplier; 1 without a scope.
     virtual float GetScopeSens() const;
     // What the first-person look multiplies this frame's look axis by: the scope's while aiming.

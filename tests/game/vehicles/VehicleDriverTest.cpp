@@ -1,3 +1,7 @@
+#include <cmath>
+#include <string>
+
+#include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/characters/Entity.h"
 #include "game/player/PlayerController.h"
@@ -54,6 +58,52 @@ TEST_P(VehicleDriverTest, ADeadPlayerNeitherEntersNorDrivesNorLeaves) {
     Frames(180);
     Key(KeyCode::W, false);
     EXPECT_LT(Speed(*car), 0.5f) << "nothing drives on under the death view";
+}
+
+// Backed up against a wall with the door it was entered by on the wall's side, the car lets the
+// player out on its own side of the wall, never inside or beyond it.
+struct WallCase {
+    const char* map;
+    const char* wall;  // a block of the level; the car backs onto its broad side facing the centre
+};
+constexpr WallCase WALLS[] = {
+    {"Map Playground", "WallWest"}, {"Map Playground", "CoverLeft"}, {"Map Harbor", "Warehouse"},
+    {"Map Town", "Fence"},          {"Map Town", "Building"},        {"Map Town", "Bus Stop"},
+};
+
+TEST_P(VehicleDriverTest, LeavingACarBackedAgainstAWallLandsOnItsSide) {
+    Interactable* car = Vehicle("Car");
+    ASSERT_NE(car, nullptr);
+    Rigidbody& body = *car->GetComponent<Rigidbody>();
+    const Vector3 parked = car->transform().position();
+    const Quaternion heading = car->transform().rotation();
+    auto place = [&](Vector3 at, Quaternion rotation) {
+        car->transform().SetPositionAndRotation(at, rotation);
+        body.SetVelocity(Vector3::zero);
+        body.SetAngularVelocity(Vector3::zero);
+        Frames(10);
+    };
+    for (const WallCase& wall : WALLS) {
+        if (std::string(wall.map) != GetParam()) continue;
+        SCOPED_TRACE(wall.wall);
+        const GameObject* block = GameObject::Find(wall.wall);
+        ASSERT_NE(block, nullptr);
+        const Vector3 centre = block->transform().position(), half = block->transform().lossyScale() * 0.5f;
+        const bool alongX = half.x < half.z;
+        const Vector3 normal = alongX ? Vector3{-Mathf::Sign(centre.x), 0, 0} : Vector3{0, 0, -Mathf::Sign(centre.z)};
+        const Vector3 face = Vector3{centre.x, parked.y, centre.z} + normal * (alongX ? half.x : half.z);
+
+        place(parked, heading);
+        Enter(*car, "Car");
+        // Its left side, the door it was entered by, 0.3 m off the face.
+        place(face + normal * (0.9f + 0.3f), Quaternion::LookRotation(Vector3::Cross(normal, Vector3::up)));
+        Leave();
+        const Vector3 at = player().transform().position();
+        EXPECT_GT(Vector3::Dot(at - face, normal), 0.3f) << "out on the car's side of the wall, at " << at.x << ", " << at.z;
+        Frames(30);
+        EXPECT_GT(Vector3::Dot(player().transform().position() - face, normal), 0.3f) << "and stays there";
+        EXPECT_GT(player().transform().position().y, parked.y - 0.5f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, VehicleDriverTest, ::testing::ValuesIn(MAP_SCENES));
