@@ -5,6 +5,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 
@@ -87,6 +88,7 @@ void CarDrive::BatchFixedUpdate(float dt) {
         if (!collider) continue;
         collider->motorTorque = wheel.drives && driven ? torque / driven : 0;
         collider->brakeTorque = stopping * brakeTorque + (pedals.handbrake && wheel.handbrake ? handbrakeTorque : 0);
+        if (wheel.drives && gas_ <= 0) collider->brakeTorque += SpinAboveRoad(*collider, dt);
     }
     Steer(pedals.steer, dt);
     ApplyAntiRoll();
@@ -107,15 +109,30 @@ void CarDrive::Steer(float steer, float dt) {
 }
 
 // The slip-based tyre model grips weakly near a standstill: a braked car would crawl the last
-// metres and a standing one creep under the lean of its own springs. Below walking pace the body
-// is slowed directly instead, at most by `deceleration`.
+// metres and a standing one creep under the lean of its own springs or down a slope. Below
+// walking pace the body is slowed directly instead, and held against the slope, at most by
+// `deceleration`.
 void CarDrive::Settle(eng::Vector3 velocity, float deceleration, float dt) {
     const eng::Vector3 up = transform().up();
     const eng::Vector3 crawl = velocity - up * eng::Vector3::Dot(velocity, up);
     for (const Wheel& wheel : wheels)
         if (!wheel.collider || !wheel.collider->isGrounded()) return;
-    const float change = std::min(0.5f * crawl.magnitude() / dt, deceleration);
-    body_->AddForce(-crawl.normalized() * (change * body_->mass()));
+    const eng::Vector3 gravity = eng::Physics::gravity();
+    const eng::Vector3 downhill = gravity - up * eng::Vector3::Dot(gravity, up);
+    const eng::Vector3 change = crawl * (0.5f / dt) + downhill;
+    body_->AddForce(-change.normalized() * (std::min(change.magnitude(), deceleration) * body_->mass()));
+}
+
+// Off the gas the engine holds the driven wheels to the road: spin left over from wheelspin would
+// otherwise go on pushing the car for a good part of a second, or launch it on landing from a
+// jump. The torque that takes the excess away in one step; a brake stops at zero spin, so this
+// never drags a rolling wheel below the road's speed.
+float CarDrive::SpinAboveRoad(const eng::WheelCollider& wheel, float dt) const {
+    const float spin = wheel.rpm() * 2 * eng::Mathf::PI / 60;
+    const float rolling = forwardSpeed_ / wheel.radius();
+    if (spin * rolling < 0 || std::fabs(spin) <= std::fabs(rolling)) return 0;
+    const float inertia = 0.5f * wheel.mass() * wheel.radius() * wheel.radius();
+    return (std::fabs(spin) - std::fabs(rolling)) * inertia / dt;
 }
 
 // Pairs of wheels on one axle share a bar: the more compressed side is pulled down less.

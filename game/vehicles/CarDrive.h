@@ -66,6 +66,7 @@ private:
     void Steer(float steer, float dt);
     void ApplyAntiRoll();
     void Settle(eng::Vector3 velocity, float deceleration, float dt);
+    float SpinAboveRoad(const eng::WheelCollider& wheel, float dt) const;
 
     eng::Ref<eng::Rigidbody> body_;
     bool controlled_ = false;

@@ -106,6 +106,34 @@ TEST_P(VehicleDriverTest, LeavingACarBackedAgainstAWallLandsOnItsSide) {
     }
 }
 
+// Let go of GAS and the car stops gaining speed by the next physics step, in any gear: a wheel
+// still spinning from the pull-away does not go on pushing.
+TEST_P(VehicleDriverTest, ReleasingTheGasEndsThePushWithinOneStep) {
+    Interactable* car = Vehicle("Car");
+    ASSERT_NE(car, nullptr);
+    Enter(*car, "Car");
+    const Rigidbody& body = *car->GetComponent<Rigidbody>();
+    auto along = [&] { return Vector3::Dot(body.velocity(), car->transform().forward()); };
+    for (float held : {0.5f, 1.5f, 3.0f}) {
+        SCOPED_TRACE(held);
+        ASSERT_TRUE(UIAutomation::Press("Gas", 5));
+        engine.RunFrames(static_cast<int>(held / 0.02f), 0.02f);
+        UIAutomation::Release(5);
+        engine.RunFrames(2, 0.02f);  // the release is read, then one step may still push
+        float gained = 0, last = along();
+        for (int i = 0; i < 30; ++i) {
+            engine.RunFrames(1, 0.02f);
+            gained = std::max(gained, along() - last);
+            last = along();
+        }
+        EXPECT_LT(gained, 0.01f) << "m/s gained in a step off the gas";
+        ASSERT_TRUE(UIAutomation::Press("Brake", 5));
+        Frames(240);
+        UIAutomation::Release(5);
+        Frames(2);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Maps, VehicleDriverTest, ::testing::ValuesIn(MAP_SCENES));
 
 }  // namespace

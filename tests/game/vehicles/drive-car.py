@@ -22,8 +22,8 @@ def script(stand):
     x, y, z, yaw = stand
     lines = [f"1 teleport-player {x} {y} {z} {yaw}", "1.5 query ui Interact", "1.6 tap-widget Interact",
              "1.8 query vehicle", f"2 touch-down 1 {GAS[0]} {GAS[1]}", "5.5 touch-up 1",
-             f"5.6 touch-down 2 {BRAKE[0]} {BRAKE[1]}", "8.5 touch-up 2",
-             "9 key-down w", "9 key-down d", "11 key-up w", "11 key-up d"]
+             f"5.6 touch-down 2 {BRAKE[0]} {BRAKE[1]}", "9.2 touch-up 2",
+             "9.4 key-down w", "9.4 key-down d", "11.4 key-up w", "11.4 key-up d"]
     lines += [f"{2 + 0.2 * i:.1f} query vehicle" for i in range(1, 53)]
     lines += ["12.5 tap-widget Interact", "12.7 query vehicle", "12.8 query vehicles", "12.9 query player",
               "20 query vehicles", "22 query vehicles", "22.5 quit"]
