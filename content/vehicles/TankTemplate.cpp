@@ -83,11 +83,11 @@ TankGun& AddCannon(Transform& mantlet, Transform& hull) {
     shot.clip = eng::AudioClip::Find("sfx_cannon");
     gun.fireAudioSource = &shot;
 
-    // About a real cannon's recoil (40 kN s over one step): the hull rocks back on its springs
-    // and the barrel runs back 35 cm and out again.
+    // What the recoil gear passes on to the hull (6 kN s over one step, about 1.2 m/s for the
+    // 5 t tank): it rocks back on its springs, and the barrel runs back 35 cm and out again.
     gun.invokeFireEvent = true;
     auto& kick = mantlet.gameObject().AddComponent<PushBackOnFire>();
-    kick.force = -2000000;
+    kick.force = -300000;
     kick.targetRigidbody = hull.GetComponent<eng::Rigidbody>();
     kick.pushBackTransform = &recoil;
     kick.pushBackOffset = {0, 0, -0.35f};

@@ -136,25 +136,26 @@ TEST_F(TankScenarioTest, ShellsPassThroughTheTankThatFiredThem) {
 
 }  // namespace
 
-// FIRE rocks the hull back on its springs, away from the barrel, and the barrel runs back and out.
+// FIRE shoves the hull back, away from the barrel, and the barrel runs back and out again.
 TEST_F(TankScenarioTest, FiringRocksTheTankBackAndKicksTheBarrel) {
     Enter();
-    Frames(120);  // parked on its springs
     Transform* barrel = gun->transform().Find("Recoil");
     ASSERT_NE(barrel, nullptr);
     const Vector3 rest = barrel->localPosition();
-    const Transform& hull = tank->transform();
-    const Vector3 muzzle = hull.InverseTransformPoint(gun->firePoint->position());
-    const Vector3 before = gun->firePoint->position();
+    const Rigidbody& hull = *drive->GetComponent<Rigidbody>();
+    Key(KeyCode::W, true);  // rolling, off the parking brake
+    Frames(90);
+    auto along = [&] { return Vector3::Dot(hull.velocity(), gun->firePoint->forward()); };
+    const float before = along();
     ASSERT_TRUE(UIAutomation::Tap("Fire"));
-    float back = 0, kick = 0;
+    float slowest = before, kick = 0;
     for (int i = 0; i < 30; ++i) {
         Frames(1);
-        // How far the hull carried the muzzle back along the line of fire.
-        back = std::max(back, -Vector3::Dot(hull.TransformPoint(muzzle) - before, gun->firePoint->forward()));
+        slowest = std::min(slowest, along());
         kick = std::max(kick, rest.z - barrel->localPosition().z);
     }
-    EXPECT_GT(back, 0.01f) << "the hull rocks away from the barrel";
+    Key(KeyCode::W, false);
+    EXPECT_LT(slowest, before - 0.5f) << "the hull is shoved away from the barrel";
     EXPECT_GT(kick, 0.2f) << "the barrel runs back";
     Frames(60);
     EXPECT_NEAR((barrel->localPosition() - rest).magnitude(), 0, 1e-3f) << "and out again";
