@@ -30,15 +30,15 @@ using namespace Orvan::Kel::FPS;
 
 namespace {
 
-constexpr int PISTOL = 0, RIFLE = 1, PORTAL_GUN = 4;  // places in the shipped rig's inventory
+constexpr int PISTOL = 0, RIFLE = 1, GRAVITY_GUN = 3, PORTAL_GUN = 4;  // places in the shipped rig's inventory
 constexpr int STICK_FINGER = 1, LOOK_FINGER = 2, OTHER_FINGER = 3, CONTROL_FINGER = 4;
 
 // What the other fingers do while a control is pressed.
-enum class Other { None, Stick, Look, Aim, Jump, Button, Brake };
+enum class Other { None, Stick, Look, Aim, Jump, Button, Brake, Gas };
 
 const char* Name(Other other) {
     constexpr const char* NAMES[] = {"no other finger", "the stick held", "a look drag", "AIM held", "JUMP held",
-                                     "? held", "BRAKE held"};
+                                     "? held", "BRAKE held", "GAS held"};
     return NAMES[static_cast<int>(other)];
 }
 
@@ -113,6 +113,7 @@ struct TouchPlayTest : PlayerFixture {
         case Other::Jump: Down(OTHER_FINGER, Centre("Jump")); return;
         case Other::Button: Down(OTHER_FINGER, Centre("Help")); return;
         case Other::Brake: Down(OTHER_FINGER, Centre("Brake")); return;
+        case Other::Gas: Down(OTHER_FINGER, Centre("Gas")); return;
         }
     }
     void OtherUp(Other other) {
@@ -140,6 +141,26 @@ struct TouchPlayTest : PlayerFixture {
         OtherUp(other);
     }
 
+    void Tap(const std::string& widget) {
+        Down(CONTROL_FINGER, Centre(widget));
+        Frames(2);
+        Up(CONTROL_FINGER);
+        Frames(10);
+    }
+    // Stands the player at the car's door, facing it, with ENTER shown.
+    Interactable& ToTheCar() {
+        std::vector<Interactable*> vehicles;
+        FindObjectsOfType(vehicles);
+        Interactable* car = nullptr;
+        for (Interactable* vehicle : vehicles)
+            if (vehicle->gameObject().name.rfind("Car", 0) == 0) car = vehicle;
+        EXPECT_NE(car, nullptr);
+        player().Teleport(car->transform().TransformPoint({-2.4f, 0.1f, 0}));
+        player().Look(Quaternion::Euler(0, car->transform().eulerAngles().y + 90, 0));
+        Frames(10);
+        return *car;
+    }
+
     int RoundsLeft(int index) {
         const Weapon& gun = *player().inventory->GetWeapon(index);
         return gun.CurrentAmmunition() + gun.AmmounitionRemaining();
@@ -162,6 +183,7 @@ TEST_F(TouchPlayTest, EachControlActsOncePerPressWhateverTheOtherFingersDo) {
         {"Reload", "reloads", [](TouchPlayTest& t) { return t.player().reloading ? 1 : 0; }, Other::None},
         {"Grenade", "grenades thrown", [](TouchPlayTest& t) { return t.player().grenadesThrown; }, Other::None},
         {"Weapon Slot 3", "switches to the rifle", [](TouchPlayTest& t) { return t.player().inventory->EquippedIndex() == RIFLE ? 1 : 0; }, Other::None},
+        {"ItemsButton", "opens the item bar", [](TouchPlayTest& t) { return t.Shown("Item Bar") ? 1 : 0; }, Other::None},
     };
     const Vector3 spawn = position();
     for (const Control& control : controls)
@@ -189,6 +211,7 @@ TEST_F(TouchPlayTest, EachControlActsOncePerPressWhateverTheOtherFingersDo) {
                 EXPECT_EQ(roundsBefore - RoundsLeft(PISTOL), fire ? 1 : 0) << "rounds the pistol fired";
 
                 // The next case starts as this one did.
+                if (Shown("Item Bar")) Tap("Close");
                 if (player().inventory->EquippedIndex() != PISTOL) EquipByKey(PISTOL);
                 dynamic_cast<Gun&>(*player().inventory->GetWeapon(PISTOL)).RefreshAmmo();
                 player().Teleport(spawn);
@@ -279,6 +302,13 @@ TEST_F(TouchPlayTest, HeldFireEmptiesTheRifleAtItsRateWhileWalkingAndLooking) {
     const int aimedBefore = RoundsLeft(RIFLE);
     Step(30);
     EXPECT_GE(aimedBefore - RoundsLeft(RIFLE), 4) << "aimed shots";
+    Down(5, Centre("Fire"));
+    Step(5);
+    Up(5);
+    Step(5);
+    const int second = RoundsLeft(RIFLE);
+    Step(30);
+    EXPECT_GE(second - RoundsLeft(RIFLE), 4) << "a second finger lifted from FIRE leaves the first one firing";
     Up(CONTROL_FINGER);
     Step(10);
     const int after = RoundsLeft(RIFLE);
@@ -370,6 +400,89 @@ TEST_F(TouchPlayTest, TheTankFiresWhileDriving) {
     EXPECT_GT((tanks[0]->transform().position() - parked).magnitude(), 2) << "the stick drove it";
 }
 
+// ENTER, and in the car GAS, BRAKE and EXIT, pressed once with each other finger down, in both
+// orders: each acts exactly once.
+TEST_F(TouchPlayTest, TheCarsControlsActOncePerPressWhateverTheOtherFingersDo) {
+    struct Control {
+        const char* widget;
+        bool inside;  // pressed in the car, else at its door
+        const char* effect;
+        std::function<int(TouchPlayTest&)> level;
+        Other same;
+    };
+    const Control controls[] = {
+        {"Interact", false, "gets in", [](TouchPlayTest& t) { return t.player().interacting ? 1 : 0; }, Other::None},
+        {"Gas", true, "gas", [](TouchPlayTest& t) { return t.playerInput().inputData.axisMove.y >= 1 ? 1 : 0; }, Other::Gas},
+        {"Brake", true, "brakes", [](TouchPlayTest& t) { return t.playerInput().inputData.jump ? 1 : 0; }, Other::Brake},
+        {"Interact", true, "gets out", [](TouchPlayTest& t) { return t.player().interacting ? 0 : 1; }, Other::None},
+    };
+    for (const Control& control : controls)
+        for (const Other other : {Other::None, Other::Stick, Other::Look, Other::Gas, Other::Brake})
+            for (const bool otherFirst : {true, false}) {
+                // The pedals are there only in the car, and EXIT takes them away as it is pressed.
+                const bool pedal = other == Other::Gas || other == Other::Brake;
+                const bool exit = control.inside && std::string(control.widget) == "Interact";
+                if (other == control.same || (pedal && (!control.inside || (exit && !otherFirst)))) continue;
+                SCOPED_TRACE(std::string(control.effect) + " with " + Name(other) + (otherFirst ? ", already down" : ", landing after"));
+                ToTheCar();
+                if (control.inside) Tap("Interact");
+                ASSERT_EQ(player().interacting, control.inside);
+                level = [&, this] { return control.level(*this); };
+                rises = 0;
+                Play(control.widget, other, otherFirst);
+                Step(10);
+                level = nullptr;
+                EXPECT_EQ(rises, 1) << control.effect;
+                if (player().interacting) Tap("Interact");
+                ASSERT_FALSE(player().interacting);
+            }
+}
+
+// GRAB held carries a crate while the stick walks; TURN turns it while held by either of two
+// fingers, until the last of them lifts.
+TEST_F(TouchPlayTest, GrabCarriesAndTurnTurnsWhileOtherFingersWalkAndLook) {
+    EquipByKey(GRAVITY_GUN);
+    const Vector3 ahead = position() + player().transform().forward() * 3;
+    ASSERT_EQ(AutomationCommands::Run("spawn", {std::to_string(ahead.x), "0.5", std::to_string(ahead.z), "Crate"}), "");
+    Frames(30);
+    // Looked down at it by a drag: 0.25 degrees a pixel at the default sensitivity.
+    const Vector2 look = Centre("LookPanel");
+    Down(LOOK_FINGER, look);
+    Frames(1);
+    Move(LOOK_FINGER, look + Vector2{0, -90});
+    Frames(20);
+    Up(LOOK_FINGER);
+    Frames(5);
+    auto carrying = [] {
+        AutomationJson out;
+        EXPECT_EQ(AutomationCommands::Query("player", {}, out), "");
+        return out["carrying"].get<std::string>();
+    };
+    OtherDown(Other::Stick);
+    Frames(5);
+    Down(OTHER_FINGER, Centre("Special"));
+    Frames(5);
+    ASSERT_NE(carrying(), "") << "GRAB took the crate";
+    const Transform& point = *player().dragPoint;
+    const Quaternion start = point.localRotation();
+    Down(CONTROL_FINGER, Centre("Turn"));
+    Down(5, Centre("Turn"));
+    Frames(10);
+    Up(CONTROL_FINGER);
+    Frames(10);
+    EXPECT_GT(Quaternion::Angle(start, point.localRotation()), 50) << "turning all the while a finger holds TURN";
+    Up(5);
+    Frames(1);
+    const Quaternion stopped = point.localRotation();
+    Frames(10);
+    EXPECT_NEAR(Quaternion::Angle(stopped, point.localRotation()), 0, 0.01f) << "the last finger lifted";
+    EXPECT_NE(carrying(), "") << "still carried";
+    Up(OTHER_FINGER);
+    Frames(2);
+    EXPECT_EQ(carrying(), "") << "GRAB lifted lets go";
+    OtherUp(Other::Stick);
+}
+
 // A gamepad's right stick turns the view in touch play and with keys and mouse alike: a full
 // turn in 1.5 s at full deflection and the default sensitivity, twice as fast at twice it.
 TEST_F(TouchPlayTest, AGamepadStickTurnsTheViewAtASpeedInBothModes) {
@@ -402,18 +515,8 @@ TEST_F(TouchPlayTest, AGamepadStickTurnsTheViewAtASpeedInBothModes) {
 // In a vehicle the stick's knob shows only what the stick steers, and is back at the centre once
 // its finger lifts, though the gas pedal is still held.
 TEST_F(TouchPlayTest, AVehicleSticksKnobReturnsToTheCentreOnRelease) {
-    std::vector<Interactable*> vehicles;
-    FindObjectsOfType(vehicles);
-    for (Interactable* vehicle : vehicles)
-        if (vehicle->gameObject().name.rfind("Car", 0) == 0) {
-            player().Teleport(vehicle->transform().TransformPoint({-2.4f, 0.1f, 0}));
-            player().Look(Quaternion::Euler(0, vehicle->transform().eulerAngles().y + 90, 0));
-        }
-    Frames(10);
-    Down(CONTROL_FINGER, Centre("Interact"));
-    Frames(2);
-    Up(CONTROL_FINGER);
-    Frames(10);
+    ToTheCar();
+    Tap("Interact");
     ASSERT_TRUE(player().interacting);
     const RectTransform& knob = *UIAutomation::FindShown("Knob");
     Down(OTHER_FINGER, Centre("Gas"));
