@@ -56,10 +56,12 @@ eng::Button& RewardButton(const std::string& name, eng::Transform& parent, Vecto
 
 }  // namespace
 
-// Over the dead player's view: the gun on offer in the middle, the three ways on below it.
+// Over the dead player's view: the gun on offer in the middle, the three ways on below it. Darker
+// than a modal's shade, so a screen left open under it does not read through.
 eng::GameObject& BuildEndScreen() {
     eng::GameObject& canvas = UIFactory::CreateCanvas("EndCanvas", END_SORTING_ORDER);
-    eng::Image& screen = UIFactory::CreateImage("End Screen", canvas.transform(), {0.5f, 0.5f}, {}, {}, SCRIM);
+    const eng::Color shade{SCRIM.r, SCRIM.g, SCRIM.b, 0.94f};
+    eng::Image& screen = UIFactory::CreateImage("End Screen", canvas.transform(), {0.5f, 0.5f}, {}, {}, shade);
     screen.rectTransform()->Stretch();
     auto& end = canvas.AddComponent<UIEnd>();
     end.root = &screen.gameObject();
