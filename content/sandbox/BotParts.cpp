@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/PathSeeker.h"
 #include "engine/services/AssetDatabase.h"
@@ -14,7 +15,17 @@
 
 using namespace Orvan::Kel::FPS;
 
+eng::AudioSource& AddVoiceSource(eng::GameObject& root) {
+    auto& source = root.AddComponent<eng::AudioSource>();
+    source.playOnAwake = false;
+    source.spatialBlend = 1;
+    source.minDistance = 2;
+    source.maxDistance = 40;
+    return source;
+}
+
 void AddBotLegs(eng::GameObject& root) {
+    AddVoiceSource(root);
     root.AddComponent<SoundHandler>();
     // The bot sets a new destination every refresh, which plans again; the agent's own timer
     // would only repeat that work.

@@ -5,12 +5,19 @@
 #include "game/bots/BotAnimControl.h"
 #include "game/bots/BotController.h"
 
+namespace eng {
+class AudioSource;
+}
+
 namespace Orvan::Kel::FPS {
 class NextBotController;
 }
 
 inline constexpr const char* BOT_ANIMATOR = "Bot Humanoid";
 
+// The positional source a bot, or the bomb it throws, is heard through: a voice that carries
+// across a fight, not across the map.
+eng::AudioSource& AddVoiceSource(eng::GameObject& root);
 // The path movement and sound a bot's controller finds when it wakes.
 void AddBotLegs(eng::GameObject& root);
 // The controller's action holder, the look, the animator and the relay of its animation events.

@@ -39,7 +39,8 @@ void BuildGameController(eng::GameObject& root) {
     const eng::LayerMask world = eng::LayerMask::GetMask({0, sandbox_layers::PROP});
     game.spawnLayers = world;
     game.projectileHitLayer = world | eng::LayerMask::GetMask({sandbox_layers::CHARACTER});
-    game.enemyProjectileHitLayer = game.projectileHitLayer;
+    // The bots' shots and blasts reach the player too.
+    game.enemyProjectileHitLayer = game.projectileHitLayer | eng::LayerMask::GetMask({GameLayers::PLAYER});
     game.dragableLayer = eng::LayerMask::GetMask({sandbox_layers::PROP, sandbox_layers::CHARACTER});
     // Enemies hunt the player as well as the allies.
     game.botTargetLayer = eng::LayerMask::GetMask({sandbox_layers::CHARACTER, GameLayers::PLAYER});

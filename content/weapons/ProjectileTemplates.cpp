@@ -1,6 +1,8 @@
 #include "content/weapons/ProjectileTemplates.h"
 
+#include "content/sandbox/BotParts.h"
 #include "content/sandbox/SandboxParts.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Template.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -8,11 +10,13 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/services/AssetDatabase.h"
 #include "game/catalogue/ProjectileData.h"
+#include "game/audio/SoundHandler.h"
 #include "game/bots/ToiletAxitBomb.h"
 #include "game/weapons/BulletProjectile.h"
 #include "game/weapons/EmissionObject.h"
 #include "game/weapons/ExplosiveBullet.h"
 #include "game/weapons/Grenade.h"
+#include "game/weapons/ToiletLaserProjectile.h"
 #include "game/core/GameLayers.h"
 
 using eng::Color;
@@ -101,7 +105,7 @@ void BuildGrenade(eng::GameObject& root) {
 void BuildLaser(eng::GameObject& root) {
     auto& core = Part(root.transform(), PrimitiveType::Capsule, {1, 0.2f, 0.15f}, "Beam", {}, {0.06f, 0.3f, 0.06f}, {90, 0, 0});
     core.material()->SetColor(eng::Material::EMISSION_COLOR, {1, 0.15f, 0.1f});
-    auto& laser = Wire<FPS::BulletProjectile>(root, projectile_numbers::LASER, "LaserData");
+    auto& laser = Wire<FPS::ToiletLaserProjectile>(root, projectile_numbers::LASER, "LaserData");
     laser.bulletTrail = &Trail(root, {1, 0.3f, 0.25f, 0.9f}, 0.08f, 0.15f);
 }
 
@@ -114,9 +118,18 @@ void BuildBomb(eng::GameObject& root) {
     Part(model, PrimitiveType::Cylinder, {0.2f, 0.22f, 0.2f}, "Cap", {0, 0.17f, 0}, {0.08f, 0.04f, 0.08f});
     auto& body = root.AddComponent<eng::Rigidbody>();
     body.SetMass(2);
-    root.AddComponent<eng::SphereCollider>().SetRadius(0.16f);
+    body.SetAngularDrag(4);  // with its grip, a sticky acid ball: it stops rolling near where it lands
+    auto& shape = root.AddComponent<eng::SphereCollider>();
+    shape.SetRadius(0.16f);
+    eng::PhysicMaterial sticky;
+    sticky.dynamicFriction = sticky.staticFriction = 1.5f;
+    sticky.frictionCombine = eng::PhysicMaterialCombine::Maximum;
+    shape.SetMaterial(sticky);
     auto& bomb = Wire<FPS::ToiletAxitBomb>(root, projectile_numbers::BOMB, "BombData");
     bomb.model = &model.gameObject();
+    AddVoiceSource(root);
+    bomb.soundHandler = &root.AddComponent<SoundHandler>();
+    bomb.fuseClip = eng::AudioClip::Find("sfx_fuse");
     SetLayerRecursively(root, GameLayers::PROJECTILE);
 }
 

@@ -216,12 +216,13 @@ void AudioSystem::Sync(Voice& voice) {
     }
 }
 
-float AudioSystem::Gain(const Voice& voice) const {
-    const AudioSource& owner = *voice.owner;
-    if (owner.mute || IsGroupMuted(owner.group)) return 0.0f;
-    const float distance = (owner.transform().position() - listenerPosition_).magnitude();
-    const float rollOff = AudioSource::LogarithmicRollOff(distance, owner.minDistance, owner.maxDistance);
-    return owner.volume * voice.volumeScale * Mathf::Lerp(1.0f, rollOff, Mathf::Clamp01(owner.spatialBlend));
+float AudioSystem::Gain(const Voice& voice) const { return Heard(*voice.owner, voice.volumeScale); }
+
+float AudioSystem::Heard(const AudioSource& source, float volumeScale) const {
+    if (source.mute || IsGroupMuted(source.group)) return 0.0f;
+    const float distance = (source.transform().position() - listenerPosition_).magnitude();
+    const float rollOff = AudioSource::LogarithmicRollOff(distance, source.minDistance, source.maxDistance);
+    return source.volume * volumeScale * Mathf::Lerp(1.0f, rollOff, Mathf::Clamp01(source.spatialBlend));
 }
 
 void AudioSystem::SyncFilter(AudioHighPassFilter& filter) {

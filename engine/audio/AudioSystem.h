@@ -61,6 +61,8 @@ public:
         bool muted;         // its source's group is muted: not heard whatever the gain
     };
     void GetPlaying(std::vector<Playing>& out) const;
+    // How loud `source` reaches the listener playing at `volumeScale`: what a voice of it would get.
+    float Heard(const AudioSource& source, float volumeScale) const;
 
 private:
     friend class AudioSource;

@@ -36,6 +36,7 @@ constexpr std::array RECIPES = {
     Recipe{"sfx_melee_hit", synth::MeleeHit},
     Recipe{"sfx_saber_swing", synth::SaberSwing},
     Recipe{"sfx_electric_zap", synth::ElectricZap},
+    Recipe{"sfx_fuse", synth::Fuse},
     Recipe{"sfx_portal_open", synth::PortalOpen},
     Recipe{"sfx_portal_close", synth::PortalClose},
     Recipe{"sfx_portal_pass", synth::PortalPass},

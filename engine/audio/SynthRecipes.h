@@ -45,6 +45,7 @@ Buffer MeleeSwing();
 Buffer MeleeHit();
 Buffer SaberSwing();
 Buffer ElectricZap();
+Buffer Fuse();
 Buffer RocketLaunch();
 
 // Portals opening, closing and letting something through (SynthPortal.cpp).

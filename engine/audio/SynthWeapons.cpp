@@ -170,4 +170,22 @@ Buffer ElectricZap() {
     return out;
 }
 
+// A lit fuse: two seconds of hiss with sparks popping off it, as long as a thrown bomb's fuse.
+Buffer Fuse() {
+    constexpr float LENGTH = 2.0f;
+    Buffer out = Silence(LENGTH);
+    Noise noise(311);
+    Biquad hiss(Biquad::Kind::BandPass, 5000.0f, 0.8f);
+    Mix(out, 0.0f, LENGTH, [&](float t) {
+        const float flutter = 0.75f + 0.25f * std::sin(TAU * 7.0f * t);
+        return hiss(noise.White()) * flutter * std::min(1.0f, t / 0.05f) * std::min(1.0f, (LENGTH - t) / 0.05f);
+    });
+    Biquad crack(Biquad::Kind::HighPass, 3000.0f);
+    for (int k = 0; k < 30; ++k)
+        Mix(out, noise.Uniform() * (LENGTH - 0.02f), 0.02f,
+            [&](float t) { return crack(noise.White()) * (0.6f + noise.Uniform()) * Envelope(t, 0.0002f, 0.004f); });
+    Normalize(out, 0.6f);
+    return out;
+}
+
 }  // namespace eng::synth

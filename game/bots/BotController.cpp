@@ -1,5 +1,7 @@
 #include "game/bots/BotController.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -10,8 +12,10 @@
 #include "engine/physics/Physics.h"
 #include "game/audio/SoundHandler.h"
 #include "game/audio/SoundManager.h"
+#include "game/audio/SoundPrefab.h"
 #include "game/bots/BotAnimControl.h"
 #include "game/bots/BotThinking.h"
+#include "game/bots/BotVoices.h"
 #include "game/characters/Entity.h"
 #include "game/player/MovementComponent.h"
 #include "game/player/PlayerController.h"
@@ -107,26 +111,23 @@ Entity* BotController::FindNearestEnemy(const Entity& own, eng::Vector3 from) {
     return nearest;
 }
 
+// Measured to the target, in the line of sight from the bot's eye: the first body the query
+// returns may be anyone in reach, and a ranged bot measuring to that walked into melee.
 float BotController::GetDistanceTarget() {
     const Entity* own = entity.get();
-    if (!own) return OUT_OF_REACH;
+    Entity* chased = target.get();
+    if (!own || !chased) return OUT_OF_REACH;
     const float reach = MinRange();
     const eng::Vector3 position = transform().position();
     eng::Physics::OverlapSphere(position, reach, cols, own->targetLayer);
-    const eng::Collider* self = bounding.get();
-    const eng::Collider* first = nullptr;
-    for (const eng::Collider* collider : cols)
-        if (collider != self) {
-            first = collider;
-            break;
-        }
-    if (!first) return OUT_OF_REACH;
+    const eng::Collider* aimed = chased->OwnCollider();
+    if (!aimed || aimed == bounding.get() || std::find(cols.begin(), cols.end(), aimed) == cols.end()) return OUT_OF_REACH;
     const eng::Vector3 eye = position + eng::Vector3::up * EYE_HEIGHT;
-    const eng::Vector3 toward = first->transform().position() + eng::Vector3::up * EYE_HEIGHT - eye;
+    const eng::Vector3 toward = aimed->transform().position() + eng::Vector3::up * EYE_HEIGHT - eye;
     const eng::Vector3 direction = toward.sqrMagnitude() > 0 ? toward.normalized() : eng::Vector3::zero;
     eng::RaycastHit hit;
     if (!eng::Physics::Raycast(eye, direction, hit, reach, own->targetLayer)) return OUT_OF_REACH;
-    if (!hit.collider || !target || !target->IsHitBy(*hit.collider)) return OUT_OF_REACH;
+    if (!hit.collider || !chased->IsHitBy(*hit.collider)) return OUT_OF_REACH;
     return eng::Vector3::Distance(position, hit.point);
 }
 
@@ -152,30 +153,36 @@ bool StopToAttack(ActionHolderSO* holder, MovementComponent* movement, float dis
     return true;
 }
 
+// It faces what it chases while it attacks too: a ranged bot in reach stands where it is, and
+// would shoot its lasers past the target's side.
 void BotController::ActionToTarget() {
     Entity* chased = target.get();
-    if (!chased || StopToAttack(actionHolder.get(), movement.get(), GetDistanceTarget())) return;
-    MovementComponent* move = movement.get();
-    if (!move) return;
+    if (!chased) return;
     const eng::Vector3 toward = chased->transform().position() - transform().position();
     if (toward.sqrMagnitude() > 1e-8f) targetQuaternion = eng::Quaternion::LookRotation(toward, transform().up());
-    move->MoveTarget(chased->transform().position());
+    if (StopToAttack(actionHolder.get(), movement.get(), GetDistanceTarget())) return;
+    if (MovementComponent* move = movement.get()) move->MoveTarget(chased->transform().position());
 }
 
 void BotController::CrossFadeOverlay(std::string_view state) {
     if (BotAnimControl* anim = animationController.get()) anim->CrossFadeOverlay(state, ATTACK_FADE);
 }
 
+const Monet::CharacterData* BotController::Data() const {
+    const Entity* own = entity.get();
+    return own ? own->data : nullptr;
+}
+
+void BotController::PlayVoice(eng::AudioClip* clip) { BotVoices::Play(soundHandler.get(), clip); }
+
 void BotController::OnAttack() {
     isAttacking_ = true;
-    if (SoundHandler* sound = soundHandler.get())
-        if (const Entity* own = entity.get(); own && own->data) sound->PlaySFX(own->data->GetPreAttackClip(), 1);
+    if (const Monet::CharacterData* data = Data()) PlayVoice(data->GetPreAttackClip());
     CrossFadeOverlay(eng::Random::Range(0, 2) == 0 ? "Attack 1" : "Attack 2");
 }
 
 void BotController::OnAttack(std::string_view animName) {
-    if (SoundHandler* sound = soundHandler.get())
-        if (const Entity* own = entity.get(); own && own->data) sound->PlaySFX(own->data->GetPreAttackClip(), 1);
+    if (const Monet::CharacterData* data = Data()) PlayVoice(data->GetPreAttackClip());
     isAttacking_ = true;
     CrossFadeOverlay(animName);
 }
@@ -190,8 +197,7 @@ void BotController::AnimationAttack() {
     Entity* own = entity.get();
     if (!victim || !own) return;
     if (eng::Vector3::Distance(victim->transform().position(), transform().position()) >= MinRange()) return;
-    if (SoundHandler* sound = soundHandler.get())
-        if (own->data) sound->PlaySFX(own->data->GetAttackClip(), 1);
+    if (own->data) PlayVoice(own->data->GetAttackClip());
     victim->GetDmg(*own);
 }
 
@@ -203,12 +209,13 @@ void BotController::AnimationEndedAttack() {
 }
 
 void BotController::AnimationMove() {
-    if (SoundHandler* sound = soundHandler.get())
-        if (const Entity* own = entity.get(); own && own->data) sound->PlaySFX(own->data->movingClip.get(), 1);
+    if (const Monet::CharacterData* data = Data()) PlayVoice(data->movingClip.get());
 }
 
+// The catalogue's clip, from the bot like its other sounds.
 void BotController::AnimationMechanic() {
-    if (SoundManager* manager = SoundManager::Instance.get()) manager->PlaySFX(SFX::mechanicSfx, 1, 0);
+    if (const SoundManager* manager = SoundManager::Instance.get())
+        if (manager->soundPrefab) PlayVoice(manager->soundPrefab->GetClip(SFX::mechanicSfx));
 }
 
 void BotController::AnimationAttackStart() { eng::Log::Error("attack start"); }

@@ -10,7 +10,12 @@
 class SoundHandler;
 
 namespace eng {
+class AudioClip;
 class Collider;
+}
+
+namespace Orvan::Kel::Monet {
+class CharacterData;
 }
 
 namespace Orvan::Kel::FPS {
@@ -75,6 +80,10 @@ public:
     virtual void AnimationEndedAttack();
     virtual void AnimationMechanic();
     virtual void AnimationMove();
+
+    // Plays one of the bot's clips from where it stands, if it wins one of the bots' voices.
+    void PlayVoice(eng::AudioClip* clip);
+    const Monet::CharacterData* Data() const;
 
     float GetDistanceTarget();
     bool IsTargetInRange();

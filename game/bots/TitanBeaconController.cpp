@@ -54,6 +54,7 @@ void BeaconLaser::OnAnimationEvent(const eng::AnimationEvent& event) {
     const Entity* victim = titan->target.get();
     if (!victim) return;
     const eng::Vector3 aim = victim->transform().position() + eng::Vector3::up * BotController::EYE_HEIGHT;
+    if (const Monet::CharacterData* data = titan->Data()) titan->PlayVoice(data->GetSpecialClip());
     FireLaser(from->position(), aim - from->position(), titan->entity.get());
 }
 

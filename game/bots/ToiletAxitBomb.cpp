@@ -1,17 +1,26 @@
 #include "game/bots/ToiletAxitBomb.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/audio/EffectNumbers.h"
+#include "game/audio/SoundHandler.h"
+#include "game/bots/BotVoices.h"
 #include "game/catalogue/ProjectileData.h"
 #include "game/characters/Entity.h"
+#include "game/core/GameUtility.h"
 #include "game/sandbox/GameController.h"
 #include "game/weapons/ImpactFeedback.h"
 
 namespace Orvan::Kel::FPS {
+
+void ToiletAxitBomb::Awake() {
+    Projectile::Awake();
+    if (!soundHandler) soundHandler = GetComponent<SoundHandler>();
+}
 
 void ToiletAxitBomb::SetUp(Entity* thrower, eng::Vector3 from, eng::Quaternion) {
     isCounting = false;
@@ -43,6 +52,7 @@ void ToiletAxitBomb::Count() {
     if (isCounting) return;
     isCounting = true;
     timer = timeCount;
+    BotVoices::Play(soundHandler.get(), fuseClip.get());
 }
 
 void ToiletAxitBomb::OnCollisionEnter(const eng::Collision&) {
@@ -58,22 +68,32 @@ void ToiletAxitBomb::BatchUpdate(float deltaTime) {
         }
         return;
     }
-    if (isDeactive || !isCounting) return;
+    if (isDeactive) return;
+    // Fallen off the map it would fall for good, out of the pool: back it goes, unexploded.
+    if (trans->position().y < GameUtility::OUT_OF_WORLD_HEIGHT) {
+        isDeactive = true;
+        gameObject().SetActive(false);
+        return;
+    }
+    if (!isCounting) return;
     timer -= deltaTime;
     if (timer <= 0) Explode();
 }
 
 void ToiletAxitBomb::Explode() {
     isDeactive = true;
+    if (SoundHandler* sound = soundHandler.get())
+        if (eng::AudioSource* fuse = sound->Source()) fuse->Stop();
     const eng::Vector3 centre = trans->position();
     ShowImpact(EffectNumber::BOMB, projectileData ? projectileData->impactClip.get() : nullptr, centre, nullptr,
                eng::Vector3::up);
+    // The layers the enemies' shots hit, so the player is caught too.
     if (GameController::instance && projectileData) {
-        eng::Physics::OverlapSphere(centre, radius, caught_, GameController::instance->projectileHitLayer);
+        eng::Physics::OverlapSphere(centre, radius, caught_, GameController::instance->enemyProjectileHitLayer);
         // Per collider, as the blast reaches it; the thrower is spared.
         for (eng::Collider* col : caught_) {
             Entity* struck = col->GetComponent<Entity>();
-            if (struck && struck != attacker.get()) struck->GetDmg(projectileData->dmg, attacker.get());
+            if (struck && struck != attacker.get()) struck->GetDmgFrom(projectileData->dmg, attacker.get());
         }
     }
     if (eng::Rigidbody* body = rb.get()) body->SetIsKinematic(true);

@@ -1,11 +1,15 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "game/weapons/Projectile.h"
 
+class SoundHandler;
+
 namespace eng {
+class AudioClip;
 class GameObject;
 }
 
@@ -23,6 +27,8 @@ public:
     float timeCount = 2;
     bool isCounting = false;
     eng::Ref<eng::GameObject> model;
+    eng::Ref<SoundHandler> soundHandler;  // the one on the bomb unless wired
+    std::shared_ptr<eng::AudioClip> fuseClip;  // hisses from the touch to the burst
 
     void SetUp(Entity* thrower, eng::Vector3 from, eng::Quaternion rot);
     void Launch(eng::Vector3 dir, float force);
@@ -35,6 +41,7 @@ public:
 
     bool Exploded() const { return exploded_; }
 
+    void Awake() override;
     void Start() override {}
     void Update() override {}
     void CheckHit() override {}

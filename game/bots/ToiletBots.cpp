@@ -8,7 +8,6 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/audio/SoundHandler.h"
 #include "game/bots/BotShots.h"
 #include "game/bots/ToiletAxitBomb.h"
 #include "game/characters/Entity.h"
@@ -18,16 +17,6 @@
 
 namespace Orvan::Kel::FPS {
 
-namespace {
-
-void PlayClip(SoundHandler* sound, eng::AudioClip* clip) {
-    if (sound) sound->PlaySFX(clip, 1);
-}
-
-const Monet::CharacterData* DataOf(const Entity* own) { return own ? own->data : nullptr; }
-
-}  // namespace
-
 void ToiletLaserController::AnimationAttackStart() {
     if (eng::ParticleSystem* flash = muzzle.get()) flash->Play();
 }
@@ -36,7 +25,7 @@ void ToiletLaserController::AnimationAttack() {
     const Entity* victim = target.get();
     const eng::Transform* from = laserTrans.get();
     if (!victim || !from) return;
-    if (const Monet::CharacterData* data = DataOf(entity.get())) PlayClip(soundHandler.get(), data->GetAttackClip());
+    if (const Monet::CharacterData* data = Data()) PlayVoice(data->GetAttackClip());
     FireLaser(from->position(), victim->transform().position() - transform().position(), entity.get());
 }
 
@@ -47,11 +36,11 @@ void ToiletCrabController::AnimationSpecial() {
     const Entity* victim = target.get();
     if (!victim) return;
     const eng::Vector3 aim = victim->transform().position() + eng::Vector3::up;
-    const Monet::CharacterData* data = DataOf(entity.get());
+    const Monet::CharacterData* data = Data();
     for (const eng::Ref<eng::Transform>& emitter : laserTrans) {
         const eng::Transform* from = emitter.get();
         if (!from) continue;
-        if (data) PlayClip(soundHandler.get(), data->GetSpecialClip());
+        if (data) PlayVoice(data->GetSpecialClip());
         FireLaser(from->position(), aim - from->position(), entity.get());
     }
 }

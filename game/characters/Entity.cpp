@@ -1,5 +1,7 @@
 #include "game/characters/Entity.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/SlotRegistry.h"
 #include "engine/core/Transform.h"
@@ -80,21 +82,27 @@ void Entity::SetTargetLayer() {
     if (botTargetLayer) targetLayer = *botTargetLayer;
 }
 
+bool Entity::TakeHit(int amount, Entity* attacker) {
+    if (currentHp <= 0 || attacker == this) return false;
+    SetCurrentHP(std::clamp(currentHp - amount, 0, std::max(characterStat.hp, currentHp)));
+    if (attacker) attacker->onAttack.Invoke(this);
+    return true;
+}
+
 void Entity::GetDmg(Entity& attacker) {
-    if (currentHp <= 0) return;
     int amount = attacker.characterStat.dmg;
     if (const Controller* human = attacker.GetComponent<Controller>()) amount += human->MeleeWeaponDamage();
-    SetCurrentHP(currentHp - amount);
-    attacker.onAttack.Invoke(this);
-    onGetHit.Invoke(&attacker);
+    GetDmgFrom(amount, &attacker);
+}
+
+void Entity::GetDmgFrom(int dmg, Entity* attacker) {
+    if (!TakeHit(dmg, attacker)) return;
+    if (attacker) onGetHit.Invoke(attacker);
     if (currentHp <= 0) Dead();
 }
 
 void Entity::GetDmg(int dmg, Entity* attacker) {
-    if (currentHp <= 0) return;
-    SetCurrentHP(currentHp - dmg);
-    if (attacker) attacker->onAttack.Invoke(this);
-    if (currentHp <= 0) Dead();
+    if (TakeHit(dmg, attacker) && currentHp <= 0) Dead();
 }
 
 void Entity::Dead() {

@@ -24,7 +24,7 @@ class Entity : public eng::Component {
 public:
     const Monet::CharacterData* data = nullptr;  // shared record, not owned
     Monet::CharacterStat characterStat;
-    int currentHp = 0;  // not clamped: overkill goes below zero
+    int currentHp = 0;  // a hit keeps it within 0 and the maximum
     eng::Ref<eng::Transform> trans;
     TeamName teamName = TeamName::None;
     eng::LayerMask targetLayer;
@@ -65,8 +65,12 @@ public:
 
     // A contact hit: the attacker's own damage, plus its equipped melee weapon's.
     void GetDmg(Entity& attacker);
-    // A hit of a given amount; `attacker` is null for traps.
+    // A hit of a given amount; `attacker` is null for traps. A negative amount heals.
     void GetDmg(int dmg, Entity* attacker);
+    // A hit of a given amount from afar that the victim hears of as it does a contact hit (the
+    // player's arrow points at the attacker): the bots' shots and blasts. Without an attacker it
+    // is the plain hit above.
+    void GetDmgFrom(int dmg, Entity* attacker);
     void Dead();
     void OnDead();
 
@@ -74,8 +78,13 @@ public:
     // body (even if that object has none), else the one on the collider's own object.
     static Entity* FromCollider(const eng::Collider& collider);
 
-private:
+    // The collider on its own object that resolves to it, or null; found once per enable.
     eng::Collider* OwnCollider();
+
+private:
+    // Takes `amount` off, within 0 and the maximum, and tells the attacker; false when the hit
+    // does nothing (this entity is dead, or hit itself).
+    bool TakeHit(int amount, Entity* attacker);
 
     eng::Ref<eng::Collider> ownCollider_;
     bool ownColliderFound_ = false;

@@ -20,6 +20,8 @@ public:
     static constexpr std::string_view SPIKE = "Spike";
     static constexpr std::string_view ISDEAD = "IsDead";
     static constexpr std::string_view EMISSIONCOLOR = "_EmissionColor";
+    // Below every map's lowest ground: what falls this far has left the world.
+    static constexpr float OUT_OF_WORLD_HEIGHT = -50;
 
     // The scene of the map titled `title`.
     static std::string MapSceneName(std::string_view title) { return "Map " + std::string(title); }

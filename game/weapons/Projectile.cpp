@@ -95,12 +95,15 @@ void Projectile::Deactive() {
 }
 
 void Projectile::CheckHit() {
-    if (isDeactive || !GameController::instance) return;
+    if (const GameController* game = GameController::instance.get()) CheckHitOn(game->projectileHitLayer);
+}
+
+void Projectile::CheckHitOn(eng::LayerMask layers) {
+    if (isDeactive) return;
     Rotate(Velocity());
     const float distance = projectileData ? projectileData->castDistance : 10.0f;
     eng::RaycastHit hit;
-    if (!eng::Physics::Raycast(trans->position(), trans->forward(), hit, distance, GameController::instance->projectileHitLayer))
-        return;
+    if (!eng::Physics::Raycast(trans->position(), trans->forward(), hit, distance, layers)) return;
     if (attacker && Entity::FromCollider(*hit.collider) == attacker.get()) return;
     if (ignoredRoot && hit.collider->transform().IsChildOf(*ignoredRoot)) return;
     OnHit(hit);

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Ref.h"
+#include "engine/math/LayerMask.h"
 #include "engine/math/Vector3.h"
 #include "game/core/IBatchUpdate.h"
 
@@ -76,6 +77,10 @@ public:
     virtual void OnShowHit(eng::Vector3 pos, eng::Transform* parent, eng::Vector3 direction);
     virtual void TakeDmg(eng::Collider& col);
     virtual void TakeDmg(eng::Collider& col, const eng::RaycastHit& hit);
+
+protected:
+    // The look-ahead ray against `layers`: what CheckHit does with the layers this kind hits.
+    void CheckHitOn(eng::LayerMask layers);
 
 private:
     void CountDownLife(float deltaTime);

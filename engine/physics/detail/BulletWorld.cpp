@@ -36,6 +36,9 @@ BulletWorld::BulletWorld()
     world_->setForceUpdateAllAabbs(false);
     world_->bodies = &bodies_;
     scratchCandidates_.reserve(OVERLAP_RESERVE);
+    for (std::vector<PairRecord>* pairs : {&touching_, &touchingNext_}) pairs->reserve(CONTACT_RESERVE);
+    events_.reserve(CONTACT_RESERVE);
+    contacts_.reserve(2 * CONTACT_RESERVE);
     InstallFilters();
     for (uint32_t& row : layerMatrix_) row = ~0u;
     previous_ = activeWorld;

@@ -199,6 +199,7 @@ private:
 
     static constexpr uint64_t HOT_STEPS = 50;
     static constexpr size_t OVERLAP_RESERVE = 256;  // a crowd's overlaps fit from the start
+    static constexpr size_t CONTACT_RESERVE = 512;  // and a crowd's touching pairs, jostling as it fights
     struct Watch {
         Transform* transform;
         BodyState* body;

@@ -106,6 +106,23 @@ TEST_F(BotControllerTest, DeathPlaysOutThenTheBodyIsBackInItsPool) {
     EXPECT_EQ(bot.State(), BotState::Idle) << "up again, not replaying its death";
 }
 
+// Spawned off the ground (inside geometry, or pushed off the map) a chasing bot would fall for
+// good: it dies out of the world and its body is back in the pool at once.
+TEST_F(BotControllerTest, ABotThatFallsOutOfTheWorldDiesAndGoesBackToItsPool) {
+    auto& pool = GameObject::Create("Pools").AddComponent<ObjectorPooling>();
+    const auto& data = Record("Zombie", 100, 20, 4);
+    const Template zombie("Zombie", [&](GameObject& root) { Wire(root, TeamName::Enemy, data, &actions.holder); });
+    pool.temps[TypeObject::Enemies].push_back({"Zombie", &zombie});
+    GameObject* spawned = pool.Get(TypeObject::Enemies, "Zombie");
+    spawned->transform().SetPosition({100, 0, 100});
+    MakeBot("Ally", TeamName::Allies, {0, 0, 0}, &actions.holder);
+    player->isReady = true;
+    ASSERT_TRUE(RunUntil(6, [&] { return !spawned->activeSelf(); }));
+    EXPECT_EQ(spawned->GetComponent<Entity>()->currentHp, 0);
+    EXPECT_GT(spawned->transform().position().y, -60) << "gone as soon as it left the world";
+    EXPECT_EQ(pool.Get(TypeObject::Enemies, "Zombie"), spawned);
+}
+
 TEST_F(BotControllerTest, ANewCopyCancelsTheRunningAction) {
     BotController& biter = MakeBot("Biter", TeamName::Enemy, {0, 0, 0}, &actions.holder);
     MakeBot("Victim", TeamName::Allies, {1.2f, 0, 0}, nullptr, 100, 0, 0.01f);

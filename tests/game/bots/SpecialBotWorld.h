@@ -7,7 +7,7 @@
 #include "game/catalogue/ProjectileData.h"
 #include "game/sandbox/GameController.h"
 #include "game/sandbox/ProjectilePooling.h"
-#include "game/weapons/BulletProjectile.h"
+#include "game/weapons/ToiletLaserProjectile.h"
 #include "tests/game/bots/BotWorld.h"
 
 // Every attack state the special kinds name, each with the events its kind answers: blows at
@@ -44,7 +44,7 @@ inline std::string SpecialBotAnimator() {
 struct SpecialBotWorld : BotWorld {
     Orvan::Kel::Monet::ProjectileData laserData, bombData;
     eng::Template laser{"Laser", [this](eng::GameObject& root) {
-                            root.AddComponent<Orvan::Kel::FPS::BulletProjectile>().projectileData = &laserData;
+                            root.AddComponent<Orvan::Kel::FPS::ToiletLaserProjectile>().projectileData = &laserData;
                         }};
     eng::Template bomb{"Bomb", [this](eng::GameObject& root) {
                            root.SetLayer(GameLayers::PROJECTILE);
@@ -67,6 +67,7 @@ struct SpecialBotWorld : BotWorld {
         eng::Template("Game", [this](eng::GameObject& root) {
             auto& game = root.AddComponent<GameController>();
             game.projectileHitLayer = eng::LayerMask::GetMask({0, GameLayers::CHARACTER});
+            game.enemyProjectileHitLayer = game.projectileHitLayer;
             game.botTargetLayer = targets;
         }).Instantiate();
         pool = eng::Template("Pools", [this](eng::GameObject& root) {

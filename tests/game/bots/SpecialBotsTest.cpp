@@ -148,6 +148,30 @@ TEST_F(SpecialBotsTest, ALaserSpecialRunsThroughItsActionUntilTheAnimationEnds) 
     EXPECT_FALSE(titan.isSpecial);
 }
 
+// With a bystander closer than its target, the titan still measures its reach to the target:
+// 8 m off it fires its 16 m laser where it stands instead of walking up to use its fists.
+TEST_F(SpecialBotsTest, ATitanEightMetresFromItsTargetFiresWithoutClosingIn) {
+    BlockManActionSO stomp;
+    stomp.range = 3;
+    stomp.cdTime = 1;
+    TitanBeaconLaserAttackSO laserAttack;
+    laserAttack.priority = 2;
+    laserAttack.range = 16;
+    laserAttack.cdTime = 4;
+    BotActionHolderSO holder;
+    holder.actions = {&stomp, &laserAttack};
+    auto& titan = MakeBot<TitanBeaconController>("Titan", TeamName::Allies, {0, 0, 0}, &holder);
+    Transform& lens = GameObject::Create("Lens", &titan.transform()).transform();
+    lens.SetLocalPosition({0, 3, 0.3f});
+    titan.gameObject().AddComponent<BeaconLaser>().lens = &lens;
+    MakeBot("Bystander", TeamName::Allies, {1.2f, 0, 0.5f}, &none);
+    Entity& victim = *MakeBot("Victim", TeamName::Enemy, {0, 0, 8}, &none, 500, 0, 0.01f).entity;
+    player->isReady = true;
+    ASSERT_TRUE(RunUntil(2, [&] { return !Flying(bot_projectiles::LASER).empty(); })) << "no laser fired";
+    EXPECT_LT(Vector3::Distance(titan.transform().position(), {0, 0, 0}), 0.3f) << "it stood its ground";
+    ASSERT_TRUE(RunUntil(1, [&] { return victim.currentHp < 500; }));
+}
+
 namespace {
 
 struct BombTest : SpecialBotsTest {
@@ -185,6 +209,35 @@ TEST_F(BombTest, TheFuseLightsOnTheFirstTouchAndTheBlastSparesTheThrower) {
     Play(0.2f);
     EXPECT_FALSE(bomb.gameObject().activeSelf()) << "back in the pool";
     EXPECT_EQ(&Bomb(), &bomb) << "and given out again";
+}
+
+// The pool hands the same bomb out again once it has burst: every throw flies and bursts anew.
+TEST_F(BombTest, TheSamePooledBombFliesOnEveryThrow) {
+    ToiletAxitBomb& bomb = Bomb();
+    const size_t pooled = pool->pools[bot_projectiles::BOMB].size();
+    for (int throwNumber = 1; throwNumber <= 3; ++throwNumber) {
+        ASSERT_EQ(&Bomb(), &bomb) << "throw " << throwNumber << " reuses the bomb";
+        bomb.SetUp(nullptr, {0, 1.5f, 0}, Quaternion::identity);
+        bomb.Launch({0, 0.6f, 0.8f}, 8);
+        Play(0.3f);
+        const Vector3 flown = bomb.transform().position();
+        EXPECT_GT(flown.z, 1.5f) << "throw " << throwNumber << " flies";
+        ASSERT_TRUE(RunUntil(5, [&] { return bomb.Exploded(); })) << "throw " << throwNumber;
+        EXPECT_GT(bomb.transform().position().z, 3) << "throw " << throwNumber << " landed ahead";
+        Play(1.1f);
+        ASSERT_FALSE(bomb.gameObject().activeSelf());
+    }
+    EXPECT_EQ(pool->pools[bot_projectiles::BOMB].size(), pooled) << "the pool did not grow";
+}
+
+// Fallen off the map it would never touch anything again: it goes back to the pool unexploded.
+TEST_F(BombTest, ABombThatFallsOutOfTheWorldGoesBackToThePool) {
+    ToiletAxitBomb& bomb = Bomb();
+    bomb.SetUp(nullptr, {100, 5, 0}, Quaternion::identity);
+    bomb.Launch({}, 0);
+    ASSERT_TRUE(RunUntil(6, [&] { return !bomb.gameObject().activeSelf(); }));
+    EXPECT_FALSE(bomb.Exploded());
+    EXPECT_EQ(&Bomb(), &bomb);
 }
 
 TEST_F(BombTest, ABombNothingTouchesNeverGoesOff) {

@@ -62,17 +62,32 @@ TEST_F(EntityTest, ContactHitRaisesHealthThenAttackThenHitThenDeath) {
     EXPECT_EQ(controller.deaths, 1);
 }
 
-TEST_F(EntityTest, AmountHitSkipsOnGetHitAndOverkillGoesNegative) {
+TEST_F(EntityTest, AmountHitSkipsOnGetHitAndOverkillStopsAtZero) {
     Entity& bot = Spawn("Bot", &botData);
     Entity& player = Spawn("Player", &playerData);
     Watch(bot, "bot");
     Watch(player, "player");
     bot.GetDmg(130, &player);
-    const std::vector<std::string> expected = {"bot.hp -30/100 was 100", "player.attacked Bot"};
+    const std::vector<std::string> expected = {"bot.hp 0/100 was 100", "player.attacked Bot"};
     EXPECT_EQ(journal, expected);
     EXPECT_TRUE(bot.IsDead());
     EXPECT_FALSE(bot.gameObject().activeSelf()) << "the stand-in controller hides the body";
     EXPECT_EQ(bot.GetComponent<RecordingController>()->hits, 0);
+}
+
+// A shot or blast from afar tells the victim who it came from, as a blow does.
+TEST_F(EntityTest, AHitFromAfarIsHeardLikeAContactHit) {
+    Entity& bot = Spawn("Bot", &botData);
+    Entity& player = Spawn("Player", &playerData);
+    Watch(bot, "bot");
+    Watch(player, "player");
+    player.GetDmgFrom(30, &bot);
+    const std::vector<std::string> expected = {"player.hp 170/200 was 200", "bot.attacked Player", "player.hit by Bot"};
+    EXPECT_EQ(journal, expected);
+    EXPECT_EQ(player.GetComponent<RecordingController>()->hits, 1);
+    player.GetDmgFrom(500, &bot);
+    EXPECT_EQ(player.currentHp, 0);
+    EXPECT_EQ(player.GetComponent<RecordingController>()->deaths, 1);
 }
 
 TEST_F(EntityTest, TrapHitWithoutAttackerStillKills) {
@@ -80,9 +95,23 @@ TEST_F(EntityTest, TrapHitWithoutAttackerStillKills) {
     Watch(bot, "bot");
     bot.GetDmg(60, nullptr);
     bot.GetDmg(60, nullptr);
-    EXPECT_EQ(bot.currentHp, -20);
+    EXPECT_EQ(bot.currentHp, 0);
     EXPECT_EQ(journal.size(), 2u) << "health changes only";
     EXPECT_EQ(bot.GetComponent<RecordingController>()->deaths, 1);
+}
+
+// Hit points stay within 0 and the maximum, and nothing hurts itself.
+TEST_F(EntityTest, HealingStopsAtTheMaximumAndAHitOnItselfDoesNothing) {
+    Entity& bot = Spawn("Bot", &botData);
+    bot.GetDmg(30, nullptr);
+    bot.GetDmg(-500, nullptr);
+    EXPECT_EQ(bot.currentHp, 100);
+    Watch(bot, "bot");
+    bot.GetDmg(bot);
+    bot.GetDmg(40, &bot);
+    bot.GetDmgFrom(40, &bot);
+    EXPECT_EQ(bot.currentHp, 100);
+    EXPECT_TRUE(journal.empty());
 }
 
 TEST_F(EntityTest, ContactDamageAddsAnEquippedMeleeWeapon) {
