@@ -31,16 +31,20 @@ using namespace ui_theme;
 
 namespace {
 
-constexpr Vector2 ITEM_SIZE{136, 136};  // ten to a row fit the bar: the enemies are that many
+constexpr Vector2 ITEM_SIZE{136, 170};  // ten to a row fit the bar: the enemies are that many
+constexpr float ICON_SIZE = 112;
 constexpr Vector2 TAB_SIZE{236, 90};
 
-// A rounded square with the item's icon and, while locked, an advertisement badge.
+// A rounded card with the item's icon over its name and, while locked, an advertisement badge.
 void BuildItemButton(eng::GameObject& root) {
     auto& item = AddCard<UIItem>(root, ITEM_SIZE, "Sandbox Item");
-    eng::Image& icon = UIFactory::CreateImage("Icon", root.transform(), {0.5f, 0.5f}, {}, ITEM_SIZE - Vector2{16, 16}, Color::white);
+    eng::Image& icon = UIFactory::CreateImage("Icon", root.transform(), {0.5f, 1}, {0, -8}, {ICON_SIZE, ICON_SIZE}, Color::white);
     icon.raycastTarget = false;
     icon.preserveAspect = true;
     item.icon = &icon;
+    // Two lines at most: a long name wraps rather than runs past the card.
+    item.nameText = &UIFactory::CreateText("Name", root.transform(), {0.5f, 0}, {0, 4}, {ITEM_SIZE.x - 8, ITEM_SIZE.y - ICON_SIZE - 12},
+                                           "", 20, eng::TextAnchor::MiddleCenter, TEXT);
     eng::Image& badge = UIFactory::CreateImage("Ads", root.transform(), {1, 1}, {8, 8}, {74, 40}, GO, "Pill");
     badge.raycastTarget = false;
     eng::Image& play = UIFactory::CreateImage("Play", badge.transform(), {0.5f, 0.5f}, {-14, 0}, {22, 22}, TEXT, "Play");
@@ -100,7 +104,7 @@ void BuildItemBar() {
     }
     bar.currentTypeUI = created.front();
 
-    eng::RectTransform& items = UIFactory::CreateRect("Items", panel.transform(), {0.5f, 0}, {0, 40}, {1480, ITEM_SIZE.y});
+    eng::RectTransform& items = UIFactory::CreateRect("Items", panel.transform(), {0.5f, 0}, {0, 22}, {1480, ITEM_SIZE.y});
     items.gameObject().AddComponent<RowLayout>().spacing = 12;
     bar.itemsHolder = &items.transform();
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "game/ads/AdsUtility.h"
 #include "game/ui/ItemInventoryUI.h"
 
@@ -11,6 +12,7 @@ namespace Orvan::Kel::UI {
 void UIItem::SetUp(const Monet::ItemData& data) {
     itemData = &data;
     if (eng::Image* image = icon.get()) image->sprite = eng::Sprite::Find(data.iconTexture.name());
+    if (eng::Text* name = nameText.get()) name->text = data.title;
     if (eng::GameObject* badge = adsIcon.get()) badge->SetActive(data.isLock);
     Show();
 }
