@@ -12,7 +12,7 @@ from scripted_game import run_script  # noqa: E402
 
 
 def badges(answer):
-    return [w["rect"][0] for w in answer["widgets"] if w["name"] == "Item Button" and w["text"] == "AD"]
+    return [w["rect"][0] for w in answer["widgets"] if w["name"] == "Label" and w["text"] == "AD"]
 
 
 def main():
