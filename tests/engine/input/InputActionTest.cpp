@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Core.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 
 using namespace eng;
@@ -134,6 +135,38 @@ TEST_F(ActionFixture, OnScreenControlAndMouseDelta) {
     Frame();
     EXPECT_EQ(look.ReadValue(), Vector2(3, 4));
     EXPECT_TRUE(look.WasPressedThisFrame());
+}
+
+// A touch screen is not a mouse: the first finger drives the facade's mouse, never an action's
+// mouse binding. Where the mouse only stands in for a finger, its button and motion reach no
+// action either; otherwise they do.
+TEST_F(ActionFixture, OnlyTheMouseItselfFeedsMouseBindings) {
+    std::string error;
+    ASSERT_TRUE(input.actions().LoadFromJson(LAYOUT, error)) << error;
+    InputAction& fire = *input.actions().Find("Fire");
+    InputAction& look = *input.actions().Find("Look");
+    Push(InputEvent::TouchAt(Type::TouchDown, 7, {100, 100}));
+    Frame();
+    Push(InputEvent::TouchAt(Type::TouchMove, 7, {130, 100}));
+    Frame();
+    EXPECT_TRUE(Input::GetMouseButton(0)) << "the facade's mouse follows the finger";
+    EXPECT_FALSE(fire.IsPressed());
+    EXPECT_EQ(look.ReadValue(), Vector2::zero);
+    Push(InputEvent::TouchAt(Type::TouchUp, 7, {130, 100}));
+    Frame();
+
+    for (const bool feeds : {false, true}) {
+        SCOPED_TRACE(feeds ? "the mouse feeds the actions" : "the mouse only a finger");
+        input.state().mouseFeedsActions = feeds;
+        Push({Type::MouseMove, 0, {300, 300}, {5, 0}});
+        Push({Type::MouseButtonDown, 0});
+        Frame();
+        EXPECT_EQ(fire.IsPressed(), feeds);
+        EXPECT_EQ(look.ReadValue(), feeds ? Vector2(5, 0) : Vector2::zero);
+        Push({Type::MouseButtonUp, 0});
+        Frame();
+        EXPECT_FALSE(fire.IsPressed());
+    }
 }
 
 TEST_F(ActionFixture, ReloadedLayoutRemapsKeysAndKeepsCallbacks) {
