@@ -4,10 +4,12 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/services/AssetDatabase.h"
 #include "game/catalogue/LayerMaskObject.h"
 #include "game/core/GameLayers.h"
 #include "game/player/Interactable.h"
+#include "game/vehicles/VehicleWreck.h"
 
 // Pieces every vehicle template is built from.
 
@@ -48,6 +50,28 @@ inline eng::AudioSource& AddEngineSource(eng::GameObject& root) {
     source.minDistance = 4;
     source.maxDistance = 60;
     return source;
+}
+
+// What the vehicle turns into when its hit points run out: a dark plume rising from `at` (in its
+// own space) over the darkened body.
+inline void AddWreck(eng::GameObject& vehicle, eng::Vector3 at) {
+    eng::GameObject& object = eng::GameObject::Create("WreckSmoke", &vehicle.transform());
+    object.transform().SetLocalPositionAndRotation(at, eng::Quaternion::Euler(-90, 0, 0));  // the cone opens upward
+    auto& smoke = object.AddComponent<eng::ParticleSystem>();
+    smoke.main.playOnAwake = false;
+    smoke.main.startLifetime = {2.0f, 3.5f};
+    smoke.main.startSpeed = {1.0f, 2.2f};
+    smoke.main.startSize = {0.8f, 1.6f};
+    smoke.main.startColor = {0.16f, 0.15f, 0.14f, 0.75f};
+    smoke.main.maxParticles = 80;
+    smoke.main.simulationSpace = eng::ParticleSimulationSpace::World;
+    smoke.emission.rateOverTime = 14;
+    smoke.shape.angle = 12;
+    smoke.shape.radius = 0.4f;
+    smoke.overLifetime.enabled = true;
+    smoke.overLifetime.endColor = {0.3f, 0.3f, 0.3f, 0};
+    smoke.overLifetime.endSize = 2.5f;
+    vehicle.AddComponent<Orvan::Kel::FPS::VehicleWreck>().smoke = &smoke;
 }
 
 // A chase view: a pivot the look turns, a pitch joint under it, and the camera point behind and

@@ -16,6 +16,7 @@ namespace Orvan::Kel::FPS {
 class Interactable : public eng::Component {
 public:
     eng::Vector3 spawnPos;  // where it stood on its first frame
+    bool isWrecked = false;  // destroyed: nobody gets in any more
 
     void Start() override { spawnPos = transform().position(); }
 

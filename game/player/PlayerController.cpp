@@ -233,7 +233,7 @@ bool PlayerController::CheckInteract() {
     if (eng::Physics::Raycast(from->position(), from->forward(), hit, INTERACT_DISTANCE, game->interactLayer))
         bounding = hit.collider->GetComponent<InteractBounding>();
     Interactable* found = bounding ? bounding->interactable.get() : nullptr;
-    if (!found) {
+    if (!found || found->isWrecked) {
         currentInteractable.reset();
         return false;
     }

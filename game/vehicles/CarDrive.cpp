@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
+#include "game/vehicles/VehicleWreck.h"
 
 namespace Orvan::Kel::FPS {
 
@@ -47,7 +48,7 @@ void CarDrive::SetControlled(bool controlled) {
 }
 
 void CarDrive::Dead() {
-    onDead.Invoke();
+    VehicleWreck::WreckOf(*this);
     SetControlled(false);
     dead_ = true;
 }

@@ -53,7 +53,6 @@ public:
 
     // Refusing control also clears the input, so nothing held on the way out drives on.
     void SetControlled(bool controlled);
-    eng::Event<> onDead;  // before the car stops: whoever sits inside gets out first
 
     void Awake() override;
     void Dead() override;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Transform.h"
-#include "game/player/PlayerController.h"
 #include "game/player/PlayerInput.h"
 #include "game/vehicles/CarDrive.h"
 #include "game/vehicles/VehicleSeat.h"
@@ -21,14 +20,6 @@ CarInput InteractorCar::FromInputData(const InputData& data) {
 void InteractorCar::Start() {
     Interactable::Start();
     trans = &transform();
-    if (CarDrive* car = controller.get())
-        car->onDead.Add(this, [this] {
-            if (PlayerController* player = PlayerController::instance.get(); player && IsOccupied()) player->CancelInteract();
-        });
-}
-
-void InteractorCar::OnDestroy() {
-    if (CarDrive* car = controller.get()) car->onDead.Remove(this);
 }
 
 bool InteractorCar::IsOccupied() const { return VehicleSeat::IsOccupied(*this); }

@@ -10,7 +10,7 @@ class InputData;
 
 // Lets the player into the car: control, the car camera and its look, the player hidden and the
 // car on the player's team, all undone on leaving. A car that fell off the world is put back
-// above where it first stood; a car that dies with the player inside puts the player out first.
+// above where it first stood.
 class InteractorCar : public Interactable {
 public:
     static constexpr float FALL_HEIGHT = -20;
@@ -21,7 +21,6 @@ public:
 
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
     void Interact(eng::GameObject* actor) override;
     void CancelInteract(eng::GameObject* actor) override;

@@ -3,8 +3,12 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/characters/Entity.h"
 #include "game/player/PlayerController.h"
+#include "game/vehicles/VehicleWreck.h"
 #include "tests/game/vehicles/VehicleMapFixture.h"
 
 using namespace eng;
@@ -131,6 +135,46 @@ TEST_P(VehicleDriverTest, ReleasingTheGasEndsThePushWithinOneStep) {
         Frames(240);
         UIAutomation::Release(5);
         Frames(2);
+    }
+}
+
+// Shot to pieces with the player inside, high up for the aircraft: the player is put out hurt,
+// the vehicle is a dark smoking wreck that falls and that ENTER no longer offers.
+TEST_P(VehicleDriverTest, ADestroyedVehicleIsAWreckThatThrowsThePlayerOutAndFalls) {
+    for (const char* name : {"Car", "Helicopter", "JetFighter"}) {
+        SCOPED_TRACE(name);
+        Interactable* vehicle = Vehicle(name);
+        ASSERT_NE(vehicle, nullptr);
+        Enter(*vehicle, name);
+        const bool flies = std::string(name) != "Car";
+        if (flies) vehicle->transform().SetPosition(vehicle->transform().position() + Vector3{0, 25, 0});
+        Frames(5);
+        const float high = vehicle->transform().position().y;
+        const int hp = player().entity->currentHp;
+        Command("damage", {name, "100000"});
+        Frames(2);
+        EXPECT_FALSE(player().interacting) << "thrown out";
+        EXPECT_LT(player().entity->currentHp, hp) << "hurt";
+        Frames(120);
+        if (flies) EXPECT_LT(vehicle->transform().position().y, high - 10) << "it falls";
+
+        const auto* wreck = vehicle->GetComponent<VehicleWreck>();
+        ASSERT_NE(wreck, nullptr);
+        EXPECT_TRUE(wreck->smoke->isPlaying()) << "smoking";
+        const auto* body = vehicle->GetComponentInChildren<MeshRenderer>();
+        MaterialPropertyBlock shown;
+        body->GetPropertyBlock(shown);
+        EXPECT_LT(shown.GetColor(Material::COLOR).grayscale(), body->sharedMaterial()->color().grayscale() * 0.5f) << "darkened";
+
+        Command("respawn", {});
+        Frames(300);  // down on the ground
+        StandByTheDoor(*vehicle, name, -1, 1.5f);
+        EXPECT_FALSE(Shown("Interact")) << "no ENTER by a wreck";
+        Key(KeyCode::E, true);
+        Frames(2);
+        Key(KeyCode::E, false);
+        Frames(2);
+        EXPECT_FALSE(player().interacting);
     }
 }
 
