@@ -1,5 +1,7 @@
 #include "content/maps/MapLayout.h"
 
+#include "engine/services/AssetSchema.h"
+
 #include <algorithm>
 
 #include "content/maps/MapPlaceables.h"
@@ -92,4 +94,61 @@ MapLayout ReadMapLayout(const std::filesystem::path& file) {
     eng::AssetSchema<MapLayout>::Get().Read(layout, json, reader);
     CheckSpawnPoints(layout, reader);
     return layout;
+}
+
+void MapChecks::Describe(eng::AssetSchema<MapChecks>& s) {
+    s.field("light", &MapChecks::light);
+    s.field("dark", &MapChecks::dark);
+    s.optional("tiles", &MapChecks::tiles);
+}
+
+void MapBlock::Describe(eng::AssetSchema<MapBlock>& s) {
+    s.field("name", &MapBlock::name);
+    s.optional("shape", &MapBlock::shape);
+    s.optional("color", &MapBlock::color);
+    s.field("position", &MapBlock::position);
+    s.optional("rotation", &MapBlock::rotation);
+    s.optional("scale", &MapBlock::scale);
+    s.optional("collider", &MapBlock::collider);
+    s.optional("checks", &MapBlock::checks);
+}
+
+void MapSky::Describe(eng::AssetSchema<MapSky>& s) {
+    s.optional("top", &MapSky::top);
+    s.optional("horizon", &MapSky::horizon);
+    s.optional("bottom", &MapSky::bottom);
+}
+
+void MapFog::Describe(eng::AssetSchema<MapFog>& s) {
+    s.optional("color", &MapFog::color);
+    s.optional("start", &MapFog::start);
+    s.optional("end", &MapFog::end);
+}
+
+void MapLight::Describe(eng::AssetSchema<MapLight>& s) {
+    s.optional("name", &MapLight::name);
+    s.field("rotation", &MapLight::rotation);
+    s.optional("color", &MapLight::color);
+    s.optional("intensity", &MapLight::intensity);
+}
+
+void MapCamera::Describe(eng::AssetSchema<MapCamera>& s) {
+    s.field("position", &MapCamera::position);
+    s.field("lookAt", &MapCamera::lookAt);
+}
+
+void MapPoint::Describe(eng::AssetSchema<MapPoint>& s) {
+    s.field("position", &MapPoint::position);
+    s.optional("rotation", &MapPoint::rotation);
+}
+
+void MapLayout::Describe(eng::AssetSchema<MapLayout>& s) {
+    s.optional("sky", &MapLayout::sky);
+    s.optional("fog", &MapLayout::fog);
+    s.optional("lights", &MapLayout::lights);
+    s.optional("camera", &MapLayout::camera);
+    s.optional("vignette", &MapLayout::vignette);
+    for (const auto& [name, blocks] : BlockSections()) s.optional(name, blocks);
+    s.optional("spawnPoints", &MapLayout::spawnPoints);
+    for (const auto& [name, placements] : PlacementSections()) s.optional(name, placements);
 }

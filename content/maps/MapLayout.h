@@ -13,7 +13,10 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/services/AssetSchema.h"
+#include "engine/services/Asset.h"
+#include "engine/services/AssetSchemaFwd.h"
+#include "engine/services/EnumNames.h"
+#include "engine/services/NamedRef.h"
 
 // A map as its JSON layout file describes it (content/data/maps/TITLE.json). Every field may be
 // left out.
@@ -32,11 +35,7 @@ struct MapChecks {
     eng::Color light, dark;
     eng::Vector2 tiles{1, 1};
 
-    static void Describe(eng::AssetSchema<MapChecks>& s) {
-        s.field("light", &MapChecks::light);
-        s.field("dark", &MapChecks::dark);
-        s.optional("tiles", &MapChecks::tiles);
-    }
+    static void Describe(eng::AssetSchema<MapChecks>& s);
 };
 
 // One primitive of the level; rotation in Euler degrees.
@@ -48,16 +47,7 @@ struct MapBlock {
     MapCollider collider = MapCollider::None;
     std::optional<MapChecks> checks;
 
-    static void Describe(eng::AssetSchema<MapBlock>& s) {
-        s.field("name", &MapBlock::name);
-        s.optional("shape", &MapBlock::shape);
-        s.optional("color", &MapBlock::color);
-        s.field("position", &MapBlock::position);
-        s.optional("rotation", &MapBlock::rotation);
-        s.optional("scale", &MapBlock::scale);
-        s.optional("collider", &MapBlock::collider);
-        s.optional("checks", &MapBlock::checks);
-    }
+    static void Describe(eng::AssetSchema<MapBlock>& s);
 };
 
 struct MapSky {
@@ -65,11 +55,7 @@ struct MapSky {
     eng::Color horizon = eng::RenderSettings{}.skyHorizonColor;
     eng::Color bottom = eng::RenderSettings{}.skyBottomColor;
 
-    static void Describe(eng::AssetSchema<MapSky>& s) {
-        s.optional("top", &MapSky::top);
-        s.optional("horizon", &MapSky::horizon);
-        s.optional("bottom", &MapSky::bottom);
-    }
+    static void Describe(eng::AssetSchema<MapSky>& s);
 };
 
 struct MapFog {
@@ -77,11 +63,7 @@ struct MapFog {
     float start = eng::RenderSettings{}.fogStartDistance;
     float end = eng::RenderSettings{}.fogEndDistance;
 
-    static void Describe(eng::AssetSchema<MapFog>& s) {
-        s.optional("color", &MapFog::color);
-        s.optional("start", &MapFog::start);
-        s.optional("end", &MapFog::end);
-    }
+    static void Describe(eng::AssetSchema<MapFog>& s);
 };
 
 // A directional light; colour and intensity default to the engine's.
@@ -91,31 +73,20 @@ struct MapLight {
     std::optional<eng::Color> color;
     std::optional<float> intensity;
 
-    static void Describe(eng::AssetSchema<MapLight>& s) {
-        s.optional("name", &MapLight::name);
-        s.field("rotation", &MapLight::rotation);
-        s.optional("color", &MapLight::color);
-        s.optional("intensity", &MapLight::intensity);
-    }
+    static void Describe(eng::AssetSchema<MapLight>& s);
 };
 
 // Where the map is seen from when no player stands in it.
 struct MapCamera {
     eng::Vector3 position, lookAt;
 
-    static void Describe(eng::AssetSchema<MapCamera>& s) {
-        s.field("position", &MapCamera::position);
-        s.field("lookAt", &MapCamera::lookAt);
-    }
+    static void Describe(eng::AssetSchema<MapCamera>& s);
 };
 
 struct MapPoint {
     eng::Vector3 position, rotation;
 
-    static void Describe(eng::AssetSchema<MapPoint>& s) {
-        s.field("position", &MapPoint::position);
-        s.optional("rotation", &MapPoint::rotation);
-    }
+    static void Describe(eng::AssetSchema<MapPoint>& s);
 };
 
 // A copy of a registered template, placed at a named spawn point ("at") or a position, with the
@@ -146,16 +117,7 @@ struct MapLayout {
     // What later work places; each section takes any placeable template.
     std::vector<MapPlacement> player, vehicles, traps, portals, pickups;
 
-    static void Describe(eng::AssetSchema<MapLayout>& s) {
-        s.optional("sky", &MapLayout::sky);
-        s.optional("fog", &MapLayout::fog);
-        s.optional("lights", &MapLayout::lights);
-        s.optional("camera", &MapLayout::camera);
-        s.optional("vignette", &MapLayout::vignette);
-        for (const auto& [name, blocks] : BlockSections()) s.optional(name, blocks);
-        s.optional("spawnPoints", &MapLayout::spawnPoints);
-        for (const auto& [name, placements] : PlacementSections()) s.optional(name, placements);
-    }
+    static void Describe(eng::AssetSchema<MapLayout>& s);
 
     using Blocks = std::vector<MapBlock> MapLayout::*;
     using Placements = std::vector<MapPlacement> MapLayout::*;

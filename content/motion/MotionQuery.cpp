@@ -1,6 +1,7 @@
 #include "content/motion/MotionQuery.h"
 
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "engine/automation/AutomationCommands.h"
 #include "engine/core/Find.h"

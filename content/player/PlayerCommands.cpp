@@ -1,4 +1,5 @@
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "content/player/PlayerContent.h"
 #include "engine/core/Transform.h"

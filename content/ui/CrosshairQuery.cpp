@@ -1,4 +1,6 @@
 #include "content/ui/Screens.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/automation/AutomationCommands.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"

@@ -1,5 +1,7 @@
 #include "content/ui/DamageFeedback.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/automation/AutomationCommands.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"

@@ -1,5 +1,6 @@
 #include <typeinfo>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "content/ui/Screens.h"
 #include "engine/automation/AutomationCommands.h"

@@ -1,4 +1,5 @@
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "content/vehicles/VehicleTemplates.h"
 #include "engine/automation/AutomationCommands.h"

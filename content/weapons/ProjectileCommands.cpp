@@ -1,6 +1,7 @@
 #include "content/weapons/ProjectileCommands.h"
 
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Find.h"
 #include "engine/core/Transform.h"

@@ -1,6 +1,7 @@
 #include "content/world/WorldContent.h"
 #include "engine/automation/AutomationCommands.h"
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"

@@ -3,7 +3,8 @@
 #include <string>
 
 #include "engine/anim/AnimatorController.h"
-#include "engine/services/AssetSchema.h"
+#include "engine/services/Asset.h"
+#include "engine/services/AssetSchemaFwd.h"
 
 namespace eng {
 
@@ -15,26 +16,9 @@ class AnimatorControllerAsset : public Asset {
 public:
     std::shared_ptr<AnimatorController> controller;
 
-    static void Describe(AssetSchema<AnimatorControllerAsset>& s) {
-        s.field("controller", &AnimatorControllerAsset::controller);
-    }
+    static void Describe(AssetSchema<AnimatorControllerAsset>& s);
 };
 
 // Makes the kind known to the asset database and lets data assets name controllers.
 void RegisterAnimatorControllerAssets();
-
-template <>
-struct AssetValue<std::shared_ptr<AnimatorController>> {
-    static std::string Expected() { return "an animator controller"; }
-    static void Read(std::shared_ptr<AnimatorController>& out, const AssetJson& json, AssetReader& reader) {
-        if (!json.is_object()) reader.Fail(Expected(), json);
-        try {
-            out = AnimatorController::Parse(json.dump(), "controller");
-            AnimatorController::Register(out);
-        } catch (const AnimatorControllerError& e) {
-            reader.Fail(e.what());
-        }
-    }
-};
-
 }  // namespace eng

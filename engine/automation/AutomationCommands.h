@@ -4,12 +4,13 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/ParseNumber.h"
 
 namespace eng {
 
+// Sources that fill or print answers include <nlohmann/json.hpp>.
 using AutomationJson = nlohmann::ordered_json;
 
 // Arguments of one script command, already checked against the command's signature.

@@ -1,4 +1,6 @@
 #include "engine/core/Application.h"
+#include <nlohmann/json.hpp>
+
 #include "engine/automation/AutomationCommands.h"
 #include "engine/automation/EventNames.h"
 #include "engine/input/InputSystem.h"

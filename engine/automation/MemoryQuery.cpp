@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "engine/automation/AutomationCommands.h"
 

@@ -1,6 +1,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/automation/AutomationCommands.h"
 #include "engine/core/ParseNumber.h"

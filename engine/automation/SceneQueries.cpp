@@ -1,5 +1,6 @@
 
 #include <typeinfo>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Core.h"
 #include "engine/core/TypeName.h"

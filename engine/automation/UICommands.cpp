@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "engine/automation/AutomationCommands.h"
 #include "engine/core/Engine.h"

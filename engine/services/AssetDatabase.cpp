@@ -1,5 +1,7 @@
 #include "engine/services/AssetDatabase.h"
 
+#include "engine/services/AssetSchema.h"
+
 #include <algorithm>
 #include <fstream>
 #include <map>

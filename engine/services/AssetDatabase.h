@@ -4,9 +4,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
-#include "engine/services/AssetSchema.h"
+#include "engine/services/AssetError.h"
+#include "engine/services/AssetKinds.h"
 
 namespace eng {
 
@@ -46,7 +48,7 @@ public:
     template <class T>
     const T& Get(std::string_view name) const {
         if (const T* asset = Find<T>(name)) return *asset;
-        throw AssetError(origin_, "", "no " + AssetSchema<T>::Name() + " asset named \"" + std::string(name) + "\"");
+        throw AssetError(origin_, "", "no " + AssetKinds::NameOf(typeid(T)) + " asset named \"" + std::string(name) + "\"");
     }
     // In load order: files in path order, assets in the order they are written.
     template <class T>

@@ -1,24 +1,16 @@
 #pragma once
 #include <concepts>
 #include <functional>
-#include <map>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeindex>
 #include <vector>
 
-#include "engine/services/Asset.h"
 #include "engine/services/AssetError.h"
+#include "engine/services/AssetKinds.h"
 
 namespace eng {
-
-// Ordered, so assets load and report problems in the order they are written.
-using AssetJson = nlohmann::ordered_json;
-// Every named asset of a load, for resolving references once all files are read.
-using AssetIndex = std::map<std::string, const Asset*, std::less<>>;
 
 // Reads one file: knows where in it the current value sits, turns problems into AssetError
 // with that place, and collects references to resolve once every file is read.
@@ -65,30 +57,6 @@ private:
     std::vector<Deferred>& deferred_;
 };
 
-// The registry of asset kinds: the `kind` field of an asset names the C++ record type to
-// create. The game registers its record types at start-up, before loading.
-class AssetKinds {
-public:
-    struct Kind {
-        std::string name;
-        std::type_index type;
-        std::unique_ptr<Asset> (*create)();  // null for abstract kinds, which can only be referred to
-        void (*read)(Asset& record, const AssetJson& json, AssetReader& reader);
-    };
-
-    template <class T>
-    static void Register(std::string_view name);
-
-    static const Kind* Find(std::string_view name);
-    // The registered name of a type, else its C++ name without namespaces.
-    static std::string NameOf(std::type_index type);
-    // Registered kinds whose records are a Base, for messages; all of them without a base.
-    static std::string ListOf(bool (*isA)(const Asset&) = nullptr);
-
-private:
-    static void Add(Kind kind);
-};
-
 // "a GunData", "an ActionSO", for messages.
 inline std::string WithArticle(std::string_view noun) {
     const bool vowel = !noun.empty() && std::string_view("AEIOUaeiou").find(noun[0]) != std::string_view::npos;
@@ -101,9 +69,6 @@ template <class T>
 struct AssetDescription;
 
 template <class T>
-class AssetSchema;
-
-template <class T>
 concept DescribedRecord = requires(AssetSchema<T>& schema) { AssetDescription<T>::Describe(schema); };
 
 template <class T>
@@ -112,10 +77,9 @@ struct AssetDescription<T> {
     static void Describe(AssetSchema<T>& schema) { T::Describe(schema); }
 };
 
-// How one C++ field type is read from JSON; specialised for every supported type in
-// AssetValues.h. Read(out, json, reader) and Expected() for messages.
-template <class F>
-struct AssetValue;
+// How one C++ field type is read from JSON (AssetValue<F>, declared in AssetSchemaFwd.h);
+// specialised for every supported type in AssetValues.h. Read(out, json, reader) and Expected()
+// for messages.
 
 // The fields of a record, declared once by the record:
 //   static void Describe(eng::AssetSchema<GunData>& s) {

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/services/AssetSchema.h"
-#include "engine/services/AssetValues.h"
+#include "engine/services/Asset.h"
+#include "engine/services/AssetSchemaFwd.h"
 #include "engine/services/NamedRef.h"
 #include "game/audio/SoundKeys.h"
 
@@ -18,10 +18,7 @@ struct NamedClip {
     ClipRef clip;
     Key name{};
 
-    static void Describe(eng::AssetSchema<NamedClip>& s) {
-        s.field("clip", &NamedClip::clip);
-        s.field("name", &NamedClip::name);
-    }
+    static void Describe(eng::AssetSchema<NamedClip>& s);
 };
 using Sound = NamedClip<SFX>;
 using UISound = NamedClip<UISfx>;
@@ -47,20 +44,7 @@ public:
     eng::AudioClip* GetManHitClip() const { return Pick(manHitVoiceClips); }
     eng::AudioClip* GetNormalAttackClip() const { return Pick(normalAttackClips); }
 
-    static void Describe(eng::AssetSchema<SoundPrefab>& s) {
-        s.optional("clips", &SoundPrefab::clips);
-        s.optional("uiClips", &SoundPrefab::uiClips);
-        s.optional("ambientClips", &SoundPrefab::ambientClips);
-        s.optional("menuThemes", &SoundPrefab::menuThemes);
-        s.optional("battleThemes", &SoundPrefab::battleThemes);
-        s.optional("bossBattleThemes", &SoundPrefab::bossBattleThemes);
-        s.optional("menuEventThemes", &SoundPrefab::menuEventThemes);
-        s.optional("coinClips", &SoundPrefab::coinClips);
-        s.optional("winClips", &SoundPrefab::winClips);
-        s.optional("loseClips", &SoundPrefab::loseClips);
-        s.optional("manHitVoiceClips", &SoundPrefab::manHitVoiceClips);
-        s.optional("normalAttackClips", &SoundPrefab::normalAttackClips);
-    }
+    static void Describe(eng::AssetSchema<SoundPrefab>& s);
 
 private:
     // Uniform over the list; none from an empty list.

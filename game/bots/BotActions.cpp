@@ -2,6 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/Time.h"
+#include "engine/services/AssetSchema.h"
 #include "game/bots/BotController.h"
 #include "game/bots/NextBotController.h"
 #include "game/characters/Entity.h"
@@ -74,6 +75,31 @@ void RegisterBotActionKinds() {
     eng::AssetKinds::Register<NextBotActionSO>("NextBotActionSO");
     eng::AssetKinds::Register<ActionHolderSO>("ActionHolderSO");
     eng::AssetKinds::Register<BotActionHolderSO>("BotActionHolderSO");
+}
+
+void BotActionSO::Describe(eng::AssetSchema<BotActionSO>& s) {
+    s.base<ActionSO>();
+    s.field("actionName", &BotActionSO::actionName);
+}
+
+void BlockManActionSO::Describe(eng::AssetSchema<BlockManActionSO>& s) {
+    s.base<ActionSO>();
+    s.field("numAttackAnim", &BlockManActionSO::numAttackAnim, 2);
+}
+
+void BlockZombieActionSO::Describe(eng::AssetSchema<BlockZombieActionSO>& s) {
+    s.base<ActionSO>();
+    s.field("timeAction", &BlockZombieActionSO::timeAction, 1.0f);
+}
+
+void TitanBeaconLaserAttackSO::Describe(eng::AssetSchema<TitanBeaconLaserAttackSO>& s) {
+    s.base<ActionSO>();
+    s.field("timeAction", &TitanBeaconLaserAttackSO::timeAction, 2.0f);
+}
+
+void NextBotActionSO::Describe(eng::AssetSchema<NextBotActionSO>& s) {
+    s.base<ActionSO>();
+    s.field("timeAction", &NextBotActionSO::timeAction, 1.0f);
 }
 
 }  // namespace Orvan::Kel::FPS

@@ -26,10 +26,7 @@ public:
     void Clone(const ActionSO& a) override;
     void DoAction() override;
 
-    static void Describe(eng::AssetSchema<BotActionSO>& s) {
-        s.base<ActionSO>();
-        s.field("actionName", &BotActionSO::actionName);
-    }
+    static void Describe(eng::AssetSchema<BotActionSO>& s);
 
 protected:
     std::unique_ptr<ActionSO> NewOfKind() const override { return std::make_unique<BotActionSO>(); }
@@ -42,10 +39,7 @@ public:
 
     void DoAction() override;
 
-    static void Describe(eng::AssetSchema<BlockManActionSO>& s) {
-        s.base<ActionSO>();
-        s.field("numAttackAnim", &BlockManActionSO::numAttackAnim, 2);
-    }
+    static void Describe(eng::AssetSchema<BlockManActionSO>& s);
 
 protected:
     std::unique_ptr<ActionSO> NewOfKind() const override { return std::make_unique<BlockManActionSO>(); }
@@ -57,10 +51,7 @@ public:
 
     void Clone(const ActionSO& a) override;
 
-    static void Describe(eng::AssetSchema<BlockZombieActionSO>& s) {
-        s.base<ActionSO>();
-        s.field("timeAction", &BlockZombieActionSO::timeAction, 1.0f);
-    }
+    static void Describe(eng::AssetSchema<BlockZombieActionSO>& s);
 
 protected:
     std::unique_ptr<ActionSO> NewOfKind() const override { return std::make_unique<BlockZombieActionSO>(); }
@@ -74,10 +65,7 @@ public:
     void Clone(const ActionSO& a) override;
     void DoAction() override;
 
-    static void Describe(eng::AssetSchema<TitanBeaconLaserAttackSO>& s) {
-        s.base<ActionSO>();
-        s.field("timeAction", &TitanBeaconLaserAttackSO::timeAction, 2.0f);
-    }
+    static void Describe(eng::AssetSchema<TitanBeaconLaserAttackSO>& s);
 
 protected:
     std::unique_ptr<ActionSO> NewOfKind() const override { return std::make_unique<TitanBeaconLaserAttackSO>(); }
@@ -92,10 +80,7 @@ public:
     void DoAction() override;
     bool Resume() override;
 
-    static void Describe(eng::AssetSchema<NextBotActionSO>& s) {
-        s.base<ActionSO>();
-        s.field("timeAction", &NextBotActionSO::timeAction, 1.0f);
-    }
+    static void Describe(eng::AssetSchema<NextBotActionSO>& s);
 
 protected:
     std::unique_ptr<ActionSO> NewOfKind() const override { return std::make_unique<NextBotActionSO>(); }

@@ -2,7 +2,9 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
-#include "engine/services/AssetSchema.h"
+#include "engine/services/Asset.h"
+#include "engine/services/AssetSchemaFwd.h"
+#include "engine/services/NamedRef.h"
 
 namespace eng {
 class AudioClip;
@@ -21,15 +23,7 @@ public:
     std::vector<eng::NamedRef<eng::AudioClip>> clips;
     float speed = 2500;  // degrees per second
 
-    static void Describe(eng::AssetSchema<CaseData>& s) {
-        s.field("minForce", &CaseData::minForce);
-        s.field("maxForce", &CaseData::maxForce);
-        s.field("minRotation", &CaseData::minRotation);
-        s.field("maxRotation", &CaseData::maxRotation);
-        s.field("destroyTime", &CaseData::destroyTime);
-        s.optional("clips", &CaseData::clips);
-        s.field("speed", &CaseData::speed, 2500.0f);
-    }
+    static void Describe(eng::AssetSchema<CaseData>& s);
 };
 
 }  // namespace Orvan::Kel::Monet

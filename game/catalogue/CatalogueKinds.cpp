@@ -1,6 +1,6 @@
 #include "game/catalogue/CatalogueKinds.h"
 
-#include "engine/core/Random.h"
+#include "engine/services/AssetSchema.h"
 #include "game/catalogue/CaseData.h"
 #include "game/catalogue/CharacterData.h"
 #include "game/catalogue/GameConfig.h"
@@ -8,11 +8,6 @@
 #include "game/catalogue/ProjectileData.h"
 
 using namespace Orvan::Kel::Monet;
-
-eng::AudioClip* CharacterData::PickClip(const std::vector<eng::NamedRef<eng::AudioClip>>& clips) {
-    if (clips.empty()) return nullptr;
-    return clips[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(clips.size())))].get();
-}
 
 void RegisterCatalogueKinds() {
     eng::AssetKinds::Register<ItemData>("ItemData");

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/services/NamedRef.h"
 #include "game/catalogue/ItemData.h"
 
 namespace eng {
@@ -17,10 +18,7 @@ struct CharacterStat {
     CharacterStat() = default;
     CharacterStat(int hitPoints, int damage) : hp(hitPoints), dmg(damage) {}
 
-    static void Describe(eng::AssetSchema<CharacterStat>& s) {
-        s.field("hp", &CharacterStat::hp);
-        s.field("dmg", &CharacterStat::dmg, 20);
-    }
+    static void Describe(eng::AssetSchema<CharacterStat>& s);
 };
 
 // A spawnable character: stats, speed and the sounds its bot plays.
@@ -38,15 +36,7 @@ public:
     eng::AudioClip* GetPreAttackClip() const { return PickClip(preAttackClips); }
     eng::AudioClip* GetSpecialClip() const { return PickClip(specialClips); }
 
-    static void Describe(eng::AssetSchema<CharacterData>& s) {
-        s.base<ItemData>();
-        s.optional("preAttackClips", &CharacterData::preAttackClips);
-        s.optional("attackClips", &CharacterData::attackClips);
-        s.optional("specialClips", &CharacterData::specialClips);
-        s.optional("movingClip", &CharacterData::movingClip);
-        s.field("stat", &CharacterData::stat);
-        s.field("speed", &CharacterData::speed, 4.0f);
-    }
+    static void Describe(eng::AssetSchema<CharacterData>& s);
 
 private:
     static eng::AudioClip* PickClip(const std::vector<eng::NamedRef<eng::AudioClip>>& clips);

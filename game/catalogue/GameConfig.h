@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/math/Vector3.h"
+#include "engine/services/AssetRef.h"
 #include "game/catalogue/ItemData.h"
 #include "game/catalogue/TypeObject.h"
 
@@ -18,13 +19,7 @@ public:
     float maxJetEnergy = 100;
     float jetEnergyCPF = 0.16f;
 
-    static void Describe(eng::AssetSchema<GameConfig>& s) {
-        s.field("itemDatas", &GameConfig::itemDatas);
-        s.field("mapDatas", &GameConfig::mapDatas);
-        s.optional("itemRotateSpeed", &GameConfig::itemRotateSpeed);
-        s.field("maxJetEnergy", &GameConfig::maxJetEnergy, 100.0f);
-        s.field("jetEnergyCPF", &GameConfig::jetEnergyCPF, 0.16f);
-    }
+    static void Describe(eng::AssetSchema<GameConfig>& s);
 };
 
 }  // namespace Orvan::Kel::Monet

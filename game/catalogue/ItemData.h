@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
 
-#include "engine/services/AssetSchema.h"
+#include "engine/services/Asset.h"
+#include "engine/services/AssetSchemaFwd.h"
+#include "engine/services/NamedRef.h"
 
 namespace eng {
 class Sprite;
@@ -15,10 +17,7 @@ public:
     eng::NamedRef<eng::Sprite> iconTexture;
     std::string category;
 
-    static void Describe(eng::AssetSchema<BaseProductData>& s) {
-        s.optional("iconTexture", &BaseProductData::iconTexture);
-        s.optional("category", &BaseProductData::category);
-    }
+    static void Describe(eng::AssetSchema<BaseProductData>& s);
 };
 
 // A product with a display name, which is also its key (pool name, scene name of a map).
@@ -28,12 +27,7 @@ public:
     std::string description;
     int price = 0;
 
-    static void Describe(eng::AssetSchema<InGameProductData>& s) {
-        s.base<BaseProductData>();
-        s.field("title", &InGameProductData::title);
-        s.optional("description", &InGameProductData::description);
-        s.optional("price", &InGameProductData::price);
-    }
+    static void Describe(eng::AssetSchema<InGameProductData>& s);
 };
 
 // A selectable item of the catalogue. The lock is the one thing the game changes at run time
@@ -42,22 +36,19 @@ class ItemData : public InGameProductData {
 public:
     mutable bool isLock = false;
 
-    static void Describe(eng::AssetSchema<ItemData>& s) {
-        s.base<InGameProductData>();
-        s.optional("isLock", &ItemData::isLock);
-    }
+    static void Describe(eng::AssetSchema<ItemData>& s);
 };
 
 // A map; its scene is "Map " followed by its title.
 class MapData : public ItemData {
 public:
-    static void Describe(eng::AssetSchema<MapData>& s) { s.base<ItemData>(); }
+    static void Describe(eng::AssetSchema<MapData>& s);
 };
 
 // An interaction prop or a builder piece: a physics body without an entity.
 class InteractorData : public ItemData {
 public:
-    static void Describe(eng::AssetSchema<InteractorData>& s) { s.base<ItemData>(); }
+    static void Describe(eng::AssetSchema<InteractorData>& s);
 };
 
 }  // namespace Orvan::Kel::Monet

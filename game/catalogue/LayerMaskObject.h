@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/math/LayerMask.h"
 #include "engine/services/Asset.h"
-#include "engine/services/AssetSchema.h"
+#include "engine/services/AssetSchemaFwd.h"
 
 // One authored layer mask that several components share by name.
 class LayerMaskObject : public eng::Asset {
@@ -11,5 +11,5 @@ public:
     // The mask's bits; the mask never changes once loaded, so they are read from it.
     int value() const { return static_cast<int>(mask.value); }
 
-    static void Describe(eng::AssetSchema<LayerMaskObject>& s) { s.field("mask", &LayerMaskObject::mask); }
+    static void Describe(eng::AssetSchema<LayerMaskObject>& s);
 };

@@ -1,5 +1,7 @@
 #pragma once
-#include "engine/services/AssetSchema.h"
+#include "engine/services/Asset.h"
+#include "engine/services/AssetSchemaFwd.h"
+#include "engine/services/NamedRef.h"
 
 namespace eng {
 class AudioClip;
@@ -17,14 +19,7 @@ public:
     int impactFxId = 0;       // effect number in the effect pool
     eng::NamedRef<eng::AudioClip> impactClip;
 
-    static void Describe(eng::AssetSchema<ProjectileData>& s) {
-        s.field("speed", &ProjectileData::speed);
-        s.field("dmg", &ProjectileData::dmg);
-        s.field("deactiveTime", &ProjectileData::deactiveTime);
-        s.field("castDistance", &ProjectileData::castDistance, 10.0f);
-        s.field("impactFxId", &ProjectileData::impactFxId);
-        s.optional("impactClip", &ProjectileData::impactClip);
-    }
+    static void Describe(eng::AssetSchema<ProjectileData>& s);
 };
 
 }  // namespace Orvan::Kel::Monet

@@ -1,5 +1,7 @@
 #include "game/characters/ActionSO.h"
 
+#include "engine/services/AssetSchema.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -182,5 +184,20 @@ void ActionHolderSO::Resume() {
     if (!running || !running->c) return;
     if (!running->Resume()) running->c = false;
 }
+
+void ActionSO::Describe(eng::AssetSchema<ActionSO>& s) {
+    s.field("priority", &ActionSO::priority, 0);
+    s.field("rateAttack", &ActionSO::rateAttack, 100.0f);
+    s.field("range", &ActionSO::range, 5.0f);
+    s.field("cdTime", &ActionSO::cdTime, 0.0f);
+}
+
+void ActionHolderSO::Describe(eng::AssetSchema<ActionHolderSO>& s) {
+    s.field("actionList", &ActionHolderSO::actions);
+    s.field("maxRange", &ActionHolderSO::maxRange, 0.0f);
+    s.field("minRange", &ActionHolderSO::minRange, 2.0f);
+}
+
+void BotActionHolderSO::Describe(eng::AssetSchema<BotActionHolderSO>& s) { s.base<ActionHolderSO>(); }
 
 }  // namespace Orvan::Kel::FPS

@@ -3,7 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/services/AssetSchema.h"
+#include "engine/services/Asset.h"
+#include "engine/services/AssetRef.h"
+#include "engine/services/AssetSchemaFwd.h"
 
 namespace Orvan::Kel::FPS {
 
@@ -42,12 +44,7 @@ public:
     // Back to how InitNew leaves a copy: not running and not cooling down.
     void Reset();
 
-    static void Describe(eng::AssetSchema<ActionSO>& s) {
-        s.field("priority", &ActionSO::priority, 0);
-        s.field("rateAttack", &ActionSO::rateAttack, 100.0f);
-        s.field("range", &ActionSO::range, 5.0f);
-        s.field("cdTime", &ActionSO::cdTime, 0.0f);
-    }
+    static void Describe(eng::AssetSchema<ActionSO>& s);
 
 protected:
     // A copy of this action's own kind, before its fields are copied.
@@ -90,11 +87,7 @@ public:
     // spawned again allocates nothing), else a new one.
     static void Renew(std::unique_ptr<ActionHolderSO>& copy, const ActionHolderSO& a, Controller& owner);
 
-    static void Describe(eng::AssetSchema<ActionHolderSO>& s) {
-        s.field("actionList", &ActionHolderSO::actions);
-        s.field("maxRange", &ActionHolderSO::maxRange, 0.0f);
-        s.field("minRange", &ActionHolderSO::minRange, 2.0f);
-    }
+    static void Describe(eng::AssetSchema<ActionHolderSO>& s);
 
 protected:
     virtual std::unique_ptr<ActionHolderSO> NewOfKind() const { return std::make_unique<ActionHolderSO>(); }
@@ -104,7 +97,7 @@ protected:
 // The holder bots carry; its copies are bot holders too.
 class BotActionHolderSO : public ActionHolderSO {
 public:
-    static void Describe(eng::AssetSchema<BotActionHolderSO>& s) { s.base<ActionHolderSO>(); }
+    static void Describe(eng::AssetSchema<BotActionHolderSO>& s);
 
 protected:
     std::unique_ptr<ActionHolderSO> NewOfKind() const override { return std::make_unique<BotActionHolderSO>(); }

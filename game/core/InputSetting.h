@@ -1,5 +1,7 @@
 #pragma once
-#include "engine/input/KeyCodeAsset.h"
+#include "engine/input/KeyCode.h"
+#include "engine/services/Asset.h"
+#include "engine/services/AssetSchemaFwd.h"
 
 // The keyboard keys for playing without the touch controls. Only sprint (held) and crouch
 // (pressed) are read; the rest are authored for a fuller keyboard scheme.
@@ -14,16 +16,7 @@ public:
     eng::KeyCode sprintKey = eng::KeyCode::LeftShift;
     eng::KeyCode jumpKey = eng::KeyCode::Space;
 
-    static void Describe(eng::AssetSchema<InputSetting>& s) {
-        s.optional("forward", &InputSetting::forward);
-        s.optional("backward", &InputSetting::backward);
-        s.optional("moveLeft", &InputSetting::moveLeft);
-        s.optional("moveRight", &InputSetting::moveRight);
-        s.optional("proneKey", &InputSetting::proneKey);
-        s.optional("crouchKey", &InputSetting::crouchKey);
-        s.optional("sprintKey", &InputSetting::sprintKey);
-        s.optional("jumpKey", &InputSetting::jumpKey);
-    }
+    static void Describe(eng::AssetSchema<InputSetting>& s);
 };
 
 // Makes InputSetting known to the asset database by its kind name; call before loading.

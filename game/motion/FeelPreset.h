@@ -3,7 +3,9 @@
 
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
-#include "engine/services/AssetSchema.h"
+#include "engine/services/Asset.h"
+#include "engine/services/AssetRef.h"
+#include "engine/services/AssetSchemaFwd.h"
 #include "game/motion/MotionType.h"
 #include "game/motion/RecoilData.h"
 #include "game/motion/SpringSettings.h"
@@ -21,12 +23,7 @@ struct FeelStateOffset {
     eng::Vector3 offsetRotation;
     SpringSettings springSettingsRotation = SpringSettings::Default();
 
-    static void Describe(eng::AssetSchema<FeelStateOffset>& s) {
-        s.optional("offsetLocation", &FeelStateOffset::offsetLocation);
-        s.optional("springSettingsLocation", &FeelStateOffset::springSettingsLocation);
-        s.optional("offsetRotation", &FeelStateOffset::offsetRotation);
-        s.optional("springSettingsRotation", &FeelStateOffset::springSettingsRotation);
-    }
+    static void Describe(eng::AssetSchema<FeelStateOffset>& s);
 };
 
 // One axis of input (look or movement) turned into location and rotation curves of that input.
@@ -36,22 +33,14 @@ struct SwayDirection {
     float rotationMultiplier = 1;
     std::vector<eng::AnimationCurve> rotationCurves;
 
-    static void Describe(eng::AssetSchema<SwayDirection>& s) {
-        s.field("locationMultiplier", &SwayDirection::locationMultiplier, 1.0f);
-        s.optional("locationCurves", &SwayDirection::locationCurves);
-        s.field("rotationMultiplier", &SwayDirection::rotationMultiplier, 1.0f);
-        s.optional("rotationCurves", &SwayDirection::rotationCurves);
-    }
+    static void Describe(eng::AssetSchema<SwayDirection>& s);
 };
 
 struct SwayType {
     SwayDirection horizontal;
     SwayDirection vertical;
 
-    static void Describe(eng::AssetSchema<SwayType>& s) {
-        s.optional("horizontal", &SwayType::horizontal);
-        s.optional("vertical", &SwayType::vertical);
-    }
+    static void Describe(eng::AssetSchema<SwayType>& s);
 };
 
 struct SwayData {
@@ -59,11 +48,7 @@ struct SwayData {
     SwayType movement;
     SpringSettings springSettings = SpringSettings::Default();
 
-    static void Describe(eng::AssetSchema<SwayData>& s) {
-        s.optional("look", &SwayData::look);
-        s.optional("movement", &SwayData::movement);
-        s.optional("springSettings", &SwayData::springSettings);
-    }
+    static void Describe(eng::AssetSchema<SwayData>& s);
 };
 
 struct FeelState {
@@ -73,13 +58,7 @@ struct FeelState {
     eng::AssetRef<ACurves> fallingCurves;
     eng::AssetRef<ACurves> landingCurves;
 
-    static void Describe(eng::AssetSchema<FeelState>& s) {
-        s.optional("offset", &FeelState::offset);
-        s.optional("swayData", &FeelState::swayData);
-        s.optional("jumpingCurves", &FeelState::jumpingCurves);
-        s.optional("fallingCurves", &FeelState::fallingCurves);
-        s.optional("landingCurves", &FeelState::landingCurves);
-    }
+    static void Describe(eng::AssetSchema<FeelState>& s);
 };
 
 // The feel of one rig (camera or held item) in each pose.
@@ -92,12 +71,7 @@ struct Feel {
     // Running wins over aiming, aiming over crouching; standing without an animator.
     const FeelState& GetState(const eng::Animator* characterAnimator) const;
 
-    static void Describe(eng::AssetSchema<Feel>& s) {
-        s.optional("standing", &Feel::standing);
-        s.optional("crouching", &Feel::crouching);
-        s.optional("aiming", &Feel::aiming);
-        s.optional("running", &Feel::running);
-    }
+    static void Describe(eng::AssetSchema<Feel>& s);
 };
 
 class FeelPreset : public eng::Asset {
@@ -108,10 +82,7 @@ public:
     // Throws std::invalid_argument for a value that names no rig.
     const Feel& GetFeel(MotionType motionType) const;
 
-    static void Describe(eng::AssetSchema<FeelPreset>& s) {
-        s.field("cameraFeel", &FeelPreset::cameraFeel);
-        s.field("itemFeel", &FeelPreset::itemFeel);
-    }
+    static void Describe(eng::AssetSchema<FeelPreset>& s);
 };
 
 }  // namespace Orvan::Kel::FPS::Motions

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/math/Vector3.h"
-#include "engine/services/AssetSchema.h"
+#include "engine/services/Asset.h"
+#include "engine/services/AssetSchemaFwd.h"
 
 namespace Orvan::Kel::FPS {
 
@@ -14,18 +15,7 @@ public:
     eng::Vector3 crouchingLocation, crouchingRotation;
     eng::Vector3 actionLocation, actionRotation;
 
-    static void Describe(eng::AssetSchema<ItemOffsetData>& s) {
-        s.optional("standingLocation", &ItemOffsetData::standingLocation);
-        s.optional("standingRotation", &ItemOffsetData::standingRotation);
-        s.optional("aimingLocation", &ItemOffsetData::aimingLocation);
-        s.optional("aimingRotation", &ItemOffsetData::aimingRotation);
-        s.optional("runningLocation", &ItemOffsetData::runningLocation);
-        s.optional("runningRotation", &ItemOffsetData::runningRotation);
-        s.optional("crouchingLocation", &ItemOffsetData::crouchingLocation);
-        s.optional("crouchingRotation", &ItemOffsetData::crouchingRotation);
-        s.optional("actionLocation", &ItemOffsetData::actionLocation);
-        s.optional("actionRotation", &ItemOffsetData::actionRotation);
-    }
+    static void Describe(eng::AssetSchema<ItemOffsetData>& s);
 };
 
 }  // namespace Orvan::Kel::FPS

@@ -1,5 +1,6 @@
 #include "game/motion/MotionKinds.h"
 
+#include "engine/services/AssetSchema.h"
 #include "game/motion/FeelPreset.h"
 #include "game/motion/ItemOffsetData.h"
 #include "game/motion/RecoilData.h"

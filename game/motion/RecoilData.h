@@ -2,7 +2,9 @@
 #include <vector>
 
 #include "engine/math/AnimationCurve.h"
-#include "engine/services/AssetSchema.h"
+#include "engine/services/Asset.h"
+#include "engine/services/AssetRef.h"
+#include "engine/services/AssetSchemaFwd.h"
 #include "game/motion/SpringSettings.h"
 
 namespace Orvan::Kel::FPS {
@@ -25,14 +27,7 @@ public:
     const SpringSettings& RotationSpring() const { return rotationSpring; }
     const std::vector<eng::AnimationCurve>& RotationCurves() const { return rotationCurves; }
 
-    static void Describe(eng::AssetSchema<ACurves>& s) {
-        s.field("locationMultiplier", &ACurves::locationMultiplier, 1.0f);
-        s.optional("locationSpring", &ACurves::locationSpring);
-        s.optional("locationCurves", &ACurves::locationCurves);
-        s.field("rotationMultiplier", &ACurves::rotationMultiplier, 1.0f);
-        s.optional("rotationSpring", &ACurves::rotationSpring);
-        s.optional("rotationCurves", &ACurves::rotationCurves);
-    }
+    static void Describe(eng::AssetSchema<ACurves>& s);
 };
 
 // A gun's recoil while standing and while aiming; every gun carries one for the held weapon
@@ -49,12 +44,7 @@ public:
     float AmingStateMultiplier() const { return aimingStateMultiplier; }
     const ACurves* AimingState() const { return aimingState.get(); }
 
-    static void Describe(eng::AssetSchema<RecoilData>& s) {
-        s.field("standingStateMultiplier", &RecoilData::standingStateMultiplier, 1.0f);
-        s.optional("standingState", &RecoilData::standingState);
-        s.field("aimingStateMultiplier", &RecoilData::aimingStateMultiplier, 1.0f);
-        s.optional("aimingState", &RecoilData::aimingState);
-    }
+    static void Describe(eng::AssetSchema<RecoilData>& s);
 };
 
 }  // namespace Orvan::Kel::FPS

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/services/AssetSchema.h"
+#include "engine/services/AssetSchemaFwd.h"
 
 namespace Orvan::Kel::FPS {
 
@@ -15,12 +15,7 @@ struct SpringSettings {
 
     static SpringSettings Default() { return {15, 1, 1, 1}; }
 
-    static void Describe(eng::AssetSchema<SpringSettings>& s) {
-        s.field("damping", &SpringSettings::damping, 15.0f);
-        s.field("stiffness", &SpringSettings::stiffness, 1.0f);
-        s.field("mass", &SpringSettings::mass, 1.0f);
-        s.field("speed", &SpringSettings::speed, 1.0f);
-    }
+    static void Describe(eng::AssetSchema<SpringSettings>& s);
 };
 
 }  // namespace Orvan::Kel::FPS
@@ -29,12 +24,6 @@ struct SpringSettings {
 // it is written rather than turning every motion using it into NaN.
 template <>
 struct eng::AssetValue<Orvan::Kel::FPS::SpringSettings> {
-    using Settings = Orvan::Kel::FPS::SpringSettings;
-    static std::string Expected() { return AssetSchema<Settings>::NameWithArticle() + " object"; }
-    static void Read(Settings& out, const AssetJson& json, AssetReader& reader) {
-        AssetSchema<Settings>::Get().Read(out, json, reader);
-        if (out.mass > 0) return;
-        auto scope = reader.Enter("mass");
-        reader.Fail("a mass above 0", json.at("mass"));
-    }
+    static std::string Expected();
+    static void Read(Orvan::Kel::FPS::SpringSettings& out, const AssetJson& json, AssetReader& reader);
 };

@@ -1,7 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/services/AssetSchema.h"
+#include "engine/services/Asset.h"
+#include "engine/services/AssetSchemaFwd.h"
 
 namespace Orvan::Kel::FPS {
 
@@ -20,16 +21,8 @@ public:
     // the place and the problem when the layout does not parse.
     bool Apply(std::string& error) const;
 
-    static void Describe(eng::AssetSchema<InputLayout>& s) { s.field("actions", &InputLayout::actions); }
+    static void Describe(eng::AssetSchema<InputLayout>& s);
 };
 
 }  // namespace Orvan::Kel::FPS
 
-template <>
-struct eng::AssetValue<Orvan::Kel::FPS::JsonText> {
-    static std::string Expected() { return "a list of input actions"; }
-    static void Read(Orvan::Kel::FPS::JsonText& out, const AssetJson& json, AssetReader& reader) {
-        if (!json.is_array()) reader.Fail(Expected(), json);
-        out.text = json.dump();
-    }
-};

@@ -1,5 +1,6 @@
 #pragma once
-#include "engine/services/AssetSchema.h"
+#include "engine/services/Asset.h"
+#include "engine/services/AssetSchemaFwd.h"
 
 namespace Orvan::Kel::FPS {
 
@@ -8,10 +9,7 @@ struct GaitSettings {
     float velocity = 0;
     float velocitySmoothing = 0;
 
-    static void Describe(eng::AssetSchema<GaitSettings>& s) {
-        s.field("velocity", &GaitSettings::velocity, 0.0f);
-        s.field("velocitySmoothing", &GaitSettings::velocitySmoothing, 0.0f);
-    }
+    static void Describe(eng::AssetSchema<GaitSettings>& s);
 };
 
 // Tuning of a walking character: gaits, crouch, jump, gravity and the rigid-body variant's air
@@ -29,18 +27,7 @@ public:
     float maxFallVelocity = 0;
     float gravity = 10;  // m/s² in the air; m/s of constant push on the ground
 
-    static void Describe(eng::AssetSchema<MovementSetting>& s) {
-        s.optional("idle", &MovementSetting::idle);
-        s.optional("crouching", &MovementSetting::crouching);
-        s.optional("walking", &MovementSetting::walking);
-        s.optional("sprinting", &MovementSetting::sprinting);
-        s.field("crouchRatio", &MovementSetting::crouchRatio, 0.5f);
-        s.field("airFriction", &MovementSetting::airFriction, 0.0f);
-        s.field("jumpHeight", &MovementSetting::jumpHeight, 9.0f);
-        s.field("airVelocity", &MovementSetting::airVelocity, 0.0f);
-        s.field("maxFallVelocity", &MovementSetting::maxFallVelocity, 0.0f);
-        s.field("gravity", &MovementSetting::gravity, 10.0f);
-    }
+    static void Describe(eng::AssetSchema<MovementSetting>& s);
 };
 
 enum class MovementState { Idle = 0, Walking = 1, Sprinting = 2, InAir = 3 };

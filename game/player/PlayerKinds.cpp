@@ -1,6 +1,6 @@
 #include "game/player/PlayerKinds.h"
 
-#include "engine/services/AssetDatabase.h"
+#include "engine/services/AssetSchema.h"
 #include "game/player/InputLayout.h"
 #include "game/player/MovementSetting.h"
 

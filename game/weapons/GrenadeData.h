@@ -8,10 +8,7 @@ class GrenadeData : public ProjectileData {
 public:
     float timeToExplode = 3;
 
-    static void Describe(eng::AssetSchema<GrenadeData>& s) {
-        s.base<ProjectileData>();
-        s.field("timeToExplode", &GrenadeData::timeToExplode, 3.0f);
-    }
+    static void Describe(eng::AssetSchema<GrenadeData>& s);
 };
 
 }  // namespace Orvan::Kel::Monet

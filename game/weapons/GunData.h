@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/services/AssetRef.h"
+#include "engine/services/NamedRef.h"
 #include "game/motion/RecoilData.h"
 #include "game/weapons/WeaponData.h"
 
@@ -27,24 +28,7 @@ public:
     const FPS::RecoilData* RecoilData() const { return recoilData.get(); }
     const FPS::RecoilData* RecoilDataCamera() const { return recoilDataCamera.get(); }
 
-    static void Describe(eng::AssetSchema<GunData>& s) {
-        s.base<WeaponData>();
-        s.field("totalInMag", &GunData::totalInMag, 30);
-        s.field("totalMag", &GunData::totalMag, 3);
-        s.field("amountOnReload", &GunData::amountOnReload, 30);
-        s.field("projectileID", &GunData::projectileID, 1);
-        s.field("projectileSpeed", &GunData::projectileSpeed, 30.0f);
-        s.optional("autoReload", &GunData::autoReload);
-        s.optional("recoilData", &GunData::recoilData);
-        s.optional("recoilDataCamera", &GunData::recoilDataCamera);
-        s.optional("canAim", &GunData::canAim);
-        s.optional("isHardRecoil", &GunData::isHardRecoil);
-        s.optional("shotClip", &GunData::shotClip);
-        s.optional("specialClip", &GunData::specialClip);
-        s.optional("loadedClip", &GunData::loadedClip);
-        s.optional("loadinClip", &GunData::loadinClip);
-        s.optional("loadoutClip", &GunData::loadoutClip);
-    }
+    static void Describe(eng::AssetSchema<GunData>& s);
 };
 
 }  // namespace Orvan::Kel::Monet

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/services/NamedRef.h"
 #include "game/weapons/WeaponData.h"
 
 namespace Orvan::Kel::Monet {
@@ -11,11 +12,7 @@ public:
 
     MeleeData() { isMelee = true; }
 
-    static void Describe(eng::AssetSchema<MeleeData>& s) {
-        s.base<WeaponData>();
-        s.optional("attackClip", &MeleeData::attackClip);
-        s.optional("hitClip", &MeleeData::hitClip);
-    }
+    static void Describe(eng::AssetSchema<MeleeData>& s);
 };
 
 }  // namespace Orvan::Kel::Monet

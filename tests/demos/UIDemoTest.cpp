@@ -2,6 +2,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "content/demos/UIDemo.h"
 #include "engine/automation/AutomationCommands.h"

@@ -14,6 +14,7 @@
 #include "content/maps/MapBuilder.h"
 #include "engine/core/Engine.h"
 #include "engine/services/AssetDatabase.h"
+#include "engine/services/AssetSchema.h"
 #include "tests/fuzz/FuzzInput.h"
 
 namespace {

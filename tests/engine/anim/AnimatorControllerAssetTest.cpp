@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimatorControllerAsset.h"
 #include "engine/services/AssetDatabase.h"
+#include "engine/services/AssetSchema.h"
 #include "engine/services/NamedRef.h"
 
 using namespace eng;

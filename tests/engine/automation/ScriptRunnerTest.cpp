@@ -8,6 +8,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "engine/automation/AutomationCommands.h"
 #include "engine/automation/ScriptRunner.h"

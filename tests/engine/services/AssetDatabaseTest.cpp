@@ -1,4 +1,5 @@
 #include "engine/services/AssetDatabase.h"
+#include "engine/services/AssetSchema.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -2,6 +2,8 @@
 // choice where the view points and carries loose bodies until they are let go.
 #include "tests/game/player/SpawnFixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/automation/AutomationCommands.h"
 #include "game/bots/BotController.h"
 #include "game/characters/Entity.h"

@@ -3,6 +3,7 @@
 #include "tests/game/player/PlayerFixture.h"
 
 #include <set>
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/Animator.h"
 #include "engine/automation/AutomationCommands.h"

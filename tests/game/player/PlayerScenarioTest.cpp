@@ -1,5 +1,7 @@
 #include "tests/game/player/PlayerFixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/automation/AutomationCommands.h"
 #include "engine/render/VirtualCamera.h"
 #include "game/core/PrefInfo.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "content/Content.h"
 #include "engine/anim/AnimatorSystem.h"

@@ -1,4 +1,5 @@
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "engine/automation/AutomationCommands.h"
 #include "engine/core/Find.h"

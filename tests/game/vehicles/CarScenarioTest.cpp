@@ -1,5 +1,6 @@
 #include <cmath>
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "engine/automation/AutomationCommands.h"
 #include "engine/core/Find.h"

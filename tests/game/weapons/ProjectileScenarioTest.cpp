@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "content/Content.h"
 #include "engine/audio/AudioClip.h"

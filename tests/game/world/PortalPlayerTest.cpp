@@ -1,6 +1,7 @@
 #include "tests/game/player/PlayerFixture.h"
 
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "engine/automation/AutomationCommands.h"
 #include "engine/core/Find.h"
