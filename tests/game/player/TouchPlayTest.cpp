@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "engine/automation/AutomationCommands.h"
 #include "engine/core/Find.h"
