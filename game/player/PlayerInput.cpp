@@ -67,7 +67,8 @@ void PlayerInput::OnDestroy() {
         action->performed.Remove(this);
         action->canceled.Remove(this);
     }
-    input->state().mouseFeedsActions = true;
+    // Unless the next scene's player already set the mouse up for its mode.
+    if (instance.get() == this) input->state().mouseFeedsActions = true;
 }
 
 // In touch play the mouse is a finger on the controls, and its button is not also FIRE nor its

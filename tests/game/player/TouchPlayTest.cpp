@@ -280,6 +280,27 @@ TEST_F(TouchPlayTest, NothingButFireFires) {
     EXPECT_EQ(RoundsLeft(PISTOL), rounds);
 }
 
+// The mouse is a finger only in touch play, also after a map loads the next; once no player is
+// left, it is a mouse again.
+TEST_F(TouchPlayTest, TheMouseIsOnlyAFingerInTouchPlay) {
+    EXPECT_FALSE(input.state().mouseFeedsActions);
+    Key(KeyCode::Tab, true);
+    Frames(1);
+    Key(KeyCode::Tab, false);
+    Frames(1);
+    EXPECT_TRUE(input.state().mouseFeedsActions) << "keys and mouse";
+    Key(KeyCode::Tab, true);
+    Frames(1);
+    Key(KeyCode::Tab, false);
+    Frames(1);
+    SceneManager::LoadScene("Map Harbor");
+    Frames(5);
+    EXPECT_FALSE(input.state().mouseFeedsActions) << "touch play on the next map";
+    SceneManager::LoadScene("HomeScene");
+    Frames(5);
+    EXPECT_TRUE(input.state().mouseFeedsActions) << "at home";
+}
+
 // The rifle held on FIRE by a third finger fires at its rate while the stick walks and a second
 // finger turns the view; with AIM held as well, its shots are aimed.
 TEST_F(TouchPlayTest, HeldFireEmptiesTheRifleAtItsRateWhileWalkingAndLooking) {
