@@ -2,6 +2,7 @@
 // that reaches the player hurts him, once per hit, and his arrow points at the attacker.
 #include "tests/game/player/PlayerFixture.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 #include <nlohmann/json.hpp>
@@ -34,12 +35,13 @@ struct RangedAttack {
 void PrintTo(const RangedAttack& attack, std::ostream* out) { *out << attack.attacker; }
 
 struct Hit {
-    int frame, loss;
+    uint64_t frame;
+    int loss;
 };
 
 struct BotsVersusPlayerTest : PlayerFixture, ::testing::WithParamInterface<RangedAttack> {
     std::vector<Hit> hits;
-    std::vector<int> blasts;  // the frames bombs burst on
+    std::vector<uint64_t> blasts;  // the frames bombs burst on
 
     void SetUp() override {
         Load();
