@@ -16,6 +16,7 @@
 #include "game/startup/Loader.h"
 #include "game/core/PrefInfo.h"
 #include "game/sandbox/ObjectorPooling.h"
+#include "game/sandbox/SpawnRoom.h"
 
 using Orvan::Kel::FPS::Entity;
 using Orvan::Kel::Monet::CharacterData;
@@ -105,9 +106,12 @@ void GameController::Spawn(eng::Vector3 pos) {
     if (entity && selectedItemData)
         if (const auto* character = dynamic_cast<const CharacterData*>(selectedItemData)) entity->data = character;
     spawned->transform().SetPosition(pos);
-    if (!entity) return;
-    entity->SetUp();
-    entity->Show();
+    if (entity) {
+        entity->SetUp();
+        entity->Show();
+    }
+    // Shown, its colliders have a place in the world to be measured by.
+    spawned->transform().SetPosition(FreeRoomNear(*spawned, pos, spawnLayers));
 }
 
 void GameController::OnIncreaseSpawnIndex() {

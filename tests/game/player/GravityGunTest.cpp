@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/automation/AutomationCommands.h"
+#include "engine/math/Bounds.h"
+#include "engine/physics/Collider.h"
 #include "game/bots/BotController.h"
 #include "game/characters/Entity.h"
 #include "game/core/GameLayers.h"
@@ -62,6 +64,44 @@ TEST_F(GravityGunTest, ASpawnLandsOnTheSurfaceUnderTheViewWithTheBarsRecordNever
     gun()->Attack(1);
     EXPECT_EQ(ObjectorPooling::instance->pools[TypeObject::Enemies][game->currentNameSpawn].size(), before);
     EXPECT_FALSE(gun()->isShowEffect);
+}
+
+// The solid colliders' box of a spawned item.
+Bounds SolidBox(const GameObject& item) {
+    std::vector<Collider*> colliders;
+    item.GetComponentsInChildren(colliders);
+    Bounds box(item.transform().position(), Vector3::zero);
+    bool any = false;
+    for (const Collider* collider : colliders) {
+        if (collider->isTrigger()) continue;
+        if (any) box.Encapsulate(collider->bounds());
+        else box = collider->bounds();
+        any = true;
+    }
+    return box;
+}
+
+TEST_F(GravityGunTest, TwoSpawnsAtOnePointStandSideBySideNotInsideOneAnother) {
+    constexpr Vector2 FIRE{1023, 163};  // the on-foot FIRE, origin bottom-left
+    for (TypeObject type : {TypeObject::Enemies, TypeObject::Interactions}) {
+        Select(type, 0);
+        const Vector3 target = Ahead(8) + Vector3(0, -position().y, 0);
+        std::vector<GameObject*> placed;
+        for (int shot = 0; shot < 2; ++shot) {
+            Frames(60);  // past the gun's fire interval, the first at rest
+            Look(view().position(), target);
+            Down(2, FIRE);
+            Frames(1);  // placed on the press, before physics could part them
+            Up(2);
+            placed.push_back(LastSpawned(type));
+        }
+        ASSERT_TRUE(placed[0] && placed[1] && placed[0] != placed[1]) << game->currentNameSpawn;
+        Bounds first = SolidBox(*placed[0]);
+        first.SetSize(first.size() * 0.98f);
+        EXPECT_FALSE(first.Intersects(SolidBox(*placed[1]))) << game->currentNameSpawn;
+        EXPECT_LT(Vector3::Distance(placed[1]->transform().position(), target), 3) << "beside the first, near the point";
+        ObjectorPooling::instance->ClearAll();
+    }
 }
 
 TEST_F(GravityGunTest, CarriesOnlyDragLayerBodiesAndReleasesThemWithTheJointsVelocity) {
