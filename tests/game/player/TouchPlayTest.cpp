@@ -301,6 +301,30 @@ TEST_F(TouchPlayTest, TheMouseIsOnlyAFingerInTouchPlay) {
     EXPECT_TRUE(input.state().mouseFeedsActions) << "at home";
 }
 
+// On the desktop in touch play the mouse is one more finger: a click on FIRE fires, a click
+// anywhere else does not, and a drag on the look half turns the view by the panel alone.
+TEST_F(TouchPlayTest, TheDesktopMouseIsOneFinger) {
+    auto click = [this](Vector2 at, Vector2 dragBy = {}) {
+        Push({InputEvent::Type::MouseMove, 0, at});
+        Push({InputEvent::Type::MouseButtonDown, 0});
+        Frames(2);
+        if (dragBy != Vector2::zero) Push({InputEvent::Type::MouseMove, 0, at + dragBy, dragBy});
+        Frames(2);
+        Push({InputEvent::Type::MouseButtonUp, 0});
+        Frames(30);
+    };
+    const int rounds = RoundsLeft(PISTOL);
+    click(Centre("Fire"));
+    EXPECT_EQ(rounds - RoundsLeft(PISTOL), 1) << "FIRE clicked";
+    for (const char* widget : {"Jump", "Weapon Slot 2", "ItemsButton"}) click(Centre(widget));
+    ASSERT_TRUE(Shown("Item Bar"));
+    click(Centre("Close"));  // by the mouse too: a real touch would make fingers drive the mouse instead
+    click(Centre("LookPanel"), {40, 0});
+    EXPECT_EQ(rounds - RoundsLeft(PISTOL), 1) << "no other click fired";
+    // 40 pixels x the panel's 0.5 x the stored sensitivity's default 0.5, once.
+    EXPECT_NEAR(yaw(), 10, 0.1f);
+}
+
 // The rifle held on FIRE by a third finger fires at its rate while the stick walks and a second
 // finger turns the view; with AIM held as well, its shots are aimed.
 TEST_F(TouchPlayTest, HeldFireEmptiesTheRifleAtItsRateWhileWalkingAndLooking) {
