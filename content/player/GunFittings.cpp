@@ -21,6 +21,7 @@
 #include "game/weapons/Gun.h"
 #include "game/weapons/ItemDataManager.h"
 #include "game/weapons/Scope.h"
+#include "game/world/SimpleTransient.h"
 
 using eng::Color;
 using eng::PrimitiveType;
@@ -53,6 +54,7 @@ void BuildCase(eng::GameObject& root, const CaseLook& look) {
     body.SetMass(0.02f);
     body.SetAngularDrag(0.5f);
     root.AddComponent<eng::BoxCollider>().SetSize(look.size);
+    root.AddComponent<Orvan::Kel::Portal::SimpleTransient>();
     eng::GameObject& voice = eng::GameObject::Create("Voice", &root.transform());
     voice.AddComponent<eng::AudioSource>().playOnAwake = false;
     voice.AddComponent<SoundHandler>();

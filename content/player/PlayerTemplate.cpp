@@ -26,6 +26,7 @@
 #include "game/player/PlayerInput.h"
 #include "game/catalogue/CharacterData.h"
 #include "game/catalogue/GameConfig.h"
+#include "game/world/CharacterTransient.h"
 
 using namespace Orvan::Kel::FPS;
 
@@ -106,6 +107,8 @@ void BuildPlayer(eng::GameObject& root) {
     auto& player = root.AddComponent<PlayerController>();
     player.movement = &movement;
     player.camTrans = &view;
+    // It crosses see-through portals where its eye does.
+    root.AddComponent<Orvan::Kel::Portal::CharacterTransient>().eye = &view;
     AddCameraMotion(anchor, player);
     player.config = Asset<Orvan::Kel::Monet::GameConfig>("GameConfig");
     player.entity = &entity;

@@ -12,6 +12,7 @@
 #include "engine/services/AssetDatabase.h"
 #include "game/characters/Entity.h"
 #include "game/catalogue/CharacterData.h"
+#include "game/world/CharacterTransient.h"
 
 using eng::Color;
 using eng::PrimitiveType;
@@ -247,6 +248,7 @@ void BuildBody(eng::GameObject& root, const Look& look) {
     capsule.SetHeight(1.8f * look.size);
     capsule.SetRadius(0.3f * look.size * (0.6f + 0.4f * look.bulk));
     capsule.SetCenter({0, 0.9f * look.size, 0});
+    root.AddComponent<Orvan::Kel::Portal::CharacterTransient>();
     auto& entity = root.AddComponent<Orvan::Kel::FPS::Entity>();
     entity.teamName = look.team;
     entity.data = eng::AssetDatabase::Shared().Find<Orvan::Kel::Monet::CharacterData>(look.title);

@@ -16,6 +16,7 @@
 #include "engine/services/AssetDatabase.h"
 #include "game/characters/Entity.h"
 #include "game/catalogue/CharacterData.h"
+#include "game/world/CharacterTransient.h"
 
 using eng::Color;
 
@@ -145,6 +146,7 @@ void BuildNextBot(eng::GameObject& root, const NextBot& bot) {
     auto& body = root.AddComponent<eng::Rigidbody>();
     body.SetMass(120);
     body.SetConstraints(16 | 32 | 64);
+    root.AddComponent<Orvan::Kel::Portal::CharacterTransient>();
     auto& box = root.AddComponent<eng::BoxCollider>();
     box.SetSize({FACE_SIZE, FACE_SIZE, 0.4f});
     box.SetCenter({0, FACE_SIZE / 2, 0});

@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/bots/Pawn.h"
+#include "game/world/SimpleTransient.h"
 
 using eng::Color;
 using eng::PrimitiveType;
@@ -17,9 +18,12 @@ namespace {
 constexpr float DUMMY_HEALTH = 60;
 
 // Every template's root sits on the ground where the spawn ray hit; its visible parts go above.
+// A loose prop crosses see-through portals at its middle, not at its foot.
 eng::Rigidbody& Body(eng::GameObject& root, float mass) {
     auto& body = root.AddComponent<eng::Rigidbody>();
     body.SetMass(mass);
+    root.AddComponent<Orvan::Kel::Portal::SimpleTransient>().teleportOriginType =
+        Orvan::Kel::Portal::TeleportOriginType::RigibodyCenterOfMass;
     return body;
 }
 

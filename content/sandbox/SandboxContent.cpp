@@ -73,6 +73,7 @@ void RegisterSandboxContent(const ContentSettings& settings) {
     RegisterVehicleTemplates();
     RegisterTrapTemplates();
     RegisterPortalTemplates();
+    RegisterPortalGateTemplates();
     RegisterPickupTemplates();
     // Every record kind and icon is known now.
     eng::AssetDatabase::Shared().LoadDirectory(settings.dataDirectory, {MAP_LAYOUT_FOLDER});

@@ -12,6 +12,7 @@
 #include "game/bots/ToiletBots.h"
 #include "game/catalogue/CharacterData.h"
 #include "game/characters/Entity.h"
+#include "game/world/CharacterTransient.h"
 
 using eng::Color;
 using eng::PrimitiveType;
@@ -117,6 +118,7 @@ void BuildToilet(eng::GameObject& root, const Toilet& toilet) {
     auto& body = root.AddComponent<eng::Rigidbody>();
     body.SetMass(60);
     body.SetConstraints(16 | 32 | 64);
+    root.AddComponent<Orvan::Kel::Portal::CharacterTransient>();
     auto& capsule = root.AddComponent<eng::CapsuleCollider>();
     capsule.SetHeight(1.4f);
     capsule.SetRadius(0.42f);

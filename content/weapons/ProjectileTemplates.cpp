@@ -18,6 +18,7 @@
 #include "game/weapons/Grenade.h"
 #include "game/weapons/ToiletLaserProjectile.h"
 #include "game/core/GameLayers.h"
+#include "game/world/SimpleTransient.h"
 
 using eng::Color;
 using eng::PrimitiveType;
@@ -94,6 +95,7 @@ void BuildGrenade(eng::GameObject& root) {
     body.SetDrag(0.6f);         // it rolls a little way, not across the map
     body.SetAngularDrag(3);
     root.AddComponent<eng::SphereCollider>().SetRadius(0.08f);
+    root.AddComponent<Orvan::Kel::Portal::SimpleTransient>();
     eng::Transform& t = root.transform();
     Part(t, PrimitiveType::Sphere, {0.24f, 0.32f, 0.18f}, "Shell", {}, {0.16f, 0.16f, 0.18f});
     Part(t, PrimitiveType::Cylinder, {0.55f, 0.55f, 0.5f}, "Fuse", {0, 0.09f, 0}, {0.05f, 0.03f, 0.05f});
@@ -125,6 +127,7 @@ void BuildBomb(eng::GameObject& root) {
     sticky.dynamicFriction = sticky.staticFriction = 1.5f;
     sticky.frictionCombine = eng::PhysicMaterialCombine::Maximum;
     shape.SetMaterial(sticky);
+    root.AddComponent<Orvan::Kel::Portal::SimpleTransient>();
     auto& bomb = Wire<FPS::ToiletAxitBomb>(root, projectile_numbers::BOMB, "BombData");
     bomb.model = &model.gameObject();
     AddVoiceSource(root);

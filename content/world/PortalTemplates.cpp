@@ -1,8 +1,8 @@
 #include <string>
-#include <vector>
 
 #include "content/maps/MapPlaceables.h"
 #include "content/sandbox/SandboxParts.h"
+#include "content/world/PortalParts.h"
 #include "content/world/WorldContent.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
@@ -10,19 +10,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "game/audio/SoundHandler.h"
 #include "game/core/GameLayers.h"
 #include "game/world/Portal.h"
-#include "game/world/PortalAnimation.h"
 #include "game/world/PortalControl.h"
-#include "game/world/PortalHUEChanger.h"
-#include "game/world/PortalMesh.h"
-#include "game/world/PortalOptimization.h"
-#include "game/world/PortalPhysicsAffector.h"
 #include "game/world/PortalTransition.h"
-#include "game/world/PortalView.h"
 #include "game/world/PortalTeleport.h"
 
 using eng::Color;
@@ -32,8 +25,6 @@ using namespace Orvan::Kel::FPS;
 
 namespace {
 
-// Each portal of the pair has its own hue, so the player tells which one the aim moves.
-constexpr float HUES[] = {0.58f, 0.08f};
 constexpr float WIDTH = 1.3f, HEIGHT = 2.1f;
 
 // An upright oval: a flat cylinder turned to face along the portal's forward axis.
@@ -41,23 +32,18 @@ eng::MeshRenderer& Oval(eng::Transform& parent, const char* name, Color color, f
     return Part(parent, PrimitiveType::Cylinder, color, name, {0, 0, z}, {WIDTH + grow, 0.01f, HEIGHT + grow}, {90, 0, 0});
 }
 
-// The rim glows in the portal's hue; the surface shows the partner's view where it lies on screen.
-eng::MeshRenderer& BuildLook(eng::Transform& root, float hue) {
+// The rim glows in the portal's hue round a swirl of it: these portals are gone through, not
+// seen through.
+void BuildLook(eng::Transform& root, float hue) {
     eng::GameObject& visual = eng::GameObject::Create("Visual", &root);
     const Color rimColor = Color::HSVToRGB(hue, 0.85f, 1);
     eng::MeshRenderer& rim = Oval(visual.transform(), "Rim", rimColor, 0.2f, 0);
     rim.material()->SetColor(eng::Material::EMISSION_COLOR, rimColor * 0.8f);
-    eng::MeshRenderer& surface = Oval(visual.transform(), "Surface", Color::white, 0, 0.015f);
-    surface.SetMaterial(eng::Material::Create(eng::ShaderKind::Unlit));
-    surface.material()->SetFloat(eng::Material::SCREEN_SPACE, 1);
-    surface.castShadows = false;
-    auto& hueChanger = visual.AddComponent<Orvan::Kel::Portal::PortalHUEChanger>();
-    hueChanger.targets = {&rim, &surface};
-    hueChanger.value = hue;
-    hueChanger.Apply();
-    // The views through portals leave every portal's own face out.
+    const Color swirlColor = Color::HSVToRGB(hue, 0.45f, 1);
+    eng::MeshRenderer& swirl = Oval(visual.transform(), "Surface", swirlColor, 0, 0.015f);
+    swirl.material()->SetColor(eng::Material::EMISSION_COLOR, swirlColor * 0.6f);
+    swirl.castShadows = false;
     SetLayerRecursively(visual, GameLayers::PORTAL);
-    return surface;
 }
 
 // Hidden until placed; its trigger reaches a little in front of the surface, so whatever walks
@@ -67,7 +53,7 @@ Portal& BuildPortal(eng::Transform& parent, const char* name, float hue) {
     // Inactive while built, so every part wakes with its wiring in place.
     root.SetActive(false);
     auto& portal = root.AddComponent<Portal>();
-    eng::MeshRenderer& surface = BuildLook(root.transform(), hue);
+    BuildLook(root.transform(), hue);
 
     auto& trigger = root.AddComponent<eng::BoxCollider>();
     trigger.SetSize({WIDTH, HEIGHT, 0.6f});
@@ -75,31 +61,16 @@ Portal& BuildPortal(eng::Transform& parent, const char* name, float hue) {
     trigger.SetIsTrigger(true);
     root.SetLayer(GameLayers::PORTAL);
 
-    // The crossing surface, turned so its z points through it, into the wall.
-    eng::Transform& entry = Joint(root.transform(), "Entry Plane", {}, {0, 180, 0});
-    auto& transition = root.AddComponent<Orvan::Kel::Portal::PortalTransition>();
-    transition.entryPlane = &entry;
-    transition.planeSize = {WIDTH, HEIGHT};
+    // Its open state, apart from the trigger so it never watches anything cross: what is near
+    // is pushed as the portal opens and pulled as it closes.
+    eng::GameObject& opening = eng::GameObject::Create("Opening", &root.transform());
+    auto& transition = opening.AddComponent<Orvan::Kel::Portal::PortalTransition>();
     portal.transition = &transition;
+    AddPortalAffector(opening, transition);
 
-    auto& animator = root.AddComponent<eng::Animator>(eng::AnimatorController::Find("Portal"));
-    auto& animation = root.AddComponent<Orvan::Kel::Portal::PortalAnimation>();
-    animation.portalAnimator = &animator;
-    animation.portalTransition = &transition;
+    root.AddComponent<eng::Animator>(eng::AnimatorController::Find("Portal"));
+    portal.portalAnimator = root.GetComponent<eng::Animator>();
     root.AddComponent<PortalAnimEventHandler>().portal = &portal;
-
-    auto& view = root.AddComponent<Orvan::Kel::Portal::PortalView>();
-    view.portalRoot1 = &entry;
-    view.portalTransition = &transition;
-    auto& mesh = surface.gameObject().AddComponent<Orvan::Kel::Portal::PortalMesh>();
-    mesh.view = &view;
-    auto& culling = root.AddComponent<Orvan::Kel::Portal::PortalOptimization>();
-    culling.portalView = &view;
-    culling.portalTransition = &transition;
-    auto& affector = root.AddComponent<Orvan::Kel::Portal::PortalPhysicsAffector>();
-    affector.portalTransition = &transition;
-    affector.physicMask = eng::LayerMask::GetMask({GameLayers::PROP, GameLayers::CHARACTER});
-    affector.force = 2000;
 
     root.AddComponent<eng::AudioSource>().playOnAwake = false;
     portal.soundHandler = &root.AddComponent<SoundHandler>();
@@ -109,49 +80,15 @@ Portal& BuildPortal(eng::Transform& parent, const char* name, float hue) {
     return portal;
 }
 
-// Each portal's view camera stands behind the partner and looks out of it; it leaves out the
-// held weapon and every portal's face.
-void LinkView(Portal& from, Portal& to) {
-    auto& view = *from.GetComponent<Orvan::Kel::Portal::PortalView>();
-    view.portalRoot2 = &to.transform();
-    eng::GameObject& eye = eng::GameObject::Create("View Camera " + from.gameObject().name, &to.transform());
-    auto& camera = eye.AddComponent<eng::Camera>();
-    camera.cullingMask = ~eng::LayerMask::GetMask({GameLayers::FIRST_PERSON, GameLayers::PORTAL});
-    view.portalViewCamera = &camera;
-    from.GetComponent<Orvan::Kel::Portal::PortalTransition>()->exit = to.GetComponent<Orvan::Kel::Portal::PortalTransition>();
-}
-
 // The pair the portal gun places, linked both ways and listed in the scene's portal registry.
 void BuildPortalPair(eng::GameObject& root) {
     auto& control = root.AddComponent<PortalControl>();
-    Portal& a = BuildPortal(root.transform(), "Portal A", HUES[0]);
-    Portal& b = BuildPortal(root.transform(), "Portal B", HUES[1]);
+    Portal& a = BuildPortal(root.transform(), "Portal A", PORTAL_HUES[0]);
+    Portal& b = BuildPortal(root.transform(), "Portal B", PORTAL_HUES[1]);
     a.other = &b;
     b.other = &a;
-    LinkView(a, b);
-    LinkView(b, a);
     control.portals = {&a, &b};
 }
-
-// Where a layout puts a portal at start: a point on a surface and the surface's outward normal.
-struct PortalSpot {
-    Vector3 point, normal;
-    static void Describe(eng::AssetSchema<PortalSpot>& s) {
-        s.field("point", &PortalSpot::point);
-        s.field("normal", &PortalSpot::normal);
-    }
-};
-
-struct PortalPairFields {
-    std::vector<PortalSpot> placed;
-    static void Describe(eng::AssetSchema<PortalPairFields>& s) { s.optional("placed", &PortalPairFields::placed); }
-    std::string Problem() const {
-        if (placed.size() > 2) return "a portal pair places at most two portals";
-        for (const PortalSpot& spot : placed)
-            if (spot.normal.magnitude() < 1e-5f) return "a placed portal needs a normal that is not zero";
-        return {};
-    }
-};
 
 const Color ARCH{0.3f, 0.28f, 0.36f}, SWIRL{0.62f, 0.3f, 1.0f};
 
@@ -202,12 +139,8 @@ void RegisterPortalTemplates() {
     });
     // Placed as the gun places them, so a layout's portals behave as shot ones.
     MapPlaceables::Register<PortalPairFields>("Portals", [](eng::GameObject& placed, const PortalPairFields& fields) {
-        auto& control = *placed.GetComponent<PortalControl>();
-        for (size_t i = 0; i < fields.placed.size(); ++i) {
-            eng::RaycastHit hit;
-            hit.point = fields.placed[i].point;
-            hit.normal = fields.placed[i].normal.normalized();
-            control.portals[i]->MovePortal(hit);
-        }
+        const auto& control = *placed.GetComponent<PortalControl>();
+        IPortal* const pair[2] = {control.portals[0].get(), control.portals[1].get()};
+        fields.Place(pair);
     });
 }

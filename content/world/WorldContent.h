@@ -8,6 +8,8 @@ void RegisterTrapCommands();
 // `query portals`.
 void RegisterPortalTemplates();
 void RegisterPortalCommands();
+// The see-through pair that stands on a map's ground ("PortalGates"), where a layout puts it.
+void RegisterPortalGateTemplates();
 
 // Templates of the pick-ups ("StarPickup", "JetPackPickup", "WeaponPickup" with the weapon it
 // holds) and `query pickups`.

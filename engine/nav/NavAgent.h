@@ -40,6 +40,8 @@ public:
     float remainingDistance() const { return remaining_; }
     const NavPath& path() const { return path_; }
     Vector3 velocity() const { return velocity_; }
+    // The pace the agent accelerates from, for an object moved and turned from outside.
+    void SetVelocity(Vector3 velocity) { velocity_ = velocity; }
     Vector3 desiredVelocity() const { return desiredVelocity_; }
 
     void Awake() override;

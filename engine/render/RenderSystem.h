@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/Event.h"
 
 namespace eng {
 
@@ -45,6 +46,10 @@ struct RenderStats {
 // frame is presented.
 class RenderSystem final : public EngineSystem {
 public:
+    // Raised each frame once the camera rig has settled, before anything is culled or drawn:
+    // what stands to a camera (a second camera that mirrors it) takes its pose from here.
+    static inline Event<> onCamerasPlaced;
+
     // Windowed start without a display throws std::runtime_error naming --headless.
     explicit RenderSystem(RenderOptions options = {});
     ~RenderSystem() override;

@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/bots/PathPenalties.h"
 #include "game/characters/Entity.h"
+#include "game/world/PortalTransition.h"
 
 namespace Orvan::Kel::FPS {
 
@@ -51,9 +52,11 @@ void MovementBotAStar::MoveTarget(eng::Vector3 target) {
     if (!CanRefresh() || isFinding) return;
     eng::NavAgent* agent = ai.get();
     if (!agent) return;
-    // Spread round the target, so a crowd does not queue for one point.
-    const eng::Vector3 offset = eng::Random::onUnitSphere();
-    agent->SetDestination({target.x + offset.x, target.y, target.z + offset.z});
+    // Spread round the target, so a crowd does not queue for one point; a way through a portal
+    // is not spread, or it would miss the opening.
+    const eng::Vector3 goal = Portal::PortalTransition::Route(transform().position(), target);
+    const eng::Vector3 offset = goal == target ? eng::Random::onUnitSphere() : eng::Vector3::zero;
+    agent->SetDestination({goal.x + offset.x, goal.y, goal.z + offset.z});
     if (agent->hasPath()) FindAlternativePaths(transform().position(), agent->destination(), ALTERNATIVE_PATHS);
 }
 
@@ -141,6 +144,17 @@ void MovementBotAStar::UnFreeze() {
         body->SetUseGravity(true);
         body->SetConstraints(body->constraints() | eng::FREEZE_ROTATION);
     }
+}
+
+// The path and the agent's pace belong to where it was: the agent keeps its speed along the new
+// way, and the next chase step plans afresh from here.
+void MovementBotAStar::Teleported(eng::Quaternion turn) {
+    BotMovementBase::Teleported(turn);
+    if (eng::NavAgent* agent = ai.get()) {
+        agent->SetVelocity(turn * agent->velocity());
+        agent->ResetPath();
+    }
+    timerRefresh = 0;
 }
 
 void MovementBotAStar::AddForce(eng::Vector3 dir, float force) {

@@ -41,6 +41,7 @@ public:
     void Freeze() override;
     void UnFreeze() override;
     void AddForce(eng::Vector3 dir, float force) override;
+    void Teleported(eng::Quaternion turn) override;
 
 private:
     float AgentSpeed() const;

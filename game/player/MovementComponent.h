@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "game/player/InputData.h"
@@ -47,6 +48,8 @@ public:
     virtual void UnFreeze() {}
     virtual void AddForce(eng::Vector3 dir, float force) { (void)dir, (void)force; }
     virtual void ContinueMoving() {}
+    // Carried through a portal, the body turned by `turn`: the way it moves turns with it.
+    virtual void Teleported(eng::Quaternion turn) { velocity = turn * velocity; }
 
     bool IsCrouching() const { return poseState_ == PoseState::Crouching; }
     void UpdatePoseState();

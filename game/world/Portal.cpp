@@ -24,10 +24,12 @@ void Portal::ClosePortal() {
     Play(closeClip);
 }
 
-// In world space: a portal may hang under a parent, and the hit is a world point.
+// In world space: a portal may hang under a parent, and the hit is a world point. An open one
+// closes where it stood first, so what is near there is pulled in before it opens elsewhere.
 void Portal::MovePortal(const eng::RaycastHit& hit) {
     isOpen = true;
     gameObject().SetActive(true);
+    if (auto* state = transition.get()) state->ClosePortal();
     transform().SetPositionAndRotation(hit.point + hit.normal * spawnRate, eng::Quaternion::LookRotation(hit.normal));
     OpenPortal();
 }

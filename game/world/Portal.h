@@ -34,7 +34,8 @@ public:
     float xRate = 1.5f;       // how far in front of the exit a traveller is put
     float spawnRate = 0.1f;   // how far off the surface the portal stands
     eng::Ref<eng::Animator> portalAnimator;
-    // Opened and closed with this portal when it is also seen through.
+    // Opened and closed with this portal, for what feels it open and close (bodies pushed and
+    // pulled); it has no trigger of its own, so nothing crosses it: this portal's way is the jump.
     eng::Ref<Orvan::Kel::Portal::PortalTransition> transition;
     eng::Ref<SoundHandler> soundHandler;
     std::shared_ptr<eng::AudioClip> openClip, closeClip, passClip;

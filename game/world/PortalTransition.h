@@ -13,15 +13,20 @@
 namespace Orvan::Kel::Portal {
 
 // A body near the surface: its transform and what crosses for it. `owner` is the component that
-// is the transient, so a destroyed one reads as gone.
+// is the transient, so a destroyed one reads as gone. `colliders` counts its colliders inside the
+// trigger, so a body of several is forgotten only when the last one leaves; `side` is the side of
+// the surface it was last seen on (-1 before it, +1 past it, along the entry plane's z).
 struct PortalTransient {
     eng::Ref<eng::Transform> Transform;
     IPortalTransient* Transient = nullptr;
     eng::Ref<eng::Component> owner;
+    int colliders = 1;
+    float side = -1;
 };
 
 // The crossing surface of a see-through portal and whether it is open. Bodies that entered its
-// trigger are watched; one past the surface is put at the mirrored place behind the exit.
+// trigger are watched; one that passes the surface over its rectangle, from either side, is put
+// at the mirrored place behind the exit.
 class PortalTransition : public eng::Component {
 public:
     eng::Event<> OnPortalOpen, OnPortalClose;
@@ -37,6 +42,8 @@ public:
     void OpenPortal();
     void ClosePortal();
 
+    void OnEnable() override;
+    void OnDisable() override;
     void OnTriggerEnter(eng::Collider& other) override;
     void OnTriggerExit(eng::Collider& other) override;
     void Update() override;
@@ -45,9 +52,14 @@ public:
     static void CalculateTransformation(const eng::Transform& from, const eng::Transform& to, eng::Vector3& position,
                                         eng::Quaternion& rotation);
 
+    // Where to head for to reach `to` from `from` on foot: a point just through an open portal
+    // when going through it is clearly the shorter way, else `to` itself.
+    static eng::Vector3 Route(eng::Vector3 from, eng::Vector3 to);
+
 private:
     // True when the record crossed and is done with.
-    bool Transit(const PortalTransient& record);
+    bool Transit(PortalTransient& record);
+    bool Crossable() const;
 };
 
 }  // namespace Orvan::Kel::Portal

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Plane.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 #include "game/player/CameraController.h"
 #include "game/world/PortalTransition.h"
@@ -30,7 +31,10 @@ void PortalView::OnEnable() {
     view->SetEnabled(true);
     if (const eng::Camera* player = PlayerCamera()) view->SetAspect(player->aspect());
     OnRenderTextureChanged.Invoke();
+    eng::RenderSystem::onCamerasPlaced.Add(this, [this] { Follow(); });
 }
+
+void PortalView::OnDisable() { eng::RenderSystem::onCamerasPlaced.Remove(this); }
 
 void PortalView::OnDestroy() {
     if (eng::Camera* view = portalViewCamera.get()) view->targetTexture.reset();
@@ -38,8 +42,10 @@ void PortalView::OnDestroy() {
 }
 
 // The player's pose relative to this portal, applied to the partner; the partner's surface is
-// the near plane, so the wall it hangs on hides nothing.
-void PortalView::LateUpdate() {
+// the near plane, so the wall it hangs on hides nothing. Seen from behind, a standing portal
+// shows what lies behind its partner: the near plane keeps that side. Once the player's camera
+// has taken this frame's pose, so the view does not trail it by a frame.
+void PortalView::Follow() {
     eng::Camera* view = portalViewCamera.get();
     const eng::Camera* player = PlayerCamera();
     const eng::Transform* here = portalRoot1.get();
@@ -52,7 +58,8 @@ void PortalView::LateUpdate() {
     // The texture is sampled where the surface lies on screen: both views must project alike.
     view->fieldOfView = player->fieldOfView;
     view->SetAspect(player->aspect());
-    view->SetObliqueNearPlane(eng::Plane(there->forward(), there->position()));
+    const bool fromBehind = here->InverseTransformPoint(eye.position()).z > 0;
+    view->SetObliqueNearPlane(eng::Plane(fromBehind ? -there->forward() : there->forward(), there->position()));
 }
 
 void PortalView::StartRendering() {
@@ -64,11 +71,14 @@ void PortalView::StopRendering() {
 }
 
 // In world space and turned to the surface: a view left facing its old wall shows the wrong side.
+// An open portal closes where it stood and opens where it goes, so what is near feels both.
 void PortalView::MovePortal(const eng::RaycastHit& hit) {
     gameObject().SetActive(true);
-    if (PortalTransition* transition = portalTransition.get()) transition->OpenPortal();
+    PortalTransition* transition = portalTransition.get();
+    if (transition) transition->ClosePortal();
     transform().SetPositionAndRotation(hit.point, eng::Quaternion::LookRotation(hit.normal));
     portalNormal = hit.normal;
+    if (transition) transition->OpenPortal();
 }
 
 }  // namespace Orvan::Kel::Portal

@@ -34,18 +34,21 @@ public:
     const std::shared_ptr<eng::Texture>& RenderTexture() const { return renderTexture_; }
 
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
-    void LateUpdate() override;
 
     void StartRendering();
     void StopRendering();
+    // The camera the player sees through.
+    eng::Camera* PlayerCamera() const;
 
     void OpenPortal() override {}
     void ClosePortal() override {}
     void MovePortal(const eng::RaycastHit& hit) override;
 
 private:
-    eng::Camera* PlayerCamera() const;
+    // Stands the view camera to the partner as the player's camera stands to this portal.
+    void Follow();
 
     std::shared_ptr<eng::Texture> renderTexture_;
 };
