@@ -19,6 +19,7 @@
 #include "game/characters/Entity.h"
 #include "game/player/MovementComponent.h"
 #include "game/player/PlayerController.h"
+#include "game/world/PortalTransition.h"
 
 namespace Orvan::Kel::FPS {
 
@@ -158,7 +159,9 @@ bool StopToAttack(ActionHolderSO* holder, MovementComponent* movement, float dis
 void BotController::ActionToTarget() {
     Entity* chased = target.get();
     if (!chased) return;
-    const eng::Vector3 toward = chased->transform().position() - transform().position();
+    // It faces the way it goes, which may be through a portal.
+    const eng::Vector3 goal = Portal::PortalTransition::Route(transform().position(), chased->transform().position());
+    const eng::Vector3 toward = goal - transform().position();
     if (toward.sqrMagnitude() > 1e-8f) targetQuaternion = eng::Quaternion::LookRotation(toward, transform().up());
     if (StopToAttack(actionHolder.get(), movement.get(), GetDistanceTarget())) return;
     if (MovementComponent* move = movement.get()) move->MoveTarget(chased->transform().position());

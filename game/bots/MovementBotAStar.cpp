@@ -11,6 +11,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/ForceMode.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/bots/BotController.h"
 #include "game/bots/PathPenalties.h"
 #include "game/characters/Entity.h"
 #include "game/world/PortalTransition.h"
@@ -147,9 +148,10 @@ void MovementBotAStar::UnFreeze() {
 }
 
 // The path and the agent's pace belong to where it was: the agent keeps its speed along the new
-// way, and the next chase step plans afresh from here.
+// way, the facing the bot eases toward turns too, and the next chase step plans afresh from here.
 void MovementBotAStar::Teleported(eng::Quaternion turn) {
     BotMovementBase::Teleported(turn);
+    if (BotController* bot = GetComponent<BotController>()) bot->targetQuaternion = turn * bot->targetQuaternion;
     if (eng::NavAgent* agent = ai.get()) {
         agent->SetVelocity(turn * agent->velocity());
         agent->ResetPath();

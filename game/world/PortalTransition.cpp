@@ -135,12 +135,15 @@ eng::Vector3 PortalTransition::Route(eng::Vector3 from, eng::Vector3 to) {
     for (const PortalTransition* portal : Enabled()) {
         if (!portal->Crossable()) continue;
         const eng::Transform& plane = *portal->entryPlane;
-        const eng::Vector3 out = portal->exit->entryPlane->position();
-        const float via = FlatDistance(from, plane.position()) + FlatDistance(out, to);
+        const eng::Transform& out = *portal->exit->entryPlane;
+        const float via = FlatDistance(from, plane.position()) + FlatDistance(out.position(), to);
         if (via >= shortest) continue;
         shortest = via;
-        const float side = plane.InverseTransformPoint(from).z > 0 ? 1.0f : -1.0f;
-        best = plane.TransformPoint({0, 0, -side * ROUTE_THROUGH});
+        // Through from the side that comes out on the target's side of the exit: chosen by the
+        // target, not the walker, so it does not flip while the walker is half through.
+        const float side = out.InverseTransformPoint(to).z > 0 ? 1.0f : -1.0f;
+        const eng::Vector3 through = plane.TransformPoint({0, 0, -side * ROUTE_THROUGH});
+        best = {through.x, from.y, through.z};  // level with the walker, which faces it
     }
     return best;
 }

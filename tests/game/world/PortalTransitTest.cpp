@@ -122,6 +122,17 @@ TEST_F(PortalTransitTest, ARigidBodyLeavesTheExitStraightOutAtItsSpeed) {
     ExpectNear(crate.transform().forward(), {-1, 0, 0}, 1e-3f);
 }
 
+// A standing portal is crossed from behind too: a body that comes up to its back is not thrown
+// through on reaching the trigger, but once it passes the surface, out of the partner's back.
+TEST_F(PortalTransitTest, ABodyFromBehindCrossesWhenItPassesTheSurfaceOutOfThePartnersBack) {
+    Rigidbody& crate = Crate({0, 1, 1.5f}, {0, 0, -3});
+    Run(0.3f);
+    EXPECT_LT(crate.transform().position().x, 5) << "inside A's trigger, still behind its surface";
+    Run(0.5f);
+    EXPECT_GT(crate.transform().position().x, 10) << "out of B's back";
+    EXPECT_NEAR(crate.velocity().x, 3, 0.05f) << "and on its way, not sent back";
+}
+
 // A body whose crossing point is off its pivot still lands with that point on the mirrored spot,
 // and its spin turns with it.
 TEST_F(PortalTransitTest, TheCrossingPointLandsOnTargetAndTheSpinTurnsWithTheBody) {
