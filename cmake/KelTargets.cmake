@@ -41,7 +41,18 @@ cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL kel_write_library_grap
 find_package(GTest REQUIRED)
 add_library(kel_test_main STATIC ${PROJECT_SOURCE_DIR}/tests/support/TestMain.cpp)
 target_link_libraries(kel_test_main PUBLIC GTest::gtest GTest::gmock)
-target_compile_definitions(kel_test_main PRIVATE KEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+# Every synthesized clip, written again whenever the audio library changes; the suites and the
+# program under ctest read them (KEL_SYNTH_CLIPS) instead of synthesizing each clip again.
+set(KEL_SYNTH_CLIPS ${PROJECT_BINARY_DIR}/synth-clips)
+add_executable(write_synth_clips ${PROJECT_SOURCE_DIR}/tests/support/WriteSynthClips.cpp)
+target_link_libraries(write_synth_clips PRIVATE eng_audio)
+add_custom_command(OUTPUT ${KEL_SYNTH_CLIPS}/written
+                   COMMAND write_synth_clips ${KEL_SYNTH_CLIPS}
+                   COMMAND ${CMAKE_COMMAND} -E touch ${KEL_SYNTH_CLIPS}/written
+                   DEPENDS write_synth_clips COMMENT "Writing the synthesized clips")
+add_custom_target(synth_clips DEPENDS ${KEL_SYNTH_CLIPS}/written)
+add_dependencies(kel_test_main synth_clips)
+target_compile_definitions(kel_test_main PRIVATE KEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}" KEL_SYNTH_CLIPS="${KEL_SYNTH_CLIPS}")
 set(KEL_ADD_SUITES ${CMAKE_CURRENT_LIST_DIR}/KelAddSuites.cmake)
 function(kel_test name)
   cmake_parse_arguments(ARG "USES_GPU;SERIAL" "" "SOURCES;DEPS" ${ARGN})

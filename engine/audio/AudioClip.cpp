@@ -160,7 +160,7 @@ void AudioClip::Register(std::shared_ptr<AudioClip> clip) {
 
 std::shared_ptr<AudioClip> AudioClip::Find(std::string_view name) {
     if (auto it = Registry().find(name); it != Registry().end()) return it->second;
-    std::shared_ptr<AudioClip> made = Synth::Create(name);
+    std::shared_ptr<AudioClip> made = Synth::Get(name);
     Register(made);
     return made;
 }

@@ -1,7 +1,10 @@
 #include "engine/audio/Synth.h"
 
 #include <array>
+#include <cstdlib>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/audio/SynthRecipes.h"
 
@@ -85,14 +88,52 @@ constexpr auto NAMES = [] {
     return names;
 }();
 
+const Recipe* FindRecipe(std::string_view name) {
+    for (const Recipe& recipe : RECIPES)
+        if (recipe.name == name) return &recipe;
+    return nullptr;
+}
+
 }  // namespace
 
 std::span<const std::string_view> Synth::Names() { return NAMES; }
 
 std::shared_ptr<AudioClip> Synth::Create(std::string_view name) {
-    for (const Recipe& recipe : RECIPES)
-        if (recipe.name == name) return AudioClip::FromFloat(std::string(name), recipe.make(), 1, SAMPLE_RATE);
-    return nullptr;
+    const Recipe* recipe = FindRecipe(name);
+    return recipe ? AudioClip::FromFloat(std::string(name), recipe->make(), 1, SAMPLE_RATE) : nullptr;
+}
+
+std::shared_ptr<AudioClip> Synth::Get(std::string_view name) {
+    const char* directory = std::getenv("KEL_SYNTH_CLIPS");
+    if (!directory || !*directory || !FindRecipe(name)) return Create(name);
+    std::ifstream in(std::filesystem::path(directory) / (std::string(name) + ".pcm"), std::ios::binary | std::ios::ate);
+    const std::streamoff bytes = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    if (bytes <= 0 || bytes % 2 != 0) return Create(name);
+    std::vector<int16_t> samples(static_cast<size_t>(bytes / 2));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(samples.data()), bytes)) return Create(name);
+    return std::make_shared<AudioClip>(std::string(name), std::move(samples), 1, SAMPLE_RATE);
+}
+
+bool Synth::WriteAll(const std::filesystem::path& directory) {
+    std::error_code error;
+    std::filesystem::create_directories(directory, error);
+    for (const Recipe& recipe : RECIPES) {
+        const std::shared_ptr<AudioClip> clip = Create(recipe.name);
+        const std::filesystem::path file = directory / (std::string(recipe.name) + ".pcm");
+        std::filesystem::path partial = file;
+        partial += ".partial";
+        // Renamed into place whole, so a reader never sees half a clip.
+        {
+            std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(clip->data().data()),
+                      static_cast<std::streamsize>(clip->data().size() * sizeof(int16_t)));
+            if (!out.flush()) return false;
+        }
+        std::filesystem::rename(partial, file, error);
+        if (error) return false;
+    }
+    return true;
 }
 
 void Synth::RegisterAll() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -28,6 +29,12 @@ public:
     static std::span<const std::string_view> Names();
     // A new clip of that name, or null for a name the synthesizer does not know.
     static std::shared_ptr<AudioClip> Create(std::string_view name);
+    // The same clip read from the directory KEL_SYNTH_CLIPS names, where the build wrote every
+    // clip ahead (WriteAll), so test runs do not synthesize them again; synthesized when it is not
+    // there or unreadable.
+    static std::shared_ptr<AudioClip> Get(std::string_view name);
+    // Writes every clip to `directory` as NAME.pcm (16-bit samples); false when one could not be written.
+    static bool WriteAll(const std::filesystem::path& directory);
     // AudioClip::Find makes a clip on first lookup; this makes all of them at once (a loading
     // screen's moment) so none is made mid-game.
     static void RegisterAll();

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -114,4 +120,27 @@ TEST(Synth, FindMakesSynthClipsOnceOnFirstLookup) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(AudioClip::Find("sfx_ui_click"), first);
     EXPECT_EQ(AudioClip::Find("sfx_not_made_by_the_synth"), nullptr);
+}
+
+// The clips the build writes ahead read back sample for sample as synthesized; a missing or cut
+// file is synthesized again, and a file for a name the synthesizer does not know makes no clip.
+TEST(Synth, ClipsWrittenAheadReadBackAsSynthesized) {
+    const std::filesystem::path directory =
+        std::filesystem::temp_directory_path() / ("kel-synth-clips-" + std::to_string(::getpid()));
+    ASSERT_TRUE(Synth::WriteAll(directory));
+    std::filesystem::remove(directory / "sfx_jump.pcm");
+    std::ofstream(directory / "sfx_click.pcm", std::ios::binary) << "odd";
+    std::ofstream(directory / "sfx_not_made_by_the_synth.pcm", std::ios::binary) << "ab";
+    const char* previous = std::getenv("KEL_SYNTH_CLIPS");
+    const std::string saved = previous ? previous : "";
+    setenv("KEL_SYNTH_CLIPS", directory.c_str(), 1);
+    for (std::string_view name : Synth::Names()) {
+        const auto read = Synth::Get(name), made = Synth::Create(name);
+        ASSERT_TRUE(read) << name;
+        EXPECT_TRUE(std::ranges::equal(read->data(), made->data())) << name;
+        EXPECT_EQ(read->name(), name);
+    }
+    EXPECT_EQ(Synth::Get("sfx_not_made_by_the_synth"), nullptr);
+    if (previous) setenv("KEL_SYNTH_CLIPS", saved.c_str(), 1); else unsetenv("KEL_SYNTH_CLIPS");
+    std::filesystem::remove_all(directory);
 }
