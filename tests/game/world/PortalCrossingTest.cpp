@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "engine/automation/AutomationCommands.h"
 #include "engine/core/Find.h"
