@@ -1,5 +1,6 @@
 #include "content/maps/MapBuilder.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -22,6 +23,7 @@
 #include "engine/services/AssetDatabase.h"
 #include "game/core/BatchUpdateController.h"
 #include "game/core/GameUtility.h"
+#include "game/core/PlayArea.h"
 #include "game/catalogue/ItemData.h"
 
 namespace {
@@ -67,6 +69,28 @@ void AddBlock(const MapBlock& block, eng::Transform& level) {
     if (block.checks) r.SetSharedMaterial(CheckedMaterial(*block.checks, block.color));
 }
 
+// The ground blocks that carry something give the map's extent; the water blocks its seas.
+void AddPlayArea(const MapLayout& layout) {
+    auto& area = eng::GameObject::Create("PlayArea").AddComponent<PlayArea>();
+    bool first = true;
+    for (const MapBlock& block : layout.ground) {
+        if (block.collider == MapCollider::None) continue;
+        const eng::Vector3 half = block.scale * 0.5f;
+        const eng::Vector2 low{block.position.x - half.x, block.position.z - half.z};
+        const eng::Vector2 high{block.position.x + half.x, block.position.z + half.z};
+        area.min = first ? low : eng::Vector2{std::min(area.min.x, low.x), std::min(area.min.y, low.y)};
+        area.max = first ? high : eng::Vector2{std::max(area.max.x, high.x), std::max(area.max.y, high.y)};
+        area.groundTop = first ? block.position.y + half.y : std::max(area.groundTop, block.position.y + half.y);
+        first = false;
+    }
+    for (const MapBlock& block : layout.water) {
+        const eng::Vector3 half = block.scale * 0.5f;
+        area.waters.push_back({{block.position.x - half.x, block.position.z - half.z},
+                               {block.position.x + half.x, block.position.z + half.z},
+                               block.position.y + half.y});
+    }
+}
+
 void ApplyAtmosphere(const MapLayout& layout) {
     eng::RenderSettings& look = eng::RenderSettings::current();
     look = eng::RenderSettings{};
@@ -110,6 +134,7 @@ void BuildMap(const MapLayout& layout, eng::Scene& scene) {
     eng::Transform& level = eng::GameObject::Create("Level").transform();
     for (const auto& [section, blocks] : MapLayout::BlockSections())
         for (const MapBlock& block : layout.*blocks) AddBlock(block, level);
+    AddPlayArea(layout);
     for (const auto& [name, point] : layout.spawnPoints)
         eng::GameObject::Create(name).transform().SetPositionAndRotation(point.position, eng::Quaternion::Euler(point.rotation));
 

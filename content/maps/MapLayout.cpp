@@ -12,7 +12,8 @@ std::span<const std::pair<const char*, MapLayout::Blocks>> MapLayout::BlockSecti
                                                                   {"walls", &MapLayout::walls},
                                                                   {"ramps", &MapLayout::ramps},
                                                                   {"decks", &MapLayout::decks},
-                                                                  {"props", &MapLayout::props}};
+                                                                  {"props", &MapLayout::props},
+                                                                  {"water", &MapLayout::water}};
     return sections;
 }
 

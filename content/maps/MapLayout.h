@@ -111,8 +111,9 @@ struct MapLayout {
     std::vector<MapLight> lights;
     std::optional<MapCamera> camera;
     std::optional<float> vignette;
-    // The level's blocks by what they are; every section takes any block.
-    std::vector<MapBlock> ground, walls, ramps, decks, props;
+    // The level's blocks by what they are; every section takes any block. Water is drawn like
+    // the rest and stops what drives into it: its top is the surface.
+    std::vector<MapBlock> ground, walls, ramps, decks, props, water;
     std::map<std::string, MapPoint> spawnPoints;
     // What later work places; each section takes any placeable template.
     std::vector<MapPlacement> player, vehicles, traps, portals, pickups;

@@ -45,6 +45,7 @@ void Describe(const Interactable& vehicle, eng::AutomationJson& out) {
     out["kind"] = KindName(vehicle.GetInteractableName());
     out["position"] = Vector(vehicle.transform().position());
     out["occupied"] = VehicleSeat::IsOccupied(vehicle);
+    out["wrecked"] = vehicle.isWrecked;
 }
 
 void DescribeDrive(const CarDrive& drive, eng::AutomationJson& out) {

@@ -9,6 +9,7 @@
 #include "game/catalogue/LayerMaskObject.h"
 #include "game/core/GameLayers.h"
 #include "game/player/Interactable.h"
+#include "game/vehicles/VehicleRecovery.h"
 #include "game/vehicles/VehicleWreck.h"
 
 // Pieces every vehicle template is built from.
@@ -50,6 +51,11 @@ inline eng::AudioSource& AddEngineSource(eng::GameObject& root) {
     source.minDistance = 4;
     source.maxDistance = 60;
     return source;
+}
+
+// Brought back when it leaves the map; `rightsItself` for what drives on wheels or tracks.
+inline void AddRecovery(eng::GameObject& vehicle, bool rightsItself) {
+    vehicle.AddComponent<Orvan::Kel::FPS::VehicleRecovery>().rightsItself = rightsItself;
 }
 
 // What the vehicle turns into when its hit points run out: a dark plume rising from `at` (in its

@@ -101,6 +101,12 @@ void CameraLookFly::ResetView() {
     bank_ = eng::Quaternion::AngleAxis(rotationCharacter.eulerAngles().z, eng::Vector3::forward);
 }
 
+void CameraLookFly::Steer(float yawDegrees, float pitchDegrees) {
+    rotationCamera = Clamp(rotationCamera * eng::Quaternion::AngleAxis(-pitchDegrees, eng::Vector3::right));
+    if (limitYaw) rotationCharacter = ClampX(rotationCharacter * eng::Quaternion::AngleAxis(yawDegrees, eng::Vector3::up));
+    else heading_ = eng::Mathf::Repeat(heading_ + yawDegrees, 360);
+}
+
 void CameraLookFly::UpdateCamLook() {
     const eng::Vector2 look = LookAxis();
     const float yaw = look.x * sensitivity.x;

@@ -59,6 +59,8 @@ public:
     void Start() override;
     void UpdateCamLook() override;
     void ResetView() override;
+    // Turns the view (and what it steers) as a drag would, by degrees of yaw and of pitch up.
+    void Steer(float yawDegrees, float pitchDegrees);
     eng::Quaternion ClampX(eng::Quaternion rotation) const { return ClampAxis(rotation, 1, xClamp); }
     eng::Quaternion ClampZ(eng::Quaternion rotation) const { return ClampAxis(rotation, 2, xClamp); }
 

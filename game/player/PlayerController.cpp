@@ -18,6 +18,7 @@
 #include "game/characters/DamageIndicatorManager.h"
 #include "game/characters/Entity.h"
 #include "game/core/GameLayers.h"
+#include "game/core/PlayArea.h"
 #include "game/player/CameraController.h"
 #include "game/player/CameraLookInf.h"
 #include "game/player/Interactable.h"
@@ -93,7 +94,12 @@ void PlayerController::BatchUpdate(float deltaTime) {
     UpdateCam(deltaTime);
     if (eng::Transform* point = dragPoint.get(); isRotating && point) point->Rotate(speed, eng::Space::Self);
     CastCrosshair();
-    if (transform().position().y < FALL_HEIGHT) Teleport(spawnPos);
+    if (transform().position().y < FALL_HEIGHT || InDeepWater()) Teleport(spawnPos);
+}
+
+bool PlayerController::InDeepWater() const {
+    const PlayArea* area = PlayArea::instance.get();
+    return area && area->Depth(transform().position()) > DEEP_WATER;
 }
 
 bool PlayerController::Died() const {
@@ -306,13 +312,28 @@ bool ReachableFromSeat(const eng::Transform& vehicle, eng::Vector3 feet) {
     return true;
 }
 
-bool WayOut(const eng::Transform& vehicle, eng::Vector3 feet) { return StandingRoom(feet) && ReachableFromSeat(vehicle, feet); }
+// Over the ground; a pilot may also bail out anywhere in the airspace, and the fall return
+// brings him back.
+bool OnTheMap(eng::Vector3 feet, bool flying) {
+    const PlayArea* area = PlayArea::instance.get();
+    return !area || area->OverGround(feet, flying ? PlayArea::AIRSPACE_MARGIN : 0.0f);
+}
+
+bool Flies(const Interactable* vehicle) {
+    const InteractableName kind = vehicle ? vehicle->GetInteractableName() : InteractableName::None;
+    return kind == InteractableName::Helicopter || kind == InteractableName::JetFighter;
+}
+
+bool WayOut(const eng::Transform& vehicle, eng::Vector3 feet, bool flying) {
+    return OnTheMap(feet, flying) && StandingRoom(feet) && ReachableFromSeat(vehicle, feet);
+}
 
 }  // namespace
 
 std::optional<eng::Vector3> PlayerController::ExitPosition(const eng::Transform& vehicle) const {
     const eng::Vector3 wanted = vehicle.TransformPoint(leftData.localPos);
-    if (WayOut(vehicle, wanted)) return wanted;
+    const bool flying = Flies(currentInteractable.get());
+    if (WayOut(vehicle, wanted, flying)) return wanted;
     // Rings around the vehicle, upright whatever the vehicle's pose, nearest the wanted spot first.
     std::array<eng::Vector3, 24> spots;
     size_t count = 0;
@@ -325,7 +346,7 @@ std::optional<eng::Vector3> PlayerController::ExitPosition(const eng::Transform&
         return (a - wanted).sqrMagnitude() < (b - wanted).sqrMagnitude();
     });
     for (const eng::Vector3& spot : spots)
-        if (WayOut(vehicle, spot)) return spot;
+        if (WayOut(vehicle, spot, flying)) return spot;
     return std::nullopt;
 }
 

@@ -28,8 +28,9 @@ class PlayerController : public HumanController {
 public:
     static inline eng::Ref<PlayerController> instance;
 
-    // A fall below this height returns the player to where it started.
+    // A fall below this height, or feet this deep in water, return the player to where it started.
     static constexpr float FALL_HEIGHT = -20;
+    static constexpr float DEEP_WATER = 0.8f;
     static constexpr float INTERACT_DISTANCE = 5;  // reach of the ray that finds vehicles
     static constexpr float CROSSHAIR_RANGE = 1000;
 
@@ -117,6 +118,7 @@ public:
 private:
     // Its entity has run out of hit points; a player built without an entity never dies.
     bool Died() const;
+    bool InDeepWater() const;
     void UpdateCam(float deltaTime);
     void CastCrosshair();
     void ShowArms(bool shown);

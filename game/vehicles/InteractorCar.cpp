@@ -25,8 +25,6 @@ void InteractorCar::Start() {
 bool InteractorCar::IsOccupied() const { return VehicleSeat::IsOccupied(*this); }
 
 void InteractorCar::Update() {
-    // Keeps its velocity, as a fall does; continuous collision keeps it from falling through.
-    if (trans && trans->position().y < FALL_HEIGHT) trans->SetPosition(spawnPos + eng::Vector3::up);
     CarDrive* car = controller.get();
     const PlayerInput* input = PlayerInput::instance.get();
     if (car && input && car->IsControlled()) car->input = FromInputData(input->inputData);

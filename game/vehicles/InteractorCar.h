@@ -9,11 +9,9 @@ class CarDrive;
 class InputData;
 
 // Lets the player into the car: control, the car camera and its look, the player hidden and the
-// car on the player's team, all undone on leaving. A car that fell off the world is put back
-// above where it first stood.
+// car on the player's team, all undone on leaving.
 class InteractorCar : public Interactable {
 public:
-    static constexpr float FALL_HEIGHT = -20;
 
     eng::Ref<CarDrive> controller;
     eng::Ref<eng::Transform> camTrans;  // the car camera follows it and aims at its first child

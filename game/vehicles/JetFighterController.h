@@ -11,9 +11,12 @@ namespace Orvan::Kel::FPS {
 
 // Flies a jet by setting its velocity along `root`'s forward axis every physics step while
 // controlled: a speed that ramps up over the first flight, times a throttle jump raises. The
-// look turns `root`; this only pushes.
+// look turns `root`; this only pushes, and at the edge of the airspace turns the look for home.
 class JetFighterController : public FlightController {
 public:
+    static constexpr float TURN_BACK_RATE = 50;  // degrees per second at the airspace's edge
+    static constexpr float HEADING_HOME = 15;    // degrees off the way home that count as on it
+
     float speed = 0;           // ceiling of the ramp; the velocity is this times the step time
     float accelerations = 10;  // of the ramp
     eng::Ref<eng::Transform> root;  // flies along its forward axis
@@ -28,6 +31,7 @@ public:
     void BatchLateUpdate(float) override {}
 
     float RampSpeed() const;  // before the throttle
+    void TurnBack(float deltaTime);
     float Power() const override { return canControl ? pitch : 0.0f; }
 };
 

@@ -140,15 +140,17 @@ TEST_F(CarScenarioTest, ACarThatDiesWithThePlayerInsidePutsThePlayerOutFirst) {
     EXPECT_FALSE(drive->IsControlled());
 }
 
-// Falling off the world, occupied or not, brings it back above its first spot, moving as it was.
+// Falling off the world, occupied or not, brings it back above its first spot, upright and at
+// rest: kept, the fall's speed would slam it down and roll it onto its roof.
 TEST_F(CarScenarioTest, ACarBelowTheWorldReappearsAboveWhereItStarted) {
     drive->rigidbody()->SetVelocity({3, -30, 0});
-    car->transform().SetPosition({0, -21, 0});
+    car->transform().SetPositionAndRotation({0, -21, 0}, Quaternion::Euler(0, 0, 160));
     Frames(1);
     const Vector3 at = car->transform().position();
     EXPECT_NEAR(at.x, car->spawnPos.x, 0.2f);
     EXPECT_NEAR(at.y, car->spawnPos.y + 1, 0.7f);
-    EXPECT_NEAR(drive->rigidbody()->velocity().x, 3, 0.1f) << "velocity is kept";
+    EXPECT_GT(car->transform().up().y, 0.99f);
+    EXPECT_LT(drive->rigidbody()->velocity().magnitude(), 0.5f);
 }
 
 // Stop dragging and the camera swings back behind the car after a second; reversing it looks

@@ -7,7 +7,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/characters/Entity.h"
+#include "game/core/PlayArea.h"
 #include "game/player/PlayerController.h"
+#include "game/vehicles/VehicleRecovery.h"
 #include "game/vehicles/VehicleWreck.h"
 #include "tests/game/vehicles/VehicleMapFixture.h"
 
@@ -178,6 +180,90 @@ TEST_P(VehicleDriverTest, ADestroyedVehicleIsAWreckThatThrowsThePlayerOutAndFall
     }
 }
 
+// Off the world, far out past the airspace or left on its roof: every vehicle comes back upright
+// and at rest, above where it stood, or (on its roof) back on its wheels where it lay.
+TEST_P(VehicleDriverTest, EveryVehicleThatLeavesThePlayableSpaceComesBackUpright) {
+    const PlayArea& area = *PlayArea::instance;
+    const Vector3 far = area.Centre() + Vector3{area.max.x - area.min.x + 500, 0, 0};
+    const Vector3 gone[] = {{0, -40, 0}, far, area.Centre() + Vector3{0, 600, 0}};
+    for (const VehicleDoor& door : VEHICLE_DOORS) {
+        SCOPED_TRACE(door.vehicle);
+        Interactable* vehicle = Vehicle(door.vehicle);
+        ASSERT_NE(vehicle, nullptr);
+        const Vector3 home = vehicle->transform().position();
+        for (const Vector3& to : gone) {
+            vehicle->transform().SetPositionAndRotation(to, Quaternion::Euler(170, 30, 0));
+            Frames(3);
+            EXPECT_LT((vehicle->transform().position() - home).magnitude(), 1.5f) << "back above its spot";
+            EXPECT_GT(vehicle->transform().up().y, 0.99f) << "upright";
+            Frames(120);
+            EXPECT_LT(Speed(*vehicle), 0.5f) << "and at rest";
+        }
+    }
+    // A car left on its roof is set back on its wheels where it lies.
+    Interactable* car = Vehicle("Car");
+    const Vector3 roof = car->transform().position() + Vector3{0, 1.5f, 0};
+    car->transform().SetPositionAndRotation(roof, Quaternion::Euler(0, 40, 180));
+    Frames(5 * 60);
+    EXPECT_GT(car->transform().up().y, 0.95f) << "righted";
+    EXPECT_LT((car->transform().position() - roof).magnitude(), 3) << "where it lay";
+}
+
+// Flown north off the map, the jet turns back at the edge of the airspace by itself and heads
+// home; nothing has to bring it back.
+TEST_P(VehicleDriverTest, TheJetTurnsBackAtTheEdgeOfTheAirspace) {
+    const PlayArea& area = *PlayArea::instance;
+    Interactable* jet = Vehicle("JetFighter");
+    ASSERT_NE(jet, nullptr);
+    Enter(*jet, "JetFighter");
+    ASSERT_LT(std::fabs(Mathf::DeltaAngle(jet->transform().eulerAngles().y, 0)), 1) << "parked facing north";
+    jet->transform().SetPosition({area.Centre().x, area.groundTop + 40, area.max.y});
+    float furthest = 0;
+    for (int i = 0; i < 40 * 60; ++i) {
+        Frames(1);
+        furthest = std::max(furthest, jet->transform().position().z - area.max.y);
+        ASSERT_TRUE(player().interacting) << "flown, not recovered";
+    }
+    EXPECT_GT(furthest, PlayArea::AIRSPACE_MARGIN) << "it reached the edge";
+    EXPECT_LT(furthest, PlayArea::AIRSPACE_MARGIN + 60) << "and turned back there";
+    EXPECT_TRUE(area.InAirspace(jet->transform().position())) << "it flies over the map again";
+}
+
 INSTANTIATE_TEST_SUITE_P(Maps, VehicleDriverTest, ::testing::ValuesIn(MAP_SCENES));
+
+// The harbour's water: a car driven off the quay is stopped by it and comes back to its spawn
+// upright with the player still at the wheel; a player who wades in is brought out.
+using HarbourTest = VehicleMapFixture;
+
+TEST_P(HarbourTest, ACarDrivenIntoTheHarbourComesBackToItsSpawnUpright) {
+    Interactable* car = Vehicle("Car");
+    ASSERT_NE(car, nullptr);
+    const Vector3 home = car->transform().position();
+    Enter(*car, "Car");
+    car->transform().SetPositionAndRotation({25, 0.1f, -4}, Quaternion::identity);  // facing the sea
+    ASSERT_TRUE(UIAutomation::Press("Gas", 5));
+    const float wet = RunUntilSeconds(10, [&] { return PlayArea::instance->Depth(car->transform().position()) > 0.3f; });
+    ASSERT_LT(wet, 10) << "it reached the water, not " << car->transform().position().x << " " << car->transform().position().y << " " << car->transform().position().z << " at " << Speed(*car);
+    const auto& recovery = *car->GetComponent<VehicleRecovery>();
+    float wading = -1;  // its speed after a second and a half in the water, the gas still held
+    const float back = RunUntilSeconds(6, [&] {
+        if (wading < 0 && recovery.TimeInWater() > 1.5f) wading = Speed(*car);
+        return (car->transform().position() - home).magnitude() < 1.5f;
+    });
+    EXPECT_GE(wading, 0);
+    EXPECT_LT(wading, 2) << "m/s: the water stops it";
+    UIAutomation::Release(5);
+    EXPECT_LT(back, 6) << "back at its spawn";
+    EXPECT_GT(car->transform().up().y, 0.99f) << "upright";
+    EXPECT_TRUE(player().interacting) << "with the player still inside";
+    Frames(30);
+    EXPECT_LT(PlayArea::instance->Depth(car->transform().position()), 0.01f);
+
+    Command("teleport-player", {"0", "-2.4", "40", "0"});
+    Frames(5);
+    EXPECT_LT(PlayArea::instance->Depth(player().transform().position()), 0.01f) << "brought out of the water";
+}
+
+INSTANTIATE_TEST_SUITE_P(Harbour, HarbourTest, ::testing::Values("Map Harbor"));
 
 }  // namespace

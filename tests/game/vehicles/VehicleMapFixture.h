@@ -71,6 +71,13 @@ struct VehicleMapFixture : PlayerFixture, ::testing::WithParamInterface<const ch
         Tap("Interact");
         ASSERT_TRUE(player().interacting) << name;
     }
+    // Frames until `done` holds or `limit` seconds have passed; the seconds it took.
+    template <class Done>
+    float RunUntilSeconds(float limit, Done&& done) {
+        float t = 0;
+        for (; t < limit && !done(); t += DT) Frames(1);
+        return t;
+    }
     void Leave() {
         Tap("Interact");
         ASSERT_FALSE(player().interacting);

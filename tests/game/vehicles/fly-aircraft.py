@@ -65,7 +65,9 @@ def script(aircraft):
     for i in range(30):
         drag(33 + 0.4 * i, 120, 0, lines)
     lines += [f"{27.6 + 0.2 * i:.1f} query vehicle" for i in range(1, 95)]
-    lines += ["46.5 key-up space", "46.6 tap-widget Interact", "46.8 query vehicle", "47 quit"]
+    # Out past the airspace by then, it turns back by itself at its edge: a pilot may bail out
+    # only inside it.
+    lines += ["46.5 key-up space", "49.6 tap-widget Interact", "49.8 query vehicle", "50 quit"]
     # The runner plays lines in file order, each once its time has come.
     lines.sort(key=lambda line: float(line.split()[0]))
     return lines
