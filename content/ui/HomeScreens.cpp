@@ -91,10 +91,19 @@ void BuildMapSelection() {
         if (ref) ref->GoSelectedMap();
     });
 
-    // Two to a row: four maps fit between the heading and PLAY.
+    // Two to a row: four maps fit between the heading and PLAY, more wait on further pages.
     eng::RectTransform& cards = UIFactory::CreateRect("Cards", root, {1, 0.5f}, {-60, 20}, {CARD_SIZE.x * 2 + 40, CARD_SIZE.y * 2 + 30});
     auto& grid = cards.gameObject().AddComponent<RowLayout>();
     grid.spacing = 30;
     grid.perRow = 2;
     select.holder = &cards.transform();
+    select.cardsPerPage = 4;
+
+    // Left of PLAY, clear of the chosen map's title: the page button and which page shows.
+    eng::Button& page = IconButton("MapsPage", root, {1, 0}, {-620, 65}, TOUCH, "Arrow", RAISED);
+    page.onClick.Add([ref] {
+        if (ref) ref->NextPage();
+    });
+    select.pageButton = &page.gameObject();
+    select.pageText = &Label("MapsPageNumber", page.transform(), {0, 0.5f}, {-150, 0}, {140, TOUCH}, "", BODY_SIZE, MUTED);
 }

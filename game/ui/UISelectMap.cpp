@@ -1,5 +1,7 @@
 #include "game/ui/UISelectMap.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
@@ -29,16 +31,35 @@ void UISelectMap::RebuildCards() {
         if (UIMapItem* card = item.get(); card && card->gameObject().activeSelf()) card->Hide();
     const GameController* game = GameController::instance.get();
     const Monet::GameConfig* catalogue = game ? game->config : nullptr;
-    if (!catalogue) return;
-    UIMapItem* first = nullptr;
-    for (const auto& map : catalogue->mapDatas) {
-        if (!map) continue;
-        UIMapItem* card = TakeCard();
-        if (!card) break;
-        card->SetUp(*map);
-        if (!first) first = card;
-    }
-    if (first) first->OnSelected();
+    shown_.clear();
+    if (catalogue)
+        for (const auto& map : catalogue->mapDatas) {
+            if (!map) continue;
+            UIMapItem* card = TakeCard();
+            if (!card) break;
+            card->SetUp(*map);
+            shown_.emplace_back(card);
+        }
+    ShowPage(0);
+    if (!shown_.empty()) shown_.front()->OnSelected();
+}
+
+int UISelectMap::PageCount() const {
+    const int cards = static_cast<int>(shown_.size());
+    return cardsPerPage > 0 && cards > 0 ? (cards + cardsPerPage - 1) / cardsPerPage : 1;
+}
+
+void UISelectMap::NextPage() { ShowPage(page + 1 < PageCount() ? page + 1 : 0); }
+
+void UISelectMap::ShowPage(int index) {
+    page = index;
+    for (size_t i = 0; i < shown_.size(); ++i)
+        if (UIMapItem* card = shown_[i].get()) {
+            const bool onPage = cardsPerPage <= 0 || static_cast<int>(i) / cardsPerPage == page;
+            if (onPage != card->gameObject().activeSelf()) onPage ? card->Show() : card->Hide();
+        }
+    SetShown(pageButton, PageCount() > 1);
+    if (eng::Text* label = pageText.get()) label->text = std::to_string(page + 1) + "/" + std::to_string(PageCount());
 }
 
 UIMapItem* UISelectMap::TakeCard() {

@@ -14,7 +14,8 @@ class Text;
 namespace Orvan::Kel::UI {
 
 // Map selection: a card per map of the game controller's catalogue, the chosen one shown large. A second tap on
-// the chosen card, or the play button, opens the map.
+// the chosen card, or the play button, opens the map. With more maps than a page holds, the page
+// button turns through them.
 class UISelectMap : public UIBase {
 public:
     static inline eng::Ref<UISelectMap> instance;
@@ -27,6 +28,10 @@ public:
     eng::Ref<eng::Text> selectedText;
     eng::Ref<UIMapItem> current;
     float timer = 0;
+    int cardsPerPage = 0;  // 0: every card on one page
+    int page = 0;
+    eng::Ref<eng::GameObject> pageButton;  // shown only while there is more than one page
+    eng::Ref<eng::Text> pageText;          // "1/2"
 
     void PostSetup() override;
     void Show() override;
@@ -35,10 +40,16 @@ public:
     // Nothing happens while no card is chosen.
     void GoSelectedMap();
     void OnClose();
+    int PageCount() const;
+    // The next page of cards, after the last the first.
+    void NextPage();
 
 private:
     void RebuildCards();
     UIMapItem* TakeCard();
+    void ShowPage(int index);
+
+    std::vector<eng::Ref<UIMapItem>> shown_;  // this opening's cards, in catalogue order
 };
 
 }  // namespace Orvan::Kel::UI
