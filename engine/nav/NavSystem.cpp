@@ -1,5 +1,7 @@
 #include "engine/nav/NavSystem.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -41,7 +43,10 @@ void NavSystem::RequestPath(PathSeeker& seeker, Vector3 start, Vector3 end, Path
 void NavSystem::AfterUpdate() {
     if (requests_.empty()) return;
     // Callbacks may ask for more paths; those wait for the next frame.
-    delivering_.swap(requests_);
+    const size_t count = std::min(requests_.size(), SEARCHES_PER_FRAME);
+    const auto share = requests_.begin() + static_cast<std::ptrdiff_t>(count);
+    delivering_.assign(std::make_move_iterator(requests_.begin()), std::make_move_iterator(share));
+    requests_.erase(requests_.begin(), share);
     for (Request& request : delivering_) {
         PathSeeker* seeker = request.seeker.get();
         if (!seeker) continue;

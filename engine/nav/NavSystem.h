@@ -41,8 +41,13 @@ public:
     bool Build(std::span<const Vector3> vertices, std::span<const int> indices);
     void Clear();
 
-    // Searches after this frame's updates, with the penalties as they are then, and calls back
-    // on the main thread unless the seeker has been destroyed by then.
+    // At most this many queued searches run in one frame; the rest wait, in order, for the next
+    // frames, so a crowd asking at once costs no hitch.
+    static constexpr size_t SEARCHES_PER_FRAME = 32;
+
+    // Searches after this frame's updates (or a later frame's, when the queue is long), with the
+    // penalties as they are then, and calls back on the main thread unless the seeker has been
+    // destroyed by then.
     void RequestPath(PathSeeker& seeker, Vector3 start, Vector3 end, PathCallback callback);
     size_t pendingRequests() const { return requests_.size(); }
 
@@ -63,7 +68,7 @@ private:
     std::unique_ptr<NavMesh> mesh_;
     const Scene* meshScene_ = nullptr;
     std::vector<Request> requests_;
-    std::vector<Request> delivering_;
+    std::vector<Request> delivering_;  // this frame's share of the queue
     std::vector<Vector3> vertices_;
     std::vector<int> indices_;
     NavPath result_;

@@ -72,7 +72,8 @@ void BotController::BatchUpdate(float) {
 bool BotController::CanSearch() {
     const float now = eng::Time::time();
     if (now < updateTargetTimer) return false;
-    updateTargetTimer = now + timeUpdateTarget;
+    // Phased like the path refresh: a crowd spawned in one frame spreads its searches.
+    updateTargetTimer = now + (updateTargetTimer == 0 ? eng::Random::Range(0.0f, timeUpdateTarget) : timeUpdateTarget);
     return true;
 }
 

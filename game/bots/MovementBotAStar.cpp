@@ -45,7 +45,9 @@ void MovementBotAStar::OnEnable() {
 bool MovementBotAStar::CanRefresh() {
     const float now = eng::Time::time();
     if (now < timerRefresh) return false;
-    timerRefresh = now + timeRefresh;
+    // The first wait after a spawn is cut short at random, so a crowd spawned together does not
+    // search together: from then on each bot keeps a phase of its own.
+    timerRefresh = now + (timerRefresh == 0 ? eng::Random::Range(0.0f, timeRefresh) : timeRefresh);
     return true;
 }
 

@@ -56,6 +56,20 @@ TEST_F(PathSeekerTest, ASeekerDestroyedWhileItsRequestWaitsIsNotCalledBack) {
     EXPECT_EQ(system->pendingRequests(), 0u);
 }
 
+TEST_F(PathSeekerTest, ACrowdAskingAtOnceIsAnsweredOverFramesInTheOrderItAsked) {
+    const size_t asked = NavSystem::SEARCHES_PER_FRAME * 2 + 5;
+    std::vector<size_t> answered;
+    for (size_t i = 0; i < asked; ++i) seeker->StartPath({-8, 0, -8}, {-4, 0, 8}, [&, i](const NavPath&) { answered.push_back(i); });
+    const size_t perFrame[] = {NavSystem::SEARCHES_PER_FRAME, NavSystem::SEARCHES_PER_FRAME * 2, asked, asked};
+    for (size_t total : perFrame) {
+        engine.Frame(0.02f);
+        EXPECT_EQ(answered.size(), total);
+    }
+    for (size_t i = 0; i < answered.size(); ++i) EXPECT_EQ(answered[i], i);
+    EXPECT_TRUE(seeker->IsDone());
+    EXPECT_EQ(system->pendingRequests(), 0u);
+}
+
 TEST_F(PathSeekerTest, TheMeshComesFromTheGeometrySourceWhenASceneLoadsAndGoesWithIt) {
     system->Clear();
     system->SetGeometrySource([this](std::vector<Vector3>& vertices, std::vector<int>& indices) {
