@@ -65,6 +65,11 @@ void RegisterSandboxCommands() {
         game->Spawn({a.Float(0), a.Float(1), a.Float(2)});
         return {};
     });
+    eng::AutomationCommands::Register("undo", "", [](const eng::AutomationArgs&) -> std::string {
+        GameController* game = GameController::instance.get();
+        if (!game) return "no game controller in this scene";
+        return game->Undo() ? std::string() : "nothing placed is left to undo";
+    });
     eng::AutomationCommands::Register("damage", "si", [](const eng::AutomationArgs& a) -> std::string {
         Entity* entity = FindEntity(a[0]);
         if (!entity) return NoEntity(a[0]);

@@ -131,7 +131,7 @@ void AdoptContextButtons(UIPlay& hud, Orvan::Kel::FPS::UIInputManager& inputs) {
 }  // namespace
 
 // Over the player's controls: a top column of the banner's room and a bar of the jet gauge,
-// ITEMS, CLEAR, help and settings, the help overlay, and the vehicle layouts' place.
+// ITEMS, UNDO, CLEAR, help and settings, the help overlay, and the vehicle layouts' place.
 UIPlay& BuildHud() {
     eng::GameObject& canvas = UIFactory::CreateCanvas("HUD", HUD_SORTING_ORDER);
     auto& hud = canvas.AddComponent<UIPlay>();
@@ -166,7 +166,10 @@ UIPlay& BuildHud() {
     LabelButton("ClearButton", bar, {1, 0.5f}, {-32 - 2 * (TOUCH + 24), 0}, {230, TOUCH}, "CLEAR", DANGER).onClick.Add([ref] {
         if (ref) ref->OnClickClearAll();
     });
-    eng::Button& items = LabelButton("ItemsButton", bar, {1, 0.5f}, {-32 - 2 * (TOUCH + 24) - 254, 0}, {280, TOUCH}, "ITEMS", ACCENT);
+    // Like the other controls, UNDO raises its input action, which Z and the gamepad's back button raise too.
+    LabelButton("UndoButton", bar, {1, 0.5f}, {-32 - 2 * (TOUCH + 24) - 254, 0}, {230, TOUCH}, "UNDO", RAISED)
+        .gameObject().AddComponent<eng::OnScreenButton>().controlName = "Undo";
+    eng::Button& items = LabelButton("ItemsButton", bar, {1, 0.5f}, {-32 - 2 * (TOUCH + 24) - 2 * 254, 0}, {280, TOUCH}, "ITEMS", ACCENT);
     items.onClick.Add([ref] {
         if (ref) ref->ShowInventory();
     });

@@ -21,6 +21,7 @@ constexpr NamedIndex GAMEPAD_BUTTONS[] = {
     {"buttonWest", static_cast<int>(GamepadButton::West)},
     {"buttonNorth", static_cast<int>(GamepadButton::North)},
     {"select", static_cast<int>(GamepadButton::Back)},
+    {"guide", static_cast<int>(GamepadButton::Guide)},
     {"start", static_cast<int>(GamepadButton::Start)},
     {"leftStickPress", static_cast<int>(GamepadButton::LeftStick)},
     {"rightStickPress", static_cast<int>(GamepadButton::RightStick)},

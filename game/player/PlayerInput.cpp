@@ -43,6 +43,7 @@ void PlayerInput::Awake() {
     Bind(LOCK_CURSOR, &PlayerInput::OnLockCursor);
     Bind(INCREASE_SPAWN_INDEX, &PlayerInput::OnIncreaseSpawnIndex);
     Bind(SWITCH_SPAWN_TYPE, &PlayerInput::OnSwitchSpawnType);
+    Bind(UNDO, &PlayerInput::OnUndo);
     Bind(SWITCH_INPUT_MODE, &PlayerInput::OnSwitchInputMode);
 }
 
@@ -233,6 +234,11 @@ void PlayerInput::OnIncreaseSpawnIndex(const eng::InputActionContext& context) {
 void PlayerInput::OnSwitchSpawnType(const eng::InputActionContext& context) {
     if (context.phase != eng::InputActionPhase::Started) return;
     if (GameController* game = GameController::instance.get()) game->OnSwitchSpawnType();
+}
+
+void PlayerInput::OnUndo(const eng::InputActionContext& context) {
+    if (context.phase != eng::InputActionPhase::Started) return;
+    if (GameController* game = GameController::instance.get()) game->Undo();
 }
 
 void PlayerInput::OnSwitchInputMode(const eng::InputActionContext& context) {

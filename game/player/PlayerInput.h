@@ -29,7 +29,8 @@ public:
                                       WHEELIE = "Wheelie", REAR_BRAKE = "RearBrake",
                                       LOCK_CURSOR = "LockCursor",
                                       INCREASE_SPAWN_INDEX = "IncreaseSpawnIndex",
-                                      SWITCH_SPAWN_TYPE = "SwitchSpawnType", SWITCH_INPUT_MODE = "SwitchInputMode";
+                                      SWITCH_SPAWN_TYPE = "SwitchSpawnType", UNDO = "Undo",
+                                      SWITCH_INPUT_MODE = "SwitchInputMode";
 
     // A stick held over turns the view at a speed: a full turn in 1.5 s at full deflection and
     // the default sensitivity, which the camera applies.
@@ -73,6 +74,7 @@ public:
     void OnTryEquipWeapon(const eng::InputActionContext& context);
     void OnIncreaseSpawnIndex(const eng::InputActionContext& context);
     void OnSwitchSpawnType(const eng::InputActionContext& context);
+    void OnUndo(const eng::InputActionContext& context);
     void OnSwitchInputMode(const eng::InputActionContext& context);
 
 private:

@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/services/Haptics.h"
 #include "game/ads/AdsEventManager.h"
@@ -98,20 +99,40 @@ void GameController::OnGUI() {
 
 void GameController::Spawn(eng::Vector3 pos) {
     onSpawn.Invoke();
-    ObjectorPooling* pool = ObjectorPooling::instance.get();
-    eng::GameObject* spawned = pool ? pool->Get(selectedType, currentNameSpawn) : nullptr;
+    eng::GameObject* spawned = Place(selectedType, currentNameSpawn, selectedItemData, pos, eng::Quaternion::identity);
     if (!spawned) return;
-    Entity* entity = spawned->GetComponent<Entity>();
-    // The bar's record is the character's own; a record of another kind leaves the entity's data.
-    if (entity && selectedItemData)
-        if (const auto* character = dynamic_cast<const CharacterData*>(selectedItemData)) entity->data = character;
-    spawned->transform().SetPosition(pos);
-    if (entity) {
-        entity->SetUp();
-        entity->Show();
-    }
     // Shown, its colliders have a place in the world to be measured by.
     spawned->transform().SetPosition(FreeRoomNear(*spawned, pos, spawnLayers));
+    ObjectorPooling::instance->placements.Record(*spawned);
+}
+
+eng::GameObject* GameController::Place(TypeObject type, std::string_view name, const Orvan::Kel::Monet::ItemData* record,
+                                       eng::Vector3 pos, eng::Quaternion rotation) {
+    ObjectorPooling* pool = ObjectorPooling::instance.get();
+    eng::GameObject* spawned = pool ? pool->Get(type, name) : nullptr;
+    if (!spawned) return nullptr;
+    Entity* entity = spawned->GetComponent<Entity>();
+    // The bar's record is the character's own; a record of another kind leaves the entity's data.
+    if (entity && record)
+        if (const auto* character = dynamic_cast<const CharacterData*>(record)) entity->data = character;
+    spawned->transform().SetPositionAndRotation(pos, rotation);
+    if (!entity) {
+        // A prop taken back by undo or a load is idle and comes out at rest.
+        if (auto* body = spawned->GetComponent<eng::Rigidbody>()) {
+            body->SetVelocity(eng::Vector3::zero);
+            body->SetAngularVelocity(eng::Vector3::zero);
+        }
+        spawned->SetActive(true);
+        return spawned;
+    }
+    entity->SetUp();
+    entity->Show();
+    return spawned;
+}
+
+bool GameController::Undo() {
+    ObjectorPooling* pool = ObjectorPooling::instance.get();
+    return pool && pool->placements.UndoLast();
 }
 
 void GameController::OnIncreaseSpawnIndex() {

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/LayerMask.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/GUI.h"
 #include "game/catalogue/GameConfig.h"
@@ -69,6 +70,12 @@ public:
     // Raised at the start of every spawn: the HUD checks whether the rating prompt is due.
     eng::Event<> onSpawn;
     void Spawn(eng::Vector3 pos);
+    // Puts an instance of the catalogue item `name` of `type` at a pose, as a spawn does; a
+    // character's record becomes its entity's data. Null when the item has no template.
+    eng::GameObject* Place(TypeObject type, std::string_view name, const Orvan::Kel::Monet::ItemData* record,
+                           eng::Vector3 pos, eng::Quaternion rotation);
+    // Takes back the newest placement still in the world; false when there is none.
+    bool Undo();
     void OnSelectedType(TypeObject type) { selectedType = type; }
     void OnSelectedItem(const std::string& n) { currentNameSpawn = n; }
     void OnSelectedItemData(const Orvan::Kel::Monet::ItemData* item) { selectedItemData = item; }

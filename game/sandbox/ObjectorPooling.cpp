@@ -31,6 +31,7 @@ eng::GameObject* ObjectorPooling::Get(TypeObject type, std::string_view name) {
 }
 
 void ObjectorPooling::ClearAll() {
+    placements.Clear();
     for (auto& [type, category] : pools)
         for (auto& [name, list] : category)
             for (const eng::Ref<eng::GameObject>& pooled : list) {
@@ -38,4 +39,15 @@ void ObjectorPooling::ClearAll() {
                 if (!object || !object->activeInHierarchy()) continue;
                 if (auto* entity = object->GetComponent<Orvan::Kel::FPS::Entity>()) entity->Hide();
             }
+}
+
+bool ObjectorPooling::IsInWorld(const eng::GameObject& pooled) {
+    if (!pooled.activeInHierarchy()) return false;
+    const auto* entity = pooled.GetComponent<Orvan::Kel::FPS::Entity>();
+    return !entity || !entity->IsDead();
+}
+
+void ObjectorPooling::ReturnToPool(eng::GameObject& pooled) {
+    if (auto* entity = pooled.GetComponent<Orvan::Kel::FPS::Entity>()) entity->Hide();
+    else pooled.SetActive(false);
 }

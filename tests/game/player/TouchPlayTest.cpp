@@ -15,6 +15,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/player/Interactable.h"
 #include "game/player/JoyStick.h"
+#include "game/sandbox/GameController.h"
+#include "game/sandbox/ObjectorPooling.h"
 #include "game/vehicles/InteractorMotorbike.h"
 #include "game/vehicles/InteractorTank.h"
 #include "game/vehicles/MotorBikeController.h"
@@ -55,6 +57,7 @@ struct TouchPlayTest : PlayerFixture {
         EquipByKey(PISTOL);
     }
     void TearDown() override { RemoteConfigManager::waitAdsStartDelay = offerDelay; }
+    GameController& game() { return *GameController::instance; }
     const float offerDelay = RemoteConfigManager::waitAdsStartDelay;
 
     // The centre of the shown widget, in screen pixels from the bottom-left, as `query ui` gives it.
@@ -625,6 +628,37 @@ TEST_F(TouchPlayTest, TheBikesWheelieAndRearBrakeAnswerKeysAndAGamepad) {
     Frames(2);
     EXPECT_FALSE(bike.input.rearBrake);
     Up(OTHER_FINGER);
+}
+
+// UNDO beside CLEAR, Z and the gamepad's back button each take back one placement, newest
+// first, while the stick is held; the first placement stays.
+TEST_F(TouchPlayTest, UndoTakesBackOnePlacementAPressFromTheButtonTheKeyAndThePad) {
+    EquipByKey(GRAVITY_GUN);
+    player().Look(Quaternion::identity);
+    player().Teleport({5, 0.1f, 20});  // the north wall ahead to place on
+    Frames(20);
+    const auto& placed = ObjectorPooling::instance->pools[game().selectedType][game().currentNameSpawn];
+    const auto inWorld = [&placed] {
+        return std::count_if(placed.begin(), placed.end(), [](const Ref<GameObject>& p) { return p->activeSelf(); });
+    };
+    for (int i = 0; i < 4; ++i) {
+        Tap("Fire");
+        Frames(30);
+    }
+    ASSERT_EQ(inWorld(), 4);
+    OtherDown(Other::Stick);
+    const std::function<void()> presses[] = {
+        [this] { Tap("UndoButton"); },
+        [this] { Key(KeyCode::Z, true), Frames(2), Key(KeyCode::Z, false), Frames(2); },
+        [this] { Pad(GamepadButton::Back, true), Frames(2), Pad(GamepadButton::Back, false), Frames(2); },
+    };
+    for (int press = 0; press < 3; ++press) {
+        presses[press]();
+        EXPECT_EQ(inWorld(), 3 - press) << "press " << press;
+        EXPECT_FALSE(placed[3 - press]->activeSelf()) << "the newest goes first";
+    }
+    OtherUp(Other::Stick);
+    EXPECT_TRUE(placed[0]->activeSelf());
 }
 
 }  // namespace

@@ -105,6 +105,85 @@ TEST_F(GameControllerTest, PropsAreOnlyMovedAndUnknownItemsSpawnNothing) {
     EXPECT_EQ(pool->pools[TypeObject::Interactions].count("Object1"), 0u);
 }
 
+// Undo takes back the newest placement still in the world; what it takes back is idle again
+// and the next spawn reuses it.
+TEST_F(GameControllerTest, UndoTakesBackTheNewestPlacementsAndTheyGoBackToTheirPool) {
+    const auto place = [this](TypeObject type, const char* title, Vector3 at) {
+        game->OnSelectedType(type);
+        game->OnSelectedItem(title);
+        game->Spawn(at);
+    };
+    place(TypeObject::Enemies, "Zombie", {1, 0, 0});
+    place(TypeObject::Interactions, "Crate", {2, 0, 0});
+    place(TypeObject::Enemies, "Zombie", {3, 0, 0});
+    GameObject& first = *pool->pools[TypeObject::Enemies]["Zombie"][0];
+    GameObject& crateInstance = *pool->pools[TypeObject::Interactions]["Crate"][0];
+    GameObject& third = *pool->pools[TypeObject::Enemies]["Zombie"][1];
+
+    EXPECT_TRUE(game->Undo());
+    EXPECT_TRUE(game->Undo());
+    EXPECT_TRUE(first.activeSelf()) << "the first placement stays";
+    EXPECT_FALSE(third.activeSelf());
+    EXPECT_FALSE(crateInstance.activeSelf()) << "a prop goes back to its pool too";
+    EXPECT_EQ(pool->placements.Undoable(), 1u);
+
+    place(TypeObject::Interactions, "Crate", {4, 0, 0});
+    EXPECT_TRUE(crateInstance.activeSelf()) << "the undone crate is placed again";
+    EXPECT_EQ(crateInstance.transform().position(), Vector3(4, 0, 0));
+    EXPECT_EQ(pool->pools[TypeObject::Interactions]["Crate"].size(), 1u);
+}
+
+TEST_F(GameControllerTest, UndoSkipsWhatIsGoneAndDoesNothingAfterClear) {
+    game->OnSelectedType(TypeObject::Enemies);
+    game->OnSelectedItem("Zombie");
+    game->Spawn({1, 0, 0});
+    Entity& zombie = *pool->pools[TypeObject::Enemies]["Zombie"][0]->GetComponent<Entity>();
+    game->OnSelectedType(TypeObject::Interactions);
+    game->OnSelectedItem("Crate");
+    game->Spawn({2, 0, 0});
+    GameObject& crateInstance = *pool->pools[TypeObject::Interactions]["Crate"][0];
+
+    // The zombie dies and is recycled by a later spawn: that spawn is the newest placement, and
+    // once it is undone the zombie's first placement is long gone.
+    zombie.GetDmg(500, nullptr);
+    game->OnSelectedType(TypeObject::Enemies);
+    game->OnSelectedItem("Zombie");
+    game->Spawn({3, 0, 0});
+    ASSERT_TRUE(zombie.gameObject().activeSelf());
+    EXPECT_TRUE(game->Undo());
+    EXPECT_FALSE(zombie.gameObject().activeSelf());
+    EXPECT_TRUE(crateInstance.activeSelf());
+    EXPECT_TRUE(game->Undo());
+    EXPECT_FALSE(crateInstance.activeSelf()) << "the recycled zombie's old placement was skipped";
+    EXPECT_FALSE(game->Undo());
+
+    // A dying bot is on its way out already.
+    RecordingController& dying = *pool->pools[TypeObject::Enemies]["Zombie"][0]->GetComponent<RecordingController>();
+    dying.hideOnDeath = false;
+    game->Spawn({4, 0, 0});
+    zombie.GetDmg(500, nullptr);
+    EXPECT_FALSE(game->Undo());
+
+    // CLEAR leaves props standing, but nothing placed before it can be undone.
+    game->OnSelectedType(TypeObject::Interactions);
+    game->OnSelectedItem("Crate");
+    game->Spawn({5, 0, 0});
+    pool->ClearAll();
+    EXPECT_FALSE(game->Undo());
+    EXPECT_TRUE(crateInstance.activeSelf());
+}
+
+TEST_F(GameControllerTest, UndoReachesBackFiftyPlacements) {
+    game->OnSelectedType(TypeObject::Interactions);
+    game->OnSelectedItem("Crate");
+    for (int i = 0; i < 55; ++i) game->Spawn({static_cast<float>(i), 0, 0});
+    int undone = 0;
+    while (game->Undo()) ++undone;
+    EXPECT_EQ(undone, 50);
+    const auto& crates = pool->pools[TypeObject::Interactions]["Crate"];
+    for (int i = 0; i < 55; ++i) EXPECT_EQ(crates[i]->activeSelf(), i < 5) << "crate " << i;
+}
+
 TEST_F(GameControllerTest, SecondControllerDestroysItselfAndTheFirstSurvivesLoads) {
     Build("Game2", [](GameObject& r) { r.AddComponent<GameController>(); });
     SceneManager::AddScene("Next", [](Scene&) {});
