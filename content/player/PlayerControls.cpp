@@ -128,9 +128,12 @@ void AddBikeControls(eng::Transform& car) {
     controller.wheelieSpriteEnabled = eng::Sprite::Find("Circle");
     controller.wheelieSpriteDisabled = eng::Sprite::Find("Ring");
     AddBikeButton(panel.transform(), "RearBrake", {-270, 290}, "REAR");
-    eng::Text& speed = UIFactory::CreateText("Speed", panel.transform(), {0.5f, 1}, {0, -200}, {240, 90}, "0", 64);
+    eng::Text& speed = UIFactory::CreateText("Speed", panel.transform(), {0.5f, 1}, {0, -200}, {360, 90}, "0 km/h", 64);
     speed.bold = true;
     controller.textSpeed = &speed;
+    eng::Text& gear = UIFactory::CreateText("Gear", panel.transform(), {0.5f, 1}, {0, -270}, {240, 50}, "GEAR 1", 34);
+    gear.bold = true;
+    controller.textGear = &gear;
     controller.ResetInput();
     panel.gameObject().SetActive(false);
 }

@@ -1,6 +1,8 @@
 #include "game/vehicles/MBCUIController.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -12,8 +14,18 @@
 namespace Orvan::Kel::FPS {
 
 namespace {
+
 constexpr float SPEED_INTERVAL = 0.1f;
-constexpr float SPEED_SHOWN = 0.7f;  // the dial reads a little under the true speed
+
+// A number between a prefix and a suffix, short enough to stay in the string's own buffer.
+void Write(eng::Text& text, const char* prefix, int value, const char* suffix) {
+    char line[24];
+    char* end = std::copy(prefix, prefix + std::strlen(prefix), line);
+    end = std::to_chars(end, line + 12, value).ptr;
+    end = std::copy(suffix, suffix + std::strlen(suffix), end);
+    text.text.assign(line, end);
+}
+
 }  // namespace
 
 void MBCUIController::SetBike(MotorBikeController* bike) { bikeController = bike; }
@@ -24,7 +36,7 @@ bool MBCUIController::Ridden() const {
 }
 
 void MBCUIController::ResetInput() {
-    currentCarSpeed = -1;
+    currentCarSpeed = currentGear = -1;
     updateSpeedTime = 0;
     wheelieState = false;
     ShowWheelie(false);
@@ -59,16 +71,16 @@ void MBCUIController::Update() {
     ShowSpeed(eng::Time::deltaTime());
 }
 
+// The gear the moment it changes; the speed every SPEED_INTERVAL, so its digits do not flicker.
 void MBCUIController::ShowSpeed(float deltaTime) {
+    const int gear = bikeController->currentGear + 1;
+    if (gear != currentGear && textGear) Write(*textGear, "GEAR ", currentGear = gear, "");
     updateSpeedTime += deltaTime;
     if (updateSpeedTime < SPEED_INTERVAL) return;
     updateSpeedTime = 0;
-    const int shown = static_cast<int>(bikeController->speed * SPEED_SHOWN);
-    if (shown == currentCarSpeed || !textSpeed) return;
-    currentCarSpeed = shown;
-    char digits[12];
-    const auto end = std::to_chars(digits, digits + sizeof digits, shown).ptr;
-    textSpeed->text.assign(digits, end);  // short enough to stay in the string's own buffer
+    // The true speed: with its unit shown, a dial reading under it would be plainly wrong.
+    const int shown = static_cast<int>(bikeController->speed);
+    if (shown != currentCarSpeed && textSpeed) Write(*textSpeed, "", currentCarSpeed = shown, " km/h");
 }
 
 }  // namespace Orvan::Kel::FPS

@@ -1,8 +1,12 @@
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/automation/AutomationCommands.h"
 #include "engine/core/Find.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIAutomation.h"
 #include "game/player/CameraController.h"
 #include "game/vehicles/InteractorMotorbike.h"
@@ -93,6 +97,24 @@ TEST_F(BikeScenarioTest, GettingOnShowsTheCarControlsWithTheBikesOwnAndTheChaseC
     EXPECT_FALSE(Shown("Wheelie"));
     Frames(300);
     EXPECT_GT(Vector3::Dot(bike->transform().up(), Vector3::up), 0.999f) << "parked, it stands";
+}
+
+// The speed reads in km/h as `query vehicle` reports it, and the gear is the one it reports.
+TEST_F(BikeScenarioTest, TheHudShowsTheSpeedWithItsUnitAndTheGearTheQueryReports) {
+    Enter();
+    ASSERT_TRUE(UIAutomation::Press("Gas", GAS_FINGER));
+    auto text = [](const char* widget) { return UIAutomation::FindShown(widget)->GetComponent<Text>()->text; };
+    for (int second = 1; second <= 6; ++second) {
+        Frames(60);
+        AutomationJson out;
+        ASSERT_EQ(AutomationCommands::Query("vehicle", {}, out), "");
+        const std::string speed = text("Speed");
+        ASSERT_GE(speed.size(), 5u);
+        EXPECT_EQ(speed.substr(speed.size() - 5), " km/h");
+        EXPECT_NEAR(std::stof(speed), out["speed"].get<float>(), 4) << speed;
+        EXPECT_EQ(text("Gear"), "GEAR " + std::to_string(out["gear"].get<int>()));
+    }
+    UIAutomation::Release(GAS_FINGER);
 }
 
 TEST_F(BikeScenarioTest, TheCarShowsNoBikeButtons) {
