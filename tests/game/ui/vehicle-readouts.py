@@ -77,7 +77,7 @@ def main():
     centre = (x + w / 2, y + h / 2)
     expect(abs(centre[0] - SIZE[0] / 2) < 1 and abs(centre[1] - SIZE[1] / 3) < 1,
            "the tank's mark two thirds up the middle", centre)
-    expect(re.fullmatch(r"\d+", below_banner(bike, "Speed")["text"]), "the bike's speed", bike)
+    expect(re.fullmatch(r"\d+ km/h", below_banner(bike, "Speed")["text"]), "the bike's speed", bike)
     print("vehicle-readouts: passed")
 
 
