@@ -27,7 +27,7 @@ using namespace Orvan::Kel::Portal;
 namespace {
 
 // The opening: a tall player walks through upright, the largest bots too.
-constexpr float WIDTH = 1.8f, HEIGHT = 2.6f;
+constexpr float WIDTH = 2.2f, HEIGHT = 2.6f;
 constexpr float POST = 0.25f;       // the frame's posts and lintel, square in section
 constexpr float FRAME_DEPTH = 1.1f; // deep enough to hide the surface's slab behind it
 constexpr float SLAB = 0.5f;        // more than the player camera's near plane reaches past its eye

@@ -161,7 +161,8 @@ void BotController::ActionToTarget() {
     Entity* chased = target.get();
     if (!chased) return;
     // It faces the way it goes, which may be through a portal.
-    const eng::Vector3 goal = Portal::PortalTransition::Route(transform().position(), chased->transform().position());
+    eng::Vector3 before, goal = chased->transform().position();
+    Portal::PortalTransition::Route(transform().position(), goal, before, goal);
     const eng::Vector3 toward = goal - transform().position();
     if (toward.sqrMagnitude() > 1e-8f) targetQuaternion = eng::Quaternion::LookRotation(toward, transform().up());
     if (StopToAttack(actionHolder.get(), movement.get(), GetDistanceTarget())) return;

@@ -55,11 +55,17 @@ void MovementBotAStar::MoveTarget(eng::Vector3 target) {
     if (!CanRefresh() || isFinding) return;
     eng::NavAgent* agent = ai.get();
     if (!agent) return;
-    // Spread round the target, so a crowd does not queue for one point; a way through a portal
-    // is not spread, or it would miss the opening.
-    const eng::Vector3 goal = Portal::PortalTransition::Route(transform().position(), target);
-    const eng::Vector3 offset = goal == target ? eng::Random::onUnitSphere() : eng::Vector3::zero;
-    agent->SetDestination({goal.x + offset.x, goal.y, goal.z + offset.z});
+    // A way through a portal is neither spread nor penalised for the next bots, and the crowd's
+    // penalties are lifted from it: off its opening it is no way at all.
+    eng::Vector3 before, after;
+    if (Portal::PortalTransition::Route(transform().position(), target, before, after)) {
+        ClearPenalties(before, after);
+        agent->SetDestination(after);
+        return;
+    }
+    // Spread round the target, so a crowd does not queue for one point.
+    const eng::Vector3 offset = eng::Random::onUnitSphere();
+    agent->SetDestination({target.x + offset.x, target.y, target.z + offset.z});
     if (agent->hasPath()) FindAlternativePaths(transform().position(), agent->destination(), ALTERNATIVE_PATHS);
 }
 
@@ -90,6 +96,19 @@ void MovementBotAStar::AdjustPenaltyForPath(const eng::NavPath& path) {
     eng::NavMesh* mesh = nav ? nav->mesh() : nullptr;
     if (!mesh) return;
     for (eng::NavNode node : path.nodes) mesh->AddPenalty(node, PathPenalties::PER_PATH);
+}
+
+void MovementBotAStar::ClearPenalties(eng::Vector3 from, eng::Vector3 to) {
+    const eng::NavSystem* nav = eng::NavSystem::Find();
+    eng::NavMesh* mesh = nav ? nav->mesh() : nullptr;
+    if (!mesh) return;
+    constexpr int SAMPLES = 8;
+    for (int i = 0; i <= SAMPLES; ++i) {
+        eng::Vector3 nearest;
+        eng::NavNode node;
+        if (mesh->SamplePosition(eng::Vector3::Lerp(from, to, static_cast<float>(i) / SAMPLES), 1, nearest, &node))
+            mesh->SetPenalty(node, 0);
+    }
 }
 
 void MovementBotAStar::UpdateGrounded() {

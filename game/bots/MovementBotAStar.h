@@ -47,6 +47,8 @@ private:
     float AgentSpeed() const;
     // The alternative-path routine, stepped by the movement update.
     void StepAlternativePaths();
+    // No penalty on the mesh's nodes along the line between two points.
+    static void ClearPenalties(eng::Vector3 from, eng::Vector3 to);
 
     eng::Ref<eng::Rigidbody> body_;
     eng::Vector3 findStart_;

@@ -129,8 +129,8 @@ void PortalTransition::CalculateTransformation(const eng::Transform& from, const
     rotation = eng::Quaternion::AngleAxis(180, to.up()) * to.rotation() * eng::Quaternion::Inverse(from.rotation()) * rotation;
 }
 
-eng::Vector3 PortalTransition::Route(eng::Vector3 from, eng::Vector3 to) {
-    eng::Vector3 best = to;
+bool PortalTransition::Route(eng::Vector3 from, eng::Vector3 to, eng::Vector3& before, eng::Vector3& after) {
+    bool found = false;
     float shortest = FlatDistance(from, to) - ROUTE_SAVING;
     for (const PortalTransition* portal : Enabled()) {
         if (!portal->Crossable()) continue;
@@ -139,13 +139,16 @@ eng::Vector3 PortalTransition::Route(eng::Vector3 from, eng::Vector3 to) {
         const float via = FlatDistance(from, plane.position()) + FlatDistance(out.position(), to);
         if (via >= shortest) continue;
         shortest = via;
+        found = true;
         // Through from the side that comes out on the target's side of the exit: chosen by the
         // target, not the walker, so it does not flip while the walker is half through.
         const float side = out.InverseTransformPoint(to).z > 0 ? 1.0f : -1.0f;
-        const eng::Vector3 through = plane.TransformPoint({0, 0, -side * ROUTE_THROUGH});
-        best = {through.x, from.y, through.z};  // level with the walker, which faces it
+        const eng::Vector3 in = plane.TransformPoint({0, 0, side * ROUTE_THROUGH});
+        const eng::Vector3 on = plane.TransformPoint({0, 0, -side * ROUTE_THROUGH});
+        before = {in.x, from.y, in.z};
+        after = {on.x, from.y, on.z};
     }
-    return best;
+    return found;
 }
 
 }  // namespace Orvan::Kel::Portal

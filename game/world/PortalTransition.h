@@ -52,9 +52,10 @@ public:
     static void CalculateTransformation(const eng::Transform& from, const eng::Transform& to, eng::Vector3& position,
                                         eng::Quaternion& rotation);
 
-    // Where to head for to reach `to` from `from` on foot: a point just through an open portal
-    // when going through it is clearly the shorter way, else `to` itself.
-    static eng::Vector3 Route(eng::Vector3 from, eng::Vector3 to);
+    // A way on foot from `from` to `to` through an open portal, when that is clearly the shorter
+    // way: the points a walker passes a little before and a little after its surface, level with
+    // the walker. False when there is none.
+    static bool Route(eng::Vector3 from, eng::Vector3 to, eng::Vector3& before, eng::Vector3& after);
 
 private:
     // True when the record crossed and is done with.

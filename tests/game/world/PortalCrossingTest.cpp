@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/automation/AutomationCommands.h"
+#include <nlohmann/json.hpp>
 #include "engine/core/Find.h"
 #include "engine/math/Mathf.h"
 #include "engine/nav/NavSystem.h"
