@@ -16,6 +16,7 @@
 #include "engine/ui/UIFactory.h"
 #include "game/player/UIInputManager.h"
 #include "game/ui/Crosshair.h"
+#include "game/ui/HelpTip.h"
 #include "game/ui/HitMarker.h"
 #include "game/ui/ItemInventoryUI.h"
 #include "game/ui/UIHealthBar.h"
@@ -51,26 +52,55 @@ void AddHelpButton(eng::Transform& bar, Vector2 position) {
     disc.gameObject().AddComponent<eng::OnScreenButton>().controlName = "Help";
 }
 
-eng::GameObject& AddHelpOverlay(eng::Transform& screen) {
+// A label beside each control it names, with a bar pointing at the control. Offsets are canvas
+// units from the control's centre to the label's pivot, the side of the label that faces it.
+struct HelpLine {
+    const char* target;  // under the on-foot controls, or under the HUD's top bar with `onBar`
+    bool onBar;
+    const char* text;
+    Vector2 pivot, offset;
+};
+
+const HelpLine HELP_LINES[] = {
+    {"JoyStick/Base", false, "MOVE: drag on the left", {0.5f, 0}, {0, 180}},
+    {"LookPanel", false, "LOOK: drag on the right", {0.5f, 0.5f}, {-210, -18}},
+    {"Fire", false, "FIRE: shoot, or place the chosen item", {1, 0.5f}, {-185, 205}},
+    {"Jump", false, "JUMP: hold for the jet pack", {1, 0.5f}, {-105, -105}},
+    {"Aim", false, "AIM (guns that aim): hold", {1, 0}, {135, 82}},
+    {"Special", false, "GRAB: hold to carry a body", {1, 0.5f}, {-90, 0}},
+    {"Grenade", false, "GRENADE: throw one", {1, 0.5f}, {-80, 0}},
+    {"Interact", false, "ENTER (beside a vehicle): get in and drive", {0.5f, 0}, {0, 92}},
+    {"ItemsButton", true, "ITEMS: choose what FIRE places", {0.5f, 1}, {20, -84}},
+    {"ClearButton", true, "CLEAR: take back all you placed", {0.5f, 1}, {60, -155}},
+    {"Weapon Slots/Weapon Slot 1", true, "WEAPONS: tap a slot, the arrow for more", {0, 1}, {-55, -98}},
+};
+
+eng::TextAnchor AlignedTo(Vector2 pivot) {
+    if (pivot.x == 0) return eng::TextAnchor::MiddleLeft;
+    return pivot.x == 1 ? eng::TextAnchor::MiddleRight : eng::TextAnchor::MiddleCenter;
+}
+
+eng::GameObject& AddHelpOverlay(eng::Transform& screen, eng::Transform& bar, eng::Transform* controls) {
     eng::Image& scrim = UIFactory::CreateImage("HelpOverlay", screen, {0.5f, 0.5f}, {}, {}, SCRIM);
     scrim.rectTransform()->Stretch();
     scrim.raycastTarget = false;  // the finger holding ? keeps its touch
     eng::Transform& root = scrim.transform();
-    struct Tip {
-        const char* text;
-        Vector2 anchor, position;
-    };
-    const Tip tips[] = {
-        {"MOVE\ndrag on the left", {0, 0}, {80, 560}},
-        {"LOOK\ndrag on the right", {1, 0.5f}, {-300, 40}},
-        {"JUMP, FIRE and AIM\nunder your right thumb", {1, 0}, {-360, 380}},
-        {"ITEMS: what the spawn gun places\nCLEAR: remove all that was spawned", {1, 1}, {-40, -300}},
-        {"Fire the spawn gun at the ground to place the chosen item", {0.5f, 0}, {0, 40}},
-    };
-    for (const Tip& tip : tips) {
-        eng::Text& label = Label("Tip", root, tip.anchor, tip.position, {1000, 120}, tip.text, BODY_SIZE - 6);
+    for (const HelpLine& line : HELP_LINES) {
+        eng::Transform* target = line.onBar ? bar.Find(line.target) : controls ? controls->Find(line.target) : nullptr;
+        if (!target) continue;
+        eng::Image& pointer = UIFactory::CreateImage("Pointer", root, {0, 0.5f}, {}, {0, 4}, ACCENT);
+        pointer.raycastTarget = false;
+        eng::Text& label = Label("Tip", root, line.pivot, {}, {780, 40}, line.text, SMALL_SIZE - 4);
+        label.rectTransform()->pivot = line.pivot;
+        label.alignment = AlignedTo(line.pivot);
         label.bold = true;
         label.outline = true;
+        label.wrap = false;
+        label.rectTransform()->SetSize({label.preferredWidth() + 8, 40});  // its own size, so labels cover nothing else
+        auto& tip = label.gameObject().AddComponent<HelpTip>();
+        tip.target = target->GetComponent<eng::RectTransform>();
+        tip.offset = line.offset;
+        tip.pointer = pointer.rectTransform();
     }
     scrim.gameObject().SetActive(false);
     return scrim.gameObject();
@@ -111,10 +141,12 @@ void AddCrosshair(eng::Transform& screen) {
     crosshair.uiGO = &root.gameObject();
 }
 
-void AdoptContextButtons(UIPlay& hud, Orvan::Kel::FPS::UIInputManager& inputs) {
+eng::Transform* OnFootLayout(const Orvan::Kel::FPS::UIInputManager& inputs) {
     const auto onFoot = inputs.inputs.find(Orvan::Kel::FPS::InteractableName::None);
-    if (onFoot == inputs.inputs.end() || !onFoot->second) return;
-    eng::Transform& layout = onFoot->second->transform();
+    return onFoot == inputs.inputs.end() || !onFoot->second ? nullptr : &onFoot->second->transform();
+}
+
+void AdoptContextButtons(UIPlay& hud, eng::Transform& layout) {
     if (eng::Transform* aim = layout.Find("Aim")) hud.aimBtn = &aim->gameObject();
     if (eng::Transform* special = layout.Find("Special")) hud.specialBtn = &special->gameObject();
     if (eng::Transform* rotate = layout.Find("Rotate")) hud.rotateObj = &rotate->gameObject();
@@ -137,10 +169,12 @@ UIPlay& BuildHud() {
     auto& hud = canvas.AddComponent<UIPlay>();
     const eng::Ref<UIPlay> ref(&hud);
     eng::Transform& root = canvas.transform();
+    eng::Transform* onFootControls = nullptr;
     if (auto* inputs = eng::FindObjectOfType<Orvan::Kel::FPS::UIInputManager>(true)) {
         hud.uiInputManager = inputs;
         hud.controlObj = &inputs->gameObject();
-        AdoptContextButtons(hud, *inputs);
+        onFootControls = OnFootLayout(*inputs);
+        if (onFootControls) AdoptContextButtons(hud, *onFootControls);
     }
     hud.inventoryUI = ItemInventoryUI::instance ? ItemInventoryUI::instance.get()
                                                 : eng::FindObjectOfType<ItemInventoryUI>(true);
@@ -182,7 +216,7 @@ UIPlay& BuildHud() {
     hud.vehicleControl = &inVehicle.gameObject();
 
     AddCrosshair(root);
-    hud.helpUI = &AddHelpOverlay(root);
+    hud.helpUI = &AddHelpOverlay(root, bar, onFootControls);
     return hud;
 }
 
