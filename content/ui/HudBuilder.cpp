@@ -70,8 +70,9 @@ const HelpLine HELP_LINES[] = {
     {"Special", false, "GRAB: hold to carry a body", {1, 0.5f}, {-90, 0}},
     {"Grenade", false, "GRENADE: throw one", {1, 0.5f}, {-80, 0}},
     {"Interact", false, "ENTER (beside a vehicle): get in and drive", {0.5f, 0}, {0, 92}},
-    {"ItemsButton", true, "ITEMS: choose what FIRE places", {0.5f, 1}, {20, -84}},
-    {"ClearButton", true, "CLEAR: take back all you placed", {0.5f, 1}, {60, -155}},
+    {"ItemsButton", true, "ITEMS: what FIRE places", {0.5f, 1}, {100, -75}},
+    {"UndoButton", true, "UNDO: take back the last placed", {0.5f, 1}, {70, -144}},
+    {"ClearButton", true, "CLEAR: take back all placed", {0.5f, 1}, {145, -207}},
     {"Weapon Slots/Weapon Slot 1", true, "WEAPONS: tap a slot, the arrow for more", {0, 1}, {-55, -98}},
 };
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""The help overlay, held up with ? on "Map Playground", points at what it names: each label
-that names an on-screen control (FIRE, JUMP, GRAB, GRENADE, ITEMS, CLEAR) stands near it with a
+"""The help overlay, held up with ? on "Map Playground" reached from home, the HUD under the banner
+ad, points at what it names: each label
+that names an on-screen control (FIRE, JUMP, GRAB, GRENADE, ITEMS, UNDO, CLEAR) stands near it with a
 pointer reaching it, no label covers another, a control or the weapon bar, and the help covers
-GRAB, grenades and vehicles.
+GRAB, grenades and vehicles. The banner needs a window; no frame is drawn.
 
 usage: help-overlay.py PROGRAM
 """
@@ -12,21 +13,26 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "support"))
 from scripted_game import run_script  # noqa: E402
 
-SCRIPT = """
-0 wait 1
+HOME = """
+0 wait 11
+0 tap-widget PlayButton
+0 wait 0.5
+0 tap-widget GoButton
+0 wait 5
+"""
+SCRIPT = HOME + """
 0 query ui Help
 0 quit
 """
-HOLD = """
-0 wait 1
+HOLD = HOME + """
 0 touch-down 5 {x} {y}
 0 wait 0.2
 0 query ui
 0 touch-up 5
 0 quit
 """
-OPTIONS = ("--headless", "--scene", "Map Playground", "--fixed-dt", "0.02", "--frames", "300")
-NAMED = ("FIRE", "JUMP", "GRAB", "GRENADE", "ITEMS", "CLEAR")
+OPTIONS = ("--draw-only-screenshots", "--size", "1280x720", "--fixed-dt", "0.02", "--frames", "3000")
+NAMED = ("FIRE", "JUMP", "GRAB", "GRENADE", "ITEMS", "UNDO", "CLEAR")
 
 
 def expect(ok, what, evidence):
@@ -45,6 +51,7 @@ def main():
     button = run_script(program, SCRIPT.lstrip(), *OPTIONS)[0]["widgets"][0]["rect"]
     widgets = run_script(program, HOLD.format(x=button[0] + button[2] / 2, y=button[1] + button[3] / 2).lstrip(),
                          *OPTIONS)[0]["widgets"]
+    expect(any(w["name"] == "Banner" for w in widgets), "the banner is up", widgets)
     tips = [w for w in widgets if w["name"] == "Tip"]
     pointers = [w for w in widgets if w["name"] == "Pointer"]
     expect(tips and len(pointers) == len(tips), "a pointer for every label of the help", tips)
