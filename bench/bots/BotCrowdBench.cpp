@@ -55,6 +55,7 @@ void BM_BotCrowd(benchmark::State& state) {
     state.counters["logic_ms"] = (frameSeconds - field.physics->seconds) * 1e3 / static_cast<double>(frames);
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
     state.counters["respawns"] = static_cast<double>(respawns);
+    state.counters["queued_searches"] = static_cast<double>(eng::NavSystem::Find()->pendingRequests());
 }
 BENCHMARK(BM_BotCrowd)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(FRAMES);
 

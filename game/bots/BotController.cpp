@@ -121,9 +121,13 @@ float BotController::GetDistanceTarget() {
     if (!own || !chased) return OUT_OF_REACH;
     const float reach = MinRange();
     const eng::Vector3 position = transform().position();
-    eng::Physics::OverlapSphere(position, reach, cols, own->targetLayer);
     const eng::Collider* aimed = chased->OwnCollider();
-    if (!aimed || aimed == bounding.get() || std::find(cols.begin(), cols.end(), aimed) == cols.end()) return OUT_OF_REACH;
+    if (!aimed || aimed == bounding.get()) return OUT_OF_REACH;
+    // Most of a crowd chases targets far off: their box alone, with a centimetre of slack for
+    // rounding, tells that the sphere cannot touch them.
+    if (aimed->bounds().SqrDistance(position) > (reach + REACH_SLACK) * (reach + REACH_SLACK)) return OUT_OF_REACH;
+    eng::Physics::OverlapSphere(position, reach, cols, own->targetLayer);
+    if (std::find(cols.begin(), cols.end(), aimed) == cols.end()) return OUT_OF_REACH;
     const eng::Vector3 eye = position + eng::Vector3::up * EYE_HEIGHT;
     const eng::Vector3 toward = aimed->transform().position() + eng::Vector3::up * EYE_HEIGHT - eye;
     const eng::Vector3 direction = toward.sqrMagnitude() > 0 ? toward.normalized() : eng::Vector3::zero;

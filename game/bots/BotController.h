@@ -42,6 +42,7 @@ public:
     static constexpr float OUT_OF_REACH = 10000;
     static constexpr float EYE_HEIGHT = 1;
     static constexpr float ATTACK_FADE = 0.05f;
+    static constexpr float REACH_SLACK = 0.01f;
     static constexpr size_t PROBE_CAPACITY = 64;  // a dense crowd's colliders in reach, so probing allocates nothing
 
     eng::Ref<MovementComponent> movement;

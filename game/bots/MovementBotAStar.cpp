@@ -78,15 +78,19 @@ void MovementBotAStar::FindAlternativePaths(eng::Vector3 start, eng::Vector3 end
     StepAlternativePaths();
 }
 
+// One search of the bot's waits at a time: with the navigation system's budget spent, a crowd's
+// searches queue up, and asking on would grow the queue without end.
 void MovementBotAStar::StepAlternativePaths() {
     if (!isFinding || eng::Time::time() < nextPathAt_) return;
+    eng::PathSeeker* search = seeker.get();
+    if (search && !search->IsDone()) return;
     if (pathsLeft_ == 0) {
         isFinding = false;
         return;
     }
     --pathsLeft_;
     nextPathAt_ = eng::Time::time() + PATH_INTERVAL;
-    if (eng::PathSeeker* search = seeker.get())
+    if (search)
         search->StartPath(findStart_, findEnd_, [this](const eng::NavPath& path) { AdjustPenaltyForPath(path); });
 }
 

@@ -85,6 +85,28 @@ TEST_F(BotControllerTest, AttackDealsItsDamageOnTheBlowAndHoldsForTheCoolDown) {
     ASSERT_TRUE(RunUntil(1.5f, [&] { return victim.entity->currentHp < 85; }));
 }
 
+// The bite reaches 1.5 m from the feet, measured along the eye's line to a 0.3 m capsule: it lands
+// up to 1.418 m between the two bodies' axes, and the sphere round the feet first touches the
+// capsule at 1.775 m.
+TEST(BotReach, JustInsideAttacksJustOutsideChasesAndAFarTargetIsNotMeasured) {
+    struct Case {
+        float apart;
+        BotState state;
+        bool measured;
+    };
+    for (const Case& c : {Case{1.40f, BotState::Attacking, true}, Case{1.44f, BotState::Chasing, true},
+                          Case{1.76f, BotState::Chasing, true}, Case{1.79f, BotState::Chasing, false}}) {
+        BotWorld world;
+        Actions actions;
+        BotController& biter = world.MakeBot("Biter", TeamName::Enemy, {0, 0, 0}, &actions.holder);
+        world.MakeBot("Victim", TeamName::Allies, {c.apart, 0, 0}, nullptr, 100, 0, 0.01f);
+        world.player->isReady = true;
+        ASSERT_TRUE(world.RunUntil(1, [&] { return biter.target.get() != nullptr; }));
+        EXPECT_EQ(biter.State(), c.state) << c.apart << " m apart";
+        EXPECT_EQ(biter.GetDistanceTarget() < BotController::OUT_OF_REACH, c.measured) << c.apart << " m apart";
+    }
+}
+
 TEST_F(BotControllerTest, DeathPlaysOutThenTheBodyIsBackInItsPool) {
     auto& pool = GameObject::Create("Pools").AddComponent<ObjectorPooling>();
     const auto& data = Record("Zombie", 100, 20, 4);
