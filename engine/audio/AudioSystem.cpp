@@ -29,10 +29,11 @@ float AudioSystem::PlaybackRate(const AudioSource& source) {
     return std::clamp(std::isfinite(source.pitch) ? source.pitch : source.appliedPitch_, 0.01f, 10.0f);
 }
 
-AudioSystem::AudioSystem(AudioOptions options) : device_(std::make_unique<AudioDevice>()) {
+AudioSystem::AudioSystem(AudioOptions options) : device_(std::make_unique<AudioDevice>()), records_(options.record) {
     if (options.headless) setenv("ALSOFT_DRIVERS", "null", 0);
     std::string failure;
-    if (!device_->Open(failure)) Log::Warning("Audio: ", failure, "; the game runs without sound");
+    if (!(records_ ? device_->OpenRecorder(RECORDING_RATE, failure) : device_->Open(failure)))
+        Log::Warning("Audio: ", failure, "; the game runs without sound");
     if (device_->isOpen()) {
         for (Voice& voice : voices_) {
             alGetError();
@@ -180,6 +181,16 @@ void AudioSystem::EndFrame() {
         }
         if (voice.started) Sync(voice);
     }
+    if (records_ && device_->isOpen()) Record(dt);
+}
+
+void AudioSystem::Record(float dt) {
+    const size_t mixed = recording_.size() / 2;
+    recordedUntil_ += dt;
+    const auto due = static_cast<size_t>(std::llround(recordedUntil_ * RECORDING_RATE));
+    if (due <= mixed) return;
+    recording_.resize(due * 2);
+    device_->Render(recording_.data() + mixed * 2, static_cast<int>(due - mixed));
 }
 
 void AudioSystem::Sync(Voice& voice) {

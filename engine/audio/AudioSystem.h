@@ -22,6 +22,9 @@ struct AudioOptions {
     // Headless runs mix into OpenAL Soft's null device unless ALSOFT_DRIVERS names a back end.
     // OpenAL Soft picks its back end once per process, at the first device opened.
     bool headless = false;
+    // Mixes into memory instead of a device, each frame as many samples as its time step: what a
+    // test hears, whatever the machine's speed and with no back end (OpenAL Soft's loopback).
+    bool record = false;
 };
 
 // Opens the audio device and mixes every AudioSource through a fixed pool of voices, so playing
@@ -64,6 +67,10 @@ public:
     // How loud `source` reaches the listener playing at `volumeScale`: what a voice of it would get.
     float Heard(const AudioSource& source, float volumeScale) const;
 
+    // What a recording system mixed since it opened: 16-bit stereo, interleaved, at RECORDING_RATE.
+    static constexpr int RECORDING_RATE = 44100;
+    const std::vector<int16_t>& recording() const { return recording_; }
+
 private:
     friend class AudioSource;
     friend class AudioListener;
@@ -91,6 +98,7 @@ private:
     // The rate the device plays at; a voice's clock runs at the same rate, so it ends with the sound.
     static float PlaybackRate(const AudioSource& source);
     void SyncFilter(AudioHighPassFilter& filter);
+    void Record(float dt);
 
     void Play(AudioSource& owner, float delay);
     void PlayOneShot(AudioSource& owner, const std::shared_ptr<AudioClip>& clip, float volumeScale);
@@ -116,6 +124,9 @@ private:
     std::array<bool, 2> mutedGroups_{};
     bool hasListenerPosition_ = false;
     bool warnedVoices_ = false;
+    bool records_ = false;
+    double recordedUntil_ = 0;  // seconds of frame time mixed into the recording
+    std::vector<int16_t> recording_;
 };
 
 }  // namespace eng

@@ -1,7 +1,5 @@
 #include "engine/audio/detail/AudioDevice.h"
 
-#include <AL/alext.h>
-
 namespace eng {
 
 namespace {
@@ -18,7 +16,27 @@ bool AudioDevice::Open(std::string& failure) {
         failure = "no audio device could be opened";
         return false;
     }
-    context_ = alcCreateContext(device_, nullptr);
+    return Finish(failure, nullptr);
+}
+
+bool AudioDevice::OpenRecorder(int frequency, std::string& failure) {
+    Close();
+    const auto openLoopback =
+        reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    renderSamples_ = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    device_ = openLoopback && renderSamples_ ? openLoopback(nullptr) : nullptr;
+    if (!device_) {
+        failure = "no loopback device could be opened";
+        renderSamples_ = nullptr;
+        return false;
+    }
+    const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
+                                 ALC_FREQUENCY, frequency, 0};
+    return Finish(failure, attributes);
+}
+
+bool AudioDevice::Finish(std::string& failure, const ALCint* attributes) {
+    context_ = alcCreateContext(device_, attributes);
     if (!context_ || !alcMakeContextCurrent(context_)) {
         failure = "the audio device refused a context";
         Close();
@@ -39,6 +57,10 @@ bool AudioDevice::Open(std::string& failure) {
     return true;
 }
 
+void AudioDevice::Render(int16_t* out, int frames) {
+    if (renderSamples_ && device_ && frames > 0) renderSamples_(device_, out, frames);
+}
+
 void AudioDevice::Close() {
     if (openDevice == this) openDevice = nullptr;
     if (context_) {
@@ -51,6 +73,7 @@ void AudioDevice::Close() {
         device_ = nullptr;
     }
     genFilters = nullptr;
+    renderSamples_ = nullptr;
     name_.clear();
 }
 

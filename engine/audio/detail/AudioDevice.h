@@ -2,6 +2,7 @@
 // Internal to engine/audio: the OpenAL device and context, and the EFX entry points.
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 #include <AL/efx.h>
 
 #include <cstdint>
@@ -19,7 +20,11 @@ public:
     // Opens the default device of the configured back end; on failure returns false and
     // leaves `failure` saying why.
     bool Open(std::string& failure);
+    // Opens OpenAL Soft's loopback device instead: nothing plays, Render mixes on demand.
+    bool OpenRecorder(int frequency, std::string& failure);
     void Close();
+    // Mixes the next `frames` stereo frames into `out` (16-bit, interleaved); recorders only.
+    void Render(int16_t* out, int frames);
     void SetPaused(bool paused);
 
     bool isOpen() const { return context_ != nullptr; }
@@ -37,7 +42,10 @@ public:
     LPALFILTERF filterf = nullptr;
 
 private:
+    bool Finish(std::string& failure, const ALCint* attributes);
+
     ALCdevice* device_ = nullptr;
+    LPALCRENDERSAMPLESSOFT renderSamples_ = nullptr;
     ALCcontext* context_ = nullptr;
     std::string name_;
     uint64_t generation_ = 0;
