@@ -165,6 +165,8 @@ std::shared_ptr<AudioClip> AudioClip::Find(std::string_view name) {
     return made;
 }
 
+bool AudioClip::IsRegistered(std::string_view name) { return Registry().contains(name); }
+
 void AudioClip::Unregister(std::string_view name) {
     auto it = Registry().find(name);
     if (it != Registry().end()) Registry().erase(it);

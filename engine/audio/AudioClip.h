@@ -35,6 +35,8 @@ public:
     static void Register(std::shared_ptr<AudioClip> clip);
     static std::shared_ptr<AudioClip> Find(std::string_view name);
     static void Unregister(std::string_view name);
+    // Whether the name is registered, without making it.
+    static bool IsRegistered(std::string_view name);
 
     // Null for a clip not owned by a shared_ptr.
     std::shared_ptr<AudioClip> Shared() { return weak_from_this().lock(); }

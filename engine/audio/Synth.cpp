@@ -136,8 +136,4 @@ bool Synth::WriteAll(const std::filesystem::path& directory) {
     return true;
 }
 
-void Synth::RegisterAll() {
-    for (const Recipe& recipe : RECIPES) AudioClip::Find(recipe.name);
-}
-
 }  // namespace eng

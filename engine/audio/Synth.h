@@ -35,9 +35,6 @@ public:
     static std::shared_ptr<AudioClip> Get(std::string_view name);
     // Writes every clip to `directory` as NAME.pcm (16-bit samples); false when one could not be written.
     static bool WriteAll(const std::filesystem::path& directory);
-    // AudioClip::Find makes a clip on first lookup; this makes all of them at once (a loading
-    // screen's moment) so none is made mid-game.
-    static void RegisterAll();
 };
 
 }  // namespace eng

@@ -1,7 +1,10 @@
 #include "game/startup/GameLoader.h"
 
 #include <algorithm>
+#include <span>
+#include <string_view>
 
+#include "engine/audio/Synth.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -25,6 +28,18 @@ void GameLoader::OnDestroy() {
     AdsEventManager::OnAppOpenAdReadyToShow.Remove(this);
 }
 
+bool GameLoader::PrepareNextSound() {
+    const std::span<const std::string_view> sounds = eng::Synth::Names();
+    if (soundsPrepared_ == sounds.size()) return false;
+    if (std::shared_ptr<eng::AudioClip> clip = eng::AudioClip::Find(sounds[soundsPrepared_++])) clip->buffer();
+    return true;
+}
+
+// One a frame while the home scene loads; whatever is left when it is let in is made then.
+eng::Task<> GameLoader::PrepareSounds(eng::CancellationToken alive) {
+    while (PrepareNextSound()) co_await eng::Async::NextFrame(alive);
+}
+
 void GameLoader::SetFill(float fill) {
     if (eng::Image* bar = progressImg.get()) bar->fillAmount = std::min(fill, 1.0f);
 }
@@ -45,6 +60,7 @@ eng::Task<> GameLoader::LoadSequence() {
     AdsEventManager::OnAppOpenAdReadyToShow.Add(this, [this] { SetShowedOpenAd(); });
     std::shared_ptr<eng::AsyncOperation> operation = eng::SceneManager::LoadSceneAsync(GameUtility::HOME_SCENE);
     operation->allowSceneActivation = false;
+    PrepareSounds(alive).Forget();
     SetFill(0);
     float barTimer = 0;
 
@@ -104,6 +120,8 @@ eng::Task<> GameLoader::LoadSequence() {
 
     co_await eng::Async::Delay(REVEAL_DELAY_MILLISECONDS, false, alive);
     eng::Log::Info("load done");
+    while (PrepareNextSound()) {
+    }
     operation->allowSceneActivation = true;
     if (AnalyticsManager* analytics = AnalyticsManager::instance.get()) analytics->LogEvent("Open_Game");
 }

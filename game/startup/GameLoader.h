@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <cstddef>
 #include <string>
 
 #include "engine/core/Cancellation.h"
@@ -42,6 +43,12 @@ private:
     eng::Task<> Begin();
     eng::Task<> LoadSequence();
     void SetFill(float fill);
+    // Every sound is made and handed to the audio device on the loading screen, so none is made
+    // mid-game: a first shot neither stalls its frame nor grows the heap. This makes the next one;
+    // false once all are made.
+    bool PrepareNextSound();
+    eng::Task<> PrepareSounds(eng::CancellationToken alive);
 
     eng::CancellationTokenSource lifetime_;
+    size_t soundsPrepared_ = 0;
 };

@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "StartupFixture.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/Synth.h"
 
 using namespace eng;
 
@@ -27,6 +29,21 @@ TEST_F(GameLoaderTest, FirstLaunchOffersNoAdAndWaitsFiveSecondsAfterTheBar) {
     EXPECT_TRUE(adEvents.empty());  // an ad was ready all along
     EXPECT_TRUE(AdsManager::Instance().IsAppOpenAdAvailable());
     EXPECT_GE(LoggedAt("First Open", LogLevel::Error), 0);
+}
+
+TEST_F(GameLoaderTest, EverySoundIsMadeBeforeTheHomeSceneComesIn) {
+    const auto sounds = Synth::Names();
+    for (std::string_view name : sounds) AudioClip::Unregister(name);
+    size_t madeAtHome = 0;
+    SceneManager::sceneLoaded().Add(&madeAtHome, [&](Scene& scene) {
+        if (scene.name() == GameUtility::HOME_SCENE)
+            madeAtHome = std::count_if(sounds.begin(), sounds.end(), [](std::string_view name) { return AudioClip::IsRegistered(name); });
+    });
+    Launch(false);
+    RunUntil([&] { return HomeShown(); }, 30);
+    SceneManager::sceneLoaded().Remove(&madeAtHome);
+    ASSERT_TRUE(HomeShown());
+    EXPECT_EQ(madeAtHome, sounds.size());
 }
 
 TEST_F(GameLoaderTest, FirstLaunchWaitsForTheAdSdkToStart) {
