@@ -62,6 +62,7 @@ void Analytics::LogEvent(const std::string& name, std::vector<AnalyticsParameter
     for (const AnalyticsParameter& p : parameters)
         std::visit([&](const auto& v) { params[p.name] = v; }, p.value);
     Append(nlohmann::ordered_json{{"event", name}, {"params", params}}.dump());
+    if (events_.size() == KEPT_EVENTS) events_.pop_front();
     events_.push_back({name, std::move(parameters)});
 }
 

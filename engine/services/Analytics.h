@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -23,8 +24,9 @@ struct AnalyticsEvent {
 };
 
 // The analytics service: events with string and double parameters, a user id and user
-// properties. Everything is kept in memory (for tests and diagnostics) and appended as JSON lines
-// to a log file; a file that cannot be written costs one warning, never the event.
+// properties. Everything is appended as JSON lines to a log file, and the latest events are kept
+// in memory (for tests and diagnostics), a bounded number so a long session does not grow; a file
+// that cannot be written costs one warning, never the event.
 class Analytics {
 public:
     using DependencyDone = std::function<void(DependencyStatus)>;
@@ -36,6 +38,7 @@ public:
     Analytics& operator=(const Analytics&) = delete;
 
     static constexpr const char* LOG_FILE_NAME = "analytics.jsonl";
+    static constexpr size_t KEPT_EVENTS = 256;
     // LOG_FILE_NAME in the data directory the settings live in.
     static std::filesystem::path DefaultLogFile();
 
@@ -47,7 +50,8 @@ public:
     void SetUserProperty(const std::string& name, const std::string& value);
     void LogEvent(const std::string& name, std::vector<AnalyticsParameter> parameters = {});
 
-    const std::vector<AnalyticsEvent>& events() const { return events_; }
+    // The latest KEPT_EVENTS events, oldest first.
+    const std::deque<AnalyticsEvent>& events() const { return events_; }
     const std::string& userId() const { return userId_; }
     // The last value set, or null.
     const std::string* GetUserProperty(const std::string& name) const;
@@ -58,7 +62,7 @@ private:
 
     std::filesystem::path logFile_;
     DependencyStatus simulatedStatus_ = DependencyStatus::Available;
-    std::vector<AnalyticsEvent> events_;
+    std::deque<AnalyticsEvent> events_;
     std::vector<std::pair<std::string, std::string>> userProperties_;
     std::string userId_;
     bool writeFailed_ = false;

@@ -63,6 +63,18 @@ TEST(AnalyticsTest, AnUnwritableFileCostsOneWarningAndNoEvent) {
     EXPECT_EQ(analytics.events().size(), 2u);
 }
 
+TEST(AnalyticsTest, MemoryKeepsOnlyTheLatestEventsWhileTheFileGetsEveryOne) {
+    test::TempDirectory dir;
+    const auto file = dir.path() / Analytics::LOG_FILE_NAME;
+    Analytics analytics(file);
+    const size_t logged = Analytics::KEPT_EVENTS + 10;
+    for (size_t i = 0; i < logged; ++i) analytics.LogEvent("e" + std::to_string(i));
+    ASSERT_EQ(analytics.events().size(), Analytics::KEPT_EVENTS);
+    EXPECT_EQ(analytics.events().front().name, "e10");
+    EXPECT_EQ(analytics.events().back().name, "e" + std::to_string(logged - 1));
+    EXPECT_EQ(Lines(file).size(), logged);
+}
+
 TEST(AnalyticsTest, TheDependencyCheckAnswersOnALaterFrame) {
     Engine engine;
     Analytics analytics;
