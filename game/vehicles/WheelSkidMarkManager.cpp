@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -33,7 +34,10 @@ void WheelSkidMarkManager::Awake() {
     if (!renderer->sharedMesh()) renderer->SetSharedMesh(std::make_shared<eng::Mesh>("SkidMarks"));
     if (!renderer->sharedMaterial()) renderer->SetSharedMaterial(SkidMarkMaterial());
     mesh_ = renderer->sharedMesh();
+    eng::SceneManager::sceneLoaded().Add(this, [this](eng::Scene&) { Clean(); });
 }
+
+void WheelSkidMarkManager::OnDestroy() { eng::SceneManager::sceneLoaded().Remove(this); }
 
 // The marks are in world coordinates.
 void WheelSkidMarkManager::OnEnable() {

@@ -28,8 +28,8 @@ struct MarkSection {
 };
 
 // The tyre marks of the map in a fixed ring, drawn as one world-space mesh of quads that is
-// rebuilt only after a frame in which marks changed. One per map: it belongs to the scene, so a
-// new map starts clean, and one made on first use brings its own mesh and material.
+// rebuilt only after a frame in which marks changed. One per run, made on first use with its own
+// mesh and material and kept across scene loads; each newly loaded scene starts without marks.
 class WheelSkidMarkManager : public SingletonBehaviour<WheelSkidMarkManager> {
 public:
     static constexpr int MAX_MARKS = 1024;
@@ -38,9 +38,8 @@ public:
     float groundOffset = 0.02f;
     float minDistance = 0.1f;  // squared, between consecutive marks of a trail
 
-    WheelSkidMarkManager() { dontDestroyOnLoad = false; }
-
     void Awake() override;
+    void OnDestroy() override;
     void OnEnable() override;
     void LateUpdate() override;
 

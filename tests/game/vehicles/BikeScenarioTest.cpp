@@ -4,6 +4,8 @@
 
 #include "engine/automation/AutomationCommands.h"
 #include "engine/core/Find.h"
+#include "engine/core/Log.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -133,14 +135,20 @@ TEST_F(BikeScenarioTest, TheCarShowsNoBikeButtons) {
     EXPECT_FALSE(Shown("RearBrake"));
 }
 
-TEST_F(BikeScenarioTest, MarksGoWithTheirMap) {
+TEST_F(BikeScenarioTest, OneManagerOutlivesMapLoadsAndEachMapStartsWithoutTheMarksOfTheLast) {
     WheelSkidMarkManager& marks = WheelSkidMarkManager::Instance();
     marks.AddSkidMark({0, 0, 0}, Vector3::up, 1, 0.17f, marks.AddSkidMark({0, 0, 1}, Vector3::up, 1, 0.17f, -1));
     ASSERT_EQ(marks.numMarks(), 2);
-    SceneManager::LoadScene("Map Harbor");
-    Frames(30);
-    EXPECT_EQ(WheelSkidMarkManager::Instance().numMarks(), 0);
+    LogCapture log;
+    for (const char* map : {"Map Harbor", "Map Town", "Map Playground"}) {
+        SceneManager::LoadScene(map);
+        Frames(30);
+        EXPECT_EQ(&WheelSkidMarkManager::Instance(), &marks) << map;
+        EXPECT_EQ(marks.numMarks(), 0) << map;
+        EXPECT_EQ(marks.mesh().vertexCount(), 0) << map;
+    }
+    EXPECT_FALSE(log.Contains("Create new instance")) << "made once, by the first map's bike";
     std::vector<WheelSkidMarkManager*> all;
     FindObjectsOfType(all);
-    EXPECT_EQ(all.size(), 1u) << "one per map";
+    EXPECT_EQ(all.size(), 1u);
 }
