@@ -2,8 +2,14 @@
 // back, the timed gun offer, and the HUD following the weapon in hand.
 #include "tests/game/player/PlayerFixture.h"
 
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "engine/automation/AutomationCommands.h"
+#include "engine/services/AdNetwork.h"
 #include "engine/services/AssetDatabase.h"
+#include "engine/ui/UIAutomation.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/RemoteConfigManager.h"
 #include "game/characters/Entity.h"
@@ -149,6 +155,72 @@ TEST_F(EndScreenTest, TheGunOfferStaysAwayWhileThePlayerHoldsEveryGunOnIt) {
     EXPECT_FALSE(UIUnlockGun::instance->IsVisible());
     EXPECT_EQ(AutomationCommands::Run("open-screen", {"UIUnlockGun"}), "no gun to offer: the player holds every one");
     EXPECT_FALSE(UIUnlockGun::instance->IsVisible());
+}
+
+// CLOSE, tapped with a thumb still on the stick, closes the offer and resumes the game whatever
+// else is going on; each case plays on from the one before, as a session would.
+TEST_F(EndScreenTest, TheOffersCloseButtonAlwaysClosesIt) {
+    UIUnlockGun& offer = *UIUnlockGun::instance;
+    AdNetwork& network = *AdsManager::Instance().network();
+    TakeIntoReplaceableSlot("Shotgun");  // so a gun is lacking to offer
+    const auto nothing = [] {};
+    struct Case {
+        const char* what;
+        std::function<void()> before;  // before the offer comes
+        std::function<void()> during;  // while it is up
+        std::optional<bool> interstitial;  // unset: as the pacing has it
+    };
+    const Case cases[] = {
+        {"within the first seconds, no interstitial due", nothing, nothing, false},
+        {"an interstitial shown first", [&] { Seconds(11); }, nothing, true},
+        {"the interstitial failing to show",
+         [&] {
+             Seconds(61);  // past the interval after the last one
+             network.simulation().displayFailures[AdFormat::Interstitial] = {true};
+         },
+         nothing, {}},
+        {"after UNLOCK's rewarded ad failed to show",
+         [&] { network.simulation().displayFailures[AdFormat::Rewarded] = {true}; },
+         [&] {
+             ASSERT_TRUE(AdsManager::Instance().IsRewardedReady());
+             ASSERT_TRUE(UIAutomation::Tap("UnlockButton", 2));
+             Seconds(1);
+             ASSERT_TRUE(offer.IsVisible()) << "no reward, no gun: the offer stays for its close button";
+         },
+         {}},
+        {"the player killed under it, back through RESPAWN",
+         nothing,
+         [&] {
+             Die();
+             ASSERT_TRUE(end().IsVisible()) << "the end screen comes over the offer";
+             Tap("RESPAWN");
+             Until([&] { return !end().IsVisible(); }, 20);
+             ASSERT_TRUE(Alive());
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.before();
+        offer.SetUp();
+        Frames(2);
+        ASSERT_TRUE(offer.IsVisible());
+        ASSERT_EQ(Time::timeScale(), 0);
+        c.during();
+        HoldStick({0, 80});
+        Frames(2);
+        ASSERT_TRUE(UIAutomation::Tap("CloseOffer", 2));
+        bool adShown = false;
+        for (float t = 0; t < 20 && offer.IsVisible(); t += DT) {
+            Frames(1);
+            adShown = adShown || network.isShowingAd();
+        }
+        EXPECT_FALSE(offer.IsVisible());
+        if (c.interstitial) EXPECT_EQ(adShown, *c.interstitial);
+        EXPECT_EQ(Time::timeScale(), 1);
+        Up(1);
+        Frames(2);
+    }
 }
 
 TEST_F(EndScreenTest, WithAdsOffTheHudNeverOffersAGun) {
