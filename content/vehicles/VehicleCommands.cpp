@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/core/PlayArea.h"
 #include "game/player/PlayerController.h"
 #include "game/vehicles/CarDrive.h"
 #include "game/vehicles/HelicopterController.h"
@@ -20,6 +21,7 @@
 #include "game/vehicles/TankEngineController.h"
 #include "game/vehicles/TankGun.h"
 #include "game/vehicles/TankTurretController.h"
+#include "game/vehicles/VehicleRecovery.h"
 #include "game/vehicles/VehicleSeat.h"
 #include "game/vehicles/WheelSkidMarkManager.h"
 
@@ -46,7 +48,13 @@ void Describe(const Interactable& vehicle, eng::AutomationJson& out) {
     out["position"] = Vector(vehicle.transform().position());
     out["occupied"] = VehicleSeat::IsOccupied(vehicle);
     out["wrecked"] = vehicle.isWrecked;
+    out["yaw"] = eng::Mathf::DeltaAngle(0, vehicle.transform().eulerAngles().y);
+    out["upright"] = eng::Vector3::Dot(vehicle.transform().up(), eng::Vector3::up);
+    const auto* recovery = vehicle.GetComponent<VehicleRecovery>();
+    out["inWater"] = recovery && recovery->TimeInWater() > 0;
 }
+
+eng::AutomationJson Flat(eng::Vector2 v) { return eng::AutomationJson::array({v.x, v.y}); }
 
 void DescribeDrive(const CarDrive& drive, eng::AutomationJson& out) {
     out["speed"] = drive.speed;
@@ -122,10 +130,7 @@ void RegisterVehicleCommands() {
         }
         Describe(*vehicle, out);
         DescribeControl(*vehicle, out);
-        const eng::Transform& t = vehicle->transform();
-        out["yaw"] = eng::Mathf::DeltaAngle(0, t.eulerAngles().y);
-        out["heading"] = eng::Mathf::Repeat(t.eulerAngles().y, 360);
-        out["upright"] = eng::Vector3::Dot(t.up(), eng::Vector3::up);
+        out["heading"] = eng::Mathf::Repeat(vehicle->transform().eulerAngles().y, 360);
         return {};
     });
     eng::AutomationCommands::RegisterQuery("vehicles", "", [](const eng::AutomationArgs&, eng::AutomationJson& out) -> std::string {
@@ -146,6 +151,20 @@ void RegisterVehicleCommands() {
         if (player->interacting) player->CancelInteract();
         player->Look(eng::Quaternion::Euler(0, a.Float(3), 0));
         player->Teleport({a.Float(0), a.Float(1), a.Float(2)});
+        return {};
+    });
+    // The map's play area: what leaves it comes back, the jet turns back at the airspace's edge.
+    eng::AutomationCommands::RegisterQuery("playarea", "", [](const eng::AutomationArgs&, eng::AutomationJson& out) -> std::string {
+        const PlayArea* area = PlayArea::instance.get();
+        if (!area) return "no play area in this scene";
+        out["min"] = Flat(area->min);
+        out["max"] = Flat(area->max);
+        out["groundTop"] = area->groundTop;
+        out["airspaceMargin"] = PlayArea::AIRSPACE_MARGIN;
+        out["flightCeiling"] = PlayArea::FLIGHT_CEILING;
+        out["waters"] = eng::AutomationJson::array();
+        for (const PlayArea::Water& water : area->waters)
+            out["waters"].push_back({{"min", Flat(water.min)}, {"max", Flat(water.max)}, {"surface", water.surface}});
         return {};
     });
 }

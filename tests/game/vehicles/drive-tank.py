@@ -6,47 +6,17 @@ lies: the zombies die and the crate is thrown; get out, and the empty tank stays
 
 usage: drive-tank.py PROGRAM
 """
-import json
 import math
-import subprocess
 import sys
 import tempfile
+from pathlib import Path
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "support"))
+from scripted_game import LockstepGame  # noqa: E402
 
 MAPS = ["Map Playground", "Map Harbor"]
 STICK = (200, 540)  # where a thumb lands on the floating stick, window pixels at 1280x720
 LOOK = (900, 300)   # a point on the look panel
 FIRE = "Fire"
-
-
-class Game:
-    """The program fed one line at a time; frames pass only through waits."""
-
-    def __init__(self, program, scene, work):
-        self.process = subprocess.Popen(
-            [program, "--headless", "--scene", scene, "--fixed-dt", "0.02", "--data-dir", work, "--script", "-"],
-            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True, bufsize=1)
-
-    def send(self, *lines):
-        for line in lines:
-            self.process.stdin.write("0 " + line + "\n")
-        self.process.stdin.flush()
-
-    def query(self, what):
-        self.send("query " + what)
-        for text in self.process.stdout:
-            if text.startswith("{"):
-                answer = json.loads(text)
-                if answer.get("query") == what.split()[0]:
-                    return answer
-        raise AssertionError(f"the program ended before answering 'query {what}'")
-
-    def frames(self, count):
-        self.send(f"wait-frames {count}")
-
-    def close(self):
-        self.send("quit")
-        self.process.stdin.close()
-        return self.process.wait(timeout=60)
 
 
 def stick(game, dx, dy, frames):
@@ -79,7 +49,7 @@ def play(program, scene):
             raise AssertionError(f"{scene}: {what}")
 
     with tempfile.TemporaryDirectory() as work:
-        game = Game(program, scene, work)
+        game = LockstepGame(program, scene, work)
         game.frames(30)
         tank = next(v for v in game.query("vehicles")["vehicles"] if v["kind"] == "Tank")
         x, y, z = tank["position"]
