@@ -59,6 +59,7 @@ void RegisterProjectileCommands() {
             if (body->gameObject().name.find(a[0]) != std::string::npos) {
                 out["name"] = body->gameObject().name;
                 out["position"] = Json(body->position());
+                out["renderedPosition"] = Json(body->renderedPosition());
                 out["velocity"] = Json(body->velocity());
                 return {};
             }

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 
 namespace eng {
@@ -36,6 +37,11 @@ public:
     static float fixedDeltaTime() { return clock().fixedDeltaTime; }
     static void SetFixedDeltaTime(float seconds);
     static float fixedTime() { return static_cast<float>(clock().fixedTime); }
+    // How far the frame has come from the last fixed step toward the next, 0..1.
+    static float fixedStepFraction() {
+        const Clock& c = clock();
+        return c.fixedDeltaTime > 0 ? static_cast<float>(std::min(1.0, c.fixedAccumulator / c.fixedDeltaTime)) : 0;
+    }
     static float timeScale() { return clock().timeScale; }
     static void SetTimeScale(float scale);
     static uint64_t frameCount() { return clock().frameCount; }

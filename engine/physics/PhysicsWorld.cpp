@@ -17,6 +17,10 @@ void PhysicsWorld::BeginFrame() { world_->SyncTransforms(true); }
 
 void PhysicsWorld::FixedStep() { world_->Step(Time::fixedDeltaTime()); }
 
+void PhysicsWorld::Render() { world_->PlaceForDrawing(Time::fixedStepFraction()); }
+
+void PhysicsWorld::EndFrame() { world_->RestoreDrawn(); }
+
 namespace {
 
 constexpr int SEGMENTS = 8;

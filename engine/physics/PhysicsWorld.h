@@ -21,6 +21,11 @@ class BulletWorld;
 // colliders moved in the last second): the world consumes Transform::hasChanged for that. A
 // static collider or a sleeping body moved for the first time is seen by queries from the next
 // step or frame on, or at once after Physics::SyncTransforms().
+//
+// Moving bodies are drawn between their last two steps' poses: for the render pass (the render
+// system must come after this one) their transforms hold the drawn pose, and the frame's end
+// gives them back the simulated one, so game logic never sees the difference. A body the game
+// moves (a teleport, a spawn from a pool) is drawn where it was put.
 class PhysicsWorld : public EngineSystem {
 public:
     PhysicsWorld();
@@ -28,6 +33,8 @@ public:
 
     void BeginFrame() override;
     void FixedStep() override;
+    void Render() override;
+    void EndFrame() override;
 
     // World-space triangles of every enabled solid collider without a body (static level
     // geometry) on the layers of `mask`, appended to the lists. Boxes give 12 triangles, spheres

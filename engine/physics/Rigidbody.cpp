@@ -141,6 +141,7 @@ void Rigidbody::ResetInertiaTensor() {
 
 Vector3 Rigidbody::position() const { return transform().position(); }
 Quaternion Rigidbody::rotation() const { return transform().rotation(); }
+Vector3 Rigidbody::renderedPosition() const { return state_ ? state_->drawn.position : position(); }
 void Rigidbody::MovePosition(Vector3 position) {
     if (!Refuses(position, "position")) transform().SetPosition(position);
 }

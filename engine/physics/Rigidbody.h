@@ -60,6 +60,8 @@ public:
 
     Vector3 position() const;
     Quaternion rotation() const;
+    // Where the last frame drew it: while it moves, between its poses of the last two steps.
+    Vector3 renderedPosition() const;
     // Kinematic bodies move there over the next step; dynamic ones teleport.
     void MovePosition(Vector3 position);
     void MoveRotation(Quaternion rotation);

@@ -78,6 +78,7 @@ void BulletWorld::AddBody(Rigidbody& rigidbody) {
     RebuildBody(*body);
     MarkHot(body->hot);
     body->body->setLinearVelocity(ToBt(rigidbody.velocity_));
+    body->previousStep = body->lastStep = body->drawn = {body->transform->position(), body->transform->rotation()};
     body->body->setAngularVelocity(ToBt(rigidbody.angularVelocity_));
     for (JointState* joint : joints_) joint->joint->dirty_ = true;
 }
@@ -93,6 +94,7 @@ void BulletWorld::RemoveBody(Rigidbody& rigidbody) {
             joint->joint->dirty_ = true;
         }
     world_->removeRigidBody(body->body.get());
+    if (std::any_of(drawn_.begin(), drawn_.end(), [body](const Drawn& d) { return d.body == body; })) RestoreDrawn();
     std::erase_if(hot_, [body](const Watch& w) { return w.body == body; });
     bodies_.erase(std::find(bodies_.begin(), bodies_.end(), body));
     rigidbody.state_ = nullptr;

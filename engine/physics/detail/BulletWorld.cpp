@@ -272,6 +272,7 @@ void BulletWorld::SyncBody(BodyState& body) {
     const Pose pose{t.position(), t.rotation()};
     if (pose == body.transformPose) return;
     body.transformPose = pose;
+    body.previousStep = body.lastStep = pose;  // the game moved it: a jump, never a motion to draw
     btRigidBody& rigid = *body.body;
     const btTransform target = ToBt(pose * Pose{body.centerOfMass, Quaternion::identity});
     if (rigid.isKinematicObject()) {
@@ -397,6 +398,7 @@ void BulletWorld::Step(float dt) {
     world_->stepSimulation(dt, 0, dt);
     aabbsStale_ = true;  // bodies moved after Bullet's own update; queries refresh them on demand
     WriteBack();
+    KeepStepPoses();
     GatherContacts();
     Deliver();
 }

@@ -81,6 +81,8 @@ struct BodyState {
     Vector3 centerOfMass;                     // local to the transform
     Vector3 inertia;                          // computed from the colliders, per unit mass
     Pose transformPose;                       // the transform's world pose when last synced or written
+    Pose previousStep, lastStep;              // the transform's pose after the last two steps, drawn between
+    Pose drawn;                               // where the last frame drew it
     Vector3 preStepVelocity, preStepAngularVelocity;
     Vector3 previousPreStepVelocity, previousPreStepAngularVelocity;
     bool dirty = true;  // compound or mass properties need a rebuild
@@ -149,6 +151,12 @@ public:
     // kinematic bodies, controllers, and colliders moved within the last HOT_STEPS steps (a static
     // collider's first move is therefore seen by queries from the next step or frame on).
     void SyncTransforms(bool full);
+
+    // For drawing: every body that moved in the last step goes to its pose `fraction` of the way
+    // there from the step before, so motion is smooth at any frame rate; RestoreDrawn puts them
+    // back where the simulation has them, before anything else reads them.
+    void PlaceForDrawing(float fraction);
+    void RestoreDrawn();
 
     // Queries. `ignore` (optional) is a body whose colliders are skipped.
     bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, LayerMask mask, bool hitTriggers,
@@ -221,6 +229,7 @@ private:
     void AddStandalone(ColliderState& state);
     void UpdateWorldShape(ColliderState& state, const Pose& shapePose);
     void WriteBack();
+    void KeepStepPoses();
     void WriteBody(BodyState& body);
     void UpdateJoints();
     void UpdateWheels(float dt);
@@ -262,6 +271,14 @@ private:
     };
     std::vector<Candidate> scratchCandidates_;
     std::vector<Watch> hot_;
+    struct Drawn {
+        BodyState* body;
+        Pose pose;
+        Vector3 localPosition;
+        Quaternion localRotation;
+        bool hasChanged;
+    };
+    std::vector<Drawn> drawn_;  // placed for this frame's drawing, parents before children
     bool hotDirty_ = true;
     uint64_t syncedChanges_ = 0;  // Transform::Changes() when the last sync ended
     bool aabbsStale_ = false;
