@@ -41,15 +41,13 @@ eng::AutomationJson PoolFigures(const Lists& pools, KeyName keyName) {
 }
 
 bool SelectItem(GameController& game, const std::string& title) {
-    for (const auto& [type, items] : game.itemDatas)
-        for (const auto& item : items)
-            if (item && item->title == title) {
-                game.OnSelectedType(type);
-                game.OnSelectedItem(item->title);
-                game.OnSelectedItemData(item.get());
-                return true;
-            }
-    return false;
+    TypeObject type{};
+    const Orvan::Kel::Monet::ItemData* item = game.FindItem(title, type);
+    if (!item) return false;
+    game.OnSelectedType(type);
+    game.OnSelectedItem(item->title);
+    game.OnSelectedItemData(item);
+    return true;
 }
 
 std::string Number(int key) { return std::to_string(key); }

@@ -8,6 +8,7 @@
 #include "content/sandbox/BotCommands.h"
 #include "content/sandbox/SimulationHash.h"
 #include "content/sandbox/SandboxCommands.h"
+#include "content/sandbox/SandboxSaveCommands.h"
 #include "content/sandbox/SandboxParts.h"
 #include "content/ui/Screens.h"
 #include "content/vehicles/VehicleTemplates.h"
@@ -81,6 +82,7 @@ void RegisterSandboxContent(const ContentSettings& settings) {
     eng::Template::Register("GameController", BuildGameController);
     eng::Template::Register("Pools", BuildPools);
     RegisterSandboxCommands();
+    RegisterSandboxSaveCommands();
     RegisterBotCommands();
     RegisterSimulationHash();
     RegisterVehicleCommands();

@@ -1,21 +1,16 @@
 #include "engine/services/KeyValueStore.h"
 
-#include <fcntl.h>
 #include <pwd.h>
-#include <signal.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Log.h"
-#include "engine/core/ParseNumber.h"
+#include "engine/services/DurableFile.h"
 
 namespace eng {
 namespace {
@@ -33,57 +28,12 @@ std::filesystem::path HomeDirectory() {
     return std::filesystem::current_path();
 }
 
-bool ReadWholeFile(const std::filesystem::path& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return false;
-    text = buffer.str();
-    return true;
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n == 0) errno = EIO;
-        if (n <= 0) return false;
-        written += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// A rename is only durable once the directory entry itself reaches the disk.
-void SyncDirectory(const std::filesystem::path& directory) {
-    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 std::filesystem::path FreeBackupName(const std::filesystem::path& file) {
     for (int n = 1;; ++n) {
         std::filesystem::path candidate = file;
         candidate += ".corrupt-" + std::to_string(n);
         std::error_code ec;
         if (!std::filesystem::exists(candidate, ec) && !ec) return candidate;
-    }
-}
-
-// A process killed between writing its temporary file and renaming it leaves the file behind,
-// one per kill. The name carries the writer's process id, so one whose process is gone goes.
-void RemoveAbandonedTemporaries(const std::filesystem::path& file) {
-    const std::string prefix = file.filename().string() + ".tmp-";
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        int pid = 0;
-        if (name.rfind(prefix, 0) != 0 || !ParseNumber(std::string_view(name).substr(prefix.size()), pid) || pid <= 0)
-            continue;
-        if (::kill(pid, 0) != 0 && errno == ESRCH) std::filesystem::remove(it->path(), ec);
-        ec.clear();
     }
 }
 
@@ -226,26 +176,14 @@ void KeyValueStore::Save() const {
     // Invalid UTF-8 in a key or string must not make saving throw; it is stored replaced.
     const std::string text = root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 
-    const std::filesystem::path directory = file_.parent_path();
-    std::filesystem::path temporary = file_;
-    temporary += ".tmp-" + std::to_string(::getpid());
-
-    std::error_code ec;
-    std::filesystem::create_directories(directory, ec);
-    int error = 0;
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0 || !WriteAll(fd, text) || ::fsync(fd) != 0) error = errno;
-    if (fd >= 0 && ::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && std::rename(temporary.c_str(), file_.c_str()) != 0) error = errno;
+    const int error = ReplaceFileDurably(file_, text);
     if (error == 0) {
-        SyncDirectory(directory);
         saveFailing_ = false;
         return;
     }
     // Once per run of failures: a slider dragged over a full disk must not flood the log.
     if (!saveFailing_) Log::Warning("settings: could not save ", file_.string(), " (", std::strerror(error), ")");
     saveFailing_ = true;
-    ::unlink(temporary.c_str());
 }
 
 void PlayerPrefs::Open(const std::filesystem::path& directory) { store() = KeyValueStore(directory); }

@@ -8,7 +8,7 @@
 namespace eng {
 
 // Ints, floats and strings under string keys, kept in one JSON file. Every write replaces the
-// file atomically (temporary file, fsync, rename), so a crash never leaves half a file behind.
+// file durably (DurableFile.h), so a crash never leaves half a file behind.
 // A key holds one type at a time: reading it as another type yields the default.
 // Keys are only ever JSON member names, never part of a path.
 class KeyValueStore {

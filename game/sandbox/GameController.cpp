@@ -149,6 +149,16 @@ void GameController::OnIncreaseSpawnIndex() {
     currentNameSpawn = names.front().name;
 }
 
+const Orvan::Kel::Monet::ItemData* GameController::FindItem(std::string_view title, TypeObject& type) const {
+    for (const auto& [category, items] : itemDatas)
+        for (const auto& item : items)
+            if (item && item->title == title) {
+                type = category;
+                return item.get();
+            }
+    return nullptr;
+}
+
 void GameController::OnSwitchSpawnType() {
     eng::Log::Error("switch spawn type");
     selectedType = static_cast<TypeObject>((static_cast<int>(selectedType) + 1) % TYPE_OBJECT_COUNT);

@@ -81,6 +81,8 @@ public:
     void OnSelectedItemData(const Orvan::Kel::Monet::ItemData* item) { selectedItemData = item; }
     void OnIncreaseSpawnIndex();
     void OnSwitchSpawnType();
+    // The catalogue record titled `title` and its category in `type`; null when there is none.
+    const Orvan::Kel::Monet::ItemData* FindItem(std::string_view title, TypeObject& type) const;
 
     void DamageSplash();
     void OnVibration();

@@ -41,6 +41,14 @@ void ObjectorPooling::ClearAll() {
             }
 }
 
+void ObjectorPooling::RemoveAllPlaced() {
+    placements.Clear();
+    for (auto& [type, category] : pools)
+        for (auto& [name, list] : category)
+            for (const eng::Ref<eng::GameObject>& pooled : list)
+                if (eng::GameObject* object = pooled.get(); object && object->activeInHierarchy()) ReturnToPool(*object);
+}
+
 bool ObjectorPooling::IsInWorld(const eng::GameObject& pooled) {
     if (!pooled.activeInHierarchy()) return false;
     const auto* entity = pooled.GetComponent<Orvan::Kel::FPS::Entity>();

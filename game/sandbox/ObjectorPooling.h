@@ -35,6 +35,10 @@ public:
     // Nothing placed before it can be undone afterwards.
     void ClearAll();
 
+    // Every placed item in the world goes back to its pool, props and builder pieces too, and
+    // nothing placed before can be undone: the scene is made anew.
+    void RemoveAllPlaced();
+
     // Shown and, for a character, alive: a dying one is on its way back already.
     static bool IsInWorld(const eng::GameObject& pooled);
     // Hides the instance, which makes it idle: through its entity when it has one, as a death does.
