@@ -224,7 +224,7 @@ UIPlay& BuildHud() {
 void BuildPlayScreens() {
     UIPlay& hud = BuildHud();
     // A due gun offer waits while any of these is up.
-    hud.uiNotShow = {&BuildSettings(true), &BuildRatePrompt(), &BuildEndScreen()};
+    hud.uiNotShow = {&BuildSettings(true), &BuildSandboxSlots(), &BuildRatePrompt(), &BuildEndScreen()};
     std::vector<eng::GameObject*> screens{&BuildUnlockGun()};
     for (const auto& screen : hud.uiNotShow) screens.push_back(screen.get());
     // Their titles and close buttons would be under the banner.

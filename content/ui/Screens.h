@@ -26,6 +26,7 @@ Orvan::Kel::UI::UIPlay& BuildHud();
 eng::GameObject& BuildRatePrompt();
 eng::GameObject& BuildEndScreen();
 eng::GameObject& BuildUnlockGun();
+eng::GameObject& BuildSandboxSlots();
 
 // Parts of the registration.
 void RegisterMapPreviews();

@@ -77,10 +77,18 @@ eng::GameObject& BuildSettings(bool inPlay) {
     eng::Slider& slider = UIFactory::CreateSlider("Sensitivity Slider", sensitivity.transform(), {1, 0.5f}, {}, {560, 110}, ACCENT);
     settings.sensitivitySlider = &slider;
 
-    settings.versionText = &Label("Version", body, {0, 0}, {80, 60}, {500, 70}, "", SMALL_SIZE, MUTED);
-    if (inPlay)
-        LabelButton("HomeButton", body, {1, 0}, {-80, 40}, {380, TOUCH - 20}, "HOME", DANGER).onClick.Add([ref] {
-            if (ref) ref->ClickToHome();
-        });
+    settings.versionText = &Label("Version", body, {0, 0}, {80, 60}, {300, 70}, "", SMALL_SIZE, MUTED);
+    if (!inPlay) return *settings.root;
+    // What is placed on the map is saved and loaded here, beside the way home.
+    constexpr Vector2 BUTTON{240, TOUCH - 20};
+    LabelButton("SaveButton", body, {1, 0}, {-80 - 2 * (BUTTON.x + 20), 40}, BUTTON, "SAVE", GO).onClick.Add([ref] {
+        if (ref) ref->OnClickSave();
+    });
+    LabelButton("LoadButton", body, {1, 0}, {-80 - (BUTTON.x + 20), 40}, BUTTON, "LOAD", ACCENT).onClick.Add([ref] {
+        if (ref) ref->OnClickLoad();
+    });
+    LabelButton("HomeButton", body, {1, 0}, {-80, 40}, BUTTON, "HOME", DANGER).onClick.Add([ref] {
+        if (ref) ref->ClickToHome();
+    });
     return *settings.root;
 }

@@ -11,6 +11,7 @@
 #include "game/core/PrefInfo.h"
 #include "game/player/CameraController.h"
 #include "game/startup/Loader.h"
+#include "game/ui/UISandboxSlots.h"
 
 namespace Orvan::Kel::UI {
 namespace {
@@ -108,6 +109,16 @@ void UISetting::OnSensitivitySliderChange() {
 void UISetting::ClickToHome() {
     PlayClick();
     Loader::Open(std::string(GameUtility::HOME_SCENE));
+}
+
+void UISetting::OnClickSave() {
+    PlayClick();
+    if (UISandboxSlots* slots = UISandboxSlots::instance.get()) slots->ShowFor(UISandboxSlots::Mode::Save);
+}
+
+void UISetting::OnClickLoad() {
+    PlayClick();
+    if (UISandboxSlots* slots = UISandboxSlots::instance.get()) slots->ShowFor(UISandboxSlots::Mode::Load);
 }
 
 }  // namespace Orvan::Kel::UI

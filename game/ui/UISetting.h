@@ -10,7 +10,8 @@ class Text;
 namespace Orvan::Kel::UI {
 
 // The settings: sound effects, music, vibration, high quality and look sensitivity, each stored
-// and applied the moment it changes; the version; and the way home.
+// and applied the moment it changes; the version; and in play the way home and the sandbox's
+// save slots.
 class UISetting : public UIBase {
 public:
     static inline eng::Ref<UISetting> instance;
@@ -38,6 +39,9 @@ public:
     void HD();
     void OnSensitivitySliderChange();
     void ClickToHome();
+    // In play: the map's save slots, to save into or load from.
+    void OnClickSave();
+    void OnClickLoad();
 
 private:
     void ReflectStoredSettings();

@@ -5,14 +5,15 @@ import subprocess
 import tempfile
 
 
-def run_script(program, script, *options, timeout=120):
+def run_script(program, script, *options, timeout=120, data_dir=None):
     """Plays `script` with the program's `options`; returns every JSON answer it printed, in order.
-    A non-zero exit fails with the end of the game's log."""
+    Settings and saves go to `data_dir` when given (so a later launch finds them), else to a
+    directory of the run's own. A non-zero exit fails with the end of the game's log."""
     with tempfile.TemporaryDirectory() as work:
         path = f"{work}/play.script"
         with open(path, "w") as f:
             f.write(script)
-        run = subprocess.run([program, *options, "--data-dir", work, "--script", path],
+        run = subprocess.run([program, *options, "--data-dir", data_dir or work, "--script", path],
                              capture_output=True, text=True, timeout=timeout)
     if run.returncode != 0:
         raise AssertionError(f"exit {run.returncode}: {run.stderr[-400:]}")

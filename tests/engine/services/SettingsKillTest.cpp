@@ -1,9 +1,4 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <random>
@@ -13,8 +8,7 @@
 #include "ServiceTestSupport.h"
 #include "engine/core/Log.h"
 #include "engine/services/KeyValueStore.h"
-
-extern char** environ;
+#include "tests/support/KillWhileWriting.h"
 
 namespace eng {
 namespace {
@@ -22,33 +16,11 @@ namespace {
 namespace fs = std::filesystem;
 
 // Starts the writer at `first`, waits for its first completed round, kills it as soon as it has
-// reported `steps` more completed changes (so the kill lands inside the next one's save, whatever
-// the machine's speed) and returns the last round it reported complete.
+// reported `steps` more completed changes (so the kill lands inside the next one's save) and
+// returns the last round it reported complete.
 int WriteAndKill(const fs::path& directory, int first, int steps) {
-    int out[2];
-    if (::pipe(out) != 0) return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    const std::string dir = directory.string(), from = std::to_string(first);
-    char* argv[] = {const_cast<char*>(SETTINGS_WRITER), const_cast<char*>(dir.c_str()), const_cast<char*>(from.c_str()), nullptr};
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, SETTINGS_WRITER, &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    if (spawned != 0) return -1;
-
-    std::string reported;
-    char buffer[4096];
-    const auto lines = [&] { return std::count(reported.begin(), reported.end(), '\n'); };
-    for (ssize_t n; lines() < 4 + steps && (n = ::read(out[0], buffer, sizeof buffer)) > 0;)
-        reported.append(buffer, static_cast<size_t>(n));
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
-    for (ssize_t n; (n = ::read(out[0], buffer, sizeof buffer)) > 0;) reported.append(buffer, static_cast<size_t>(n));
-    ::close(out[0]);
-
+    const std::string reported = RunAndKillAfterLines(SETTINGS_WRITER, {directory.string(), std::to_string(first)}, 4 + steps);
+    if (reported.empty()) return -1;
     // Only a whole "ROUND 4" line is a round the writer saw complete.
     int last = first - 1;
     std::istringstream report(reported.substr(0, reported.rfind('\n') + 1));
