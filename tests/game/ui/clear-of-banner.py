@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The banner ad along the top of play covers nothing a player must reach: on "Map Playground"
-the settings, rating and end screens keep their titles and close buttons under it,
+UNDO, the settings, the save slots, rating and end screens keep their titles and close buttons under it,
 and once the player goes home the banner goes too, so the home screen's gear opens settings.
 Every tap lands where the widget is laid out, as a finger's would. The banner needs a window (headless
 runs have no ad overlay), but nothing here looks at pixels, so no frame is drawn.
@@ -23,6 +23,11 @@ SCRIPT = """
 0 tap-widget SettingsButton
 0 wait 0.5
 0 query ui
+0 tap-widget SaveButton
+0 wait 0.5
+0 query ui
+0 tap-widget CloseSlots
+0 wait 0.5
 0 tap-widget CloseSettings
 0 wait 0.5
 0 query screen
@@ -59,7 +64,7 @@ def first(answer, name):
 
 
 def check(answers):
-    hud, settings, closed, rate, rate_closed, end, home, home_ui, home_settings = answers
+    hud, settings, slots, closed, rate, rate_closed, end, home, home_ui, home_settings = answers
 
     def expect(ok, what, evidence):
         if not ok:
@@ -68,7 +73,10 @@ def check(answers):
     banner = first(hud, "Banner")
     expect(banner is not None, "the banner is up over play", hud)
     bottom = banner["rect"][1] + banner["rect"][3]
-    for answer, title, close in ((settings, "SETTINGS", "CloseSettings"), (rate, "RATE KEL SANDBOX", "CloseRate"),
+    undo = first(hud, "UndoButton")
+    expect(undo is not None and undo["rect"][1] >= bottom, "UNDO sits under the banner", [banner, undo])
+    for answer, title, close in ((settings, "SETTINGS", "CloseSettings"), (slots, "SAVE SANDBOX", "CloseSlots"),
+                                 (rate, "RATE KEL SANDBOX", "CloseRate"),
                                  (end, "YOU DIED", None)):
         tops = [w for w in answer["widgets"] if w["text"] == title or w["name"] == close]
         expect(len(tops) == (2 if close else 1) and all(w["rect"][1] >= bottom for w in tops),
@@ -82,8 +90,8 @@ def check(answers):
 
 def main():
     answers = play(sys.argv[1])
-    if len(answers) != 9:
-        raise AssertionError(f"expected 9 answers, got {len(answers)}")
+    if len(answers) != 10:
+        raise AssertionError(f"expected 10 answers, got {len(answers)}")
     check(answers)
     print("clear-of-banner: passed")
 
