@@ -1,9 +1,11 @@
 #include <cmath>
+#include <string>
 
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "game/player/PlayerController.h"
 #include "game/vehicles/TankCameraController.h"
+#include "game/vehicles/VehicleRecovery.h"
 #include "tests/game/vehicles/VehicleMapFixture.h"
 
 using namespace eng;
@@ -26,36 +28,46 @@ TEST_P(VehicleEntryTest, EnterShowsByEveryDoorFromBothSides) {
     }
 }
 
-// Whatever was driven before, the tank's view starts behind its hull looking at it, and the shells
-// go where the view's aiming mark is.
-TEST_P(VehicleEntryTest, TheTanksViewLooksAtTheTankAfterEveryOtherVehicle) {
+// Whatever was driven before, each vehicle's view starts behind it, looking at it.
+TEST_P(VehicleEntryTest, EveryVehiclesViewStartsBehindItAfterEveryOther) {
+    for (const VehicleDoor& now : VEHICLE_DOORS)
+        for (const VehicleDoor& before : VEHICLE_DOORS) {
+            if (&now == &before) continue;
+            SCOPED_TRACE(std::string(now.vehicle) + " after " + before.vehicle);
+            Interactable* other = Vehicle(before.vehicle);
+            Interactable* vehicle = Vehicle(now.vehicle);
+            ASSERT_TRUE(other && vehicle);
+            for (Interactable* parked : {other, vehicle}) parked->GetComponent<VehicleRecovery>()->Recover();  // the jet flies off
+            Frames(60);
+            Enter(*other, before.vehicle);
+            Frames(30);
+            Leave();
+            Enter(*vehicle, now.vehicle);
+            Frames(20);
+            const VirtualCamera* live = VirtualCamera::Live();
+            ASSERT_NE(live, nullptr);
+            const Vector3 view = live->PoseRotation() * Vector3::forward;
+            const Vector3 heading = vehicle->transform().forward();
+            EXPECT_GT(Vector3::Dot(Vector3{view.x, 0, view.z}.normalized(), Vector3{heading.x, 0, heading.z}.normalized()), 0.95f)
+                << "behind it";
+            EXPECT_GT(Vector3::Dot(view, (vehicle->transform().position() - live->PosePosition()).normalized()), 0.9f)
+                << "looking at it";
+            Leave();
+        }
+}
+
+// In the tank, the turret aims at the point under the view's aiming mark, two thirds up.
+TEST_P(VehicleEntryTest, TheTankAimsWhereItsViewsMarkIs) {
     Interactable* tank = Vehicle("Tank");
     ASSERT_NE(tank, nullptr);
-    for (const char* before : {"Car", "Motorbike", "Helicopter", "JetFighter"}) {
-        SCOPED_TRACE(before);
-        Interactable* other = Vehicle(before);
-        ASSERT_NE(other, nullptr);
-        Enter(*other, before);
-        Frames(60);
-        Leave();
-        Enter(*tank, "Tank");
-        Frames(30);
-        const VirtualCamera* live = VirtualCamera::Live();
-        ASSERT_NE(live, nullptr);
-        const Vector3 eye = live->PosePosition();
-        const Vector3 view = live->PoseRotation() * Vector3::forward;
-        const Vector3 heading = tank->transform().forward();
-        EXPECT_GT(Vector3::Dot(Vector3{view.x, 0, view.z}.normalized(), heading), 0.95f) << "behind the hull";
-        const Vector3 toTank = (tank->transform().position() - eye).normalized();
-        EXPECT_GT(Vector3::Dot(view, toTank), 0.9f) << "looking at the tank";
-
-        const auto* aim = tank->GetComponent<TankCameraController>();
-        const float fov = Camera::main() ? Camera::main()->fieldOfView : 60.0f;
-        const float up = std::tan(fov * 0.5f * Mathf::Deg2Rad) * (2 * TankCameraController::AIM_VIEWPORT_Y - 1);
-        const Vector3 mark = (live->PoseRotation() * Vector3{0, up, 1}).normalized();
-        EXPECT_GT(Vector3::Dot(mark, (aim->aimPos - eye).normalized()), 0.999f) << "the turret aims under the mark";
-        Leave();
-    }
+    Enter(*tank, "Tank");
+    Frames(30);
+    const VirtualCamera* live = VirtualCamera::Live();
+    const auto* aim = tank->GetComponent<TankCameraController>();
+    const float fov = Camera::main() ? Camera::main()->fieldOfView : 60.0f;
+    const float up = std::tan(fov * 0.5f * Mathf::Deg2Rad) * (2 * TankCameraController::AIM_VIEWPORT_Y - 1);
+    const Vector3 mark = (live->PoseRotation() * Vector3{0, up, 1}).normalized();
+    EXPECT_GT(Vector3::Dot(mark, (aim->aimPos - live->PosePosition()).normalized()), 0.999f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, VehicleEntryTest, ::testing::ValuesIn(MAP_SCENES));

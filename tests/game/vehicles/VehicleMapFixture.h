@@ -6,6 +6,7 @@
 #include "engine/automation/AutomationCommands.h"
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/ui/UIAutomation.h"
@@ -52,9 +53,14 @@ struct VehicleMapFixture : PlayerFixture, ::testing::WithParamInterface<const ch
         const eng::Vector3 feet{at.x, t.position().y + 0.1f, at.z};
         const eng::LayerMask solid = eng::Physics::DEFAULT_RAYCAST_LAYERS & ~eng::LayerMask::GetMask({GameLayers::PLAYER});
         EXPECT_FALSE(eng::Physics::CheckSphere(feet + eng::Vector3::up, 0.4f, solid, eng::QueryTriggerInteraction::Ignore))
-            << "room to stand by the " << name << (side < 0 ? "'s left" : "'s right") << " at " << distance << " m";
+            << "room to stand by the " << name << (side < 0 ? "'s left" : "'s right") << " at " << distance << " m" << Blocking(feet + eng::Vector3::up);
         Command("teleport-player", {std::to_string(feet.x), std::to_string(feet.y), std::to_string(feet.z), std::to_string(yaw)});
         Frames(5);
+    }
+    static std::string Blocking(eng::Vector3 at) {
+        std::string names;
+        for (eng::Collider* c : eng::Physics::OverlapSphere(at, 0.4f)) names += " " + c->gameObject().name;
+        return names;
     }
     void Command(const char* command, const std::vector<std::string>& args) {
         ASSERT_EQ(eng::AutomationCommands::Run(command, args), "") << command;
