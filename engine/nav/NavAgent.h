@@ -40,6 +40,9 @@ public:
     float remainingDistance() const { return remaining_; }
     const NavPath& path() const { return path_; }
     Vector3 velocity() const { return velocity_; }
+    // A shove along the ground the agent carries on and then brakes away at its acceleration, as
+    // it would from a knock; it sets its body's speed every step, so a force on the body never shows.
+    void Push(Vector3 velocityChange) { velocity_ += Vector3{velocityChange.x, 0, velocityChange.z}; }
     // The pace the agent accelerates from, for an object moved and turned from outside.
     void SetVelocity(Vector3 velocity) { velocity_ = velocity; }
     Vector3 desiredVelocity() const { return desiredVelocity_; }

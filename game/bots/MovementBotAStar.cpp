@@ -184,8 +184,13 @@ void MovementBotAStar::Teleported(eng::Quaternion turn) {
     timerRefresh = 0;
 }
 
+// A trap's push goes into the agent's speed as the player's movement takes it, a speed change of
+// dir × force over the frame: as a force on the body the agent would undo it the next step.
 void MovementBotAStar::AddForce(eng::Vector3 dir, float force) {
-    if (eng::Rigidbody* body = body_.get()) body->AddForce(dir * force);
+    if (eng::NavAgent* agent = ai.get())
+        agent->Push(dir * force * eng::Time::deltaTime());
+    else if (eng::Rigidbody* body = body_.get())
+        body->AddForce(dir * force);
 }
 
 }  // namespace Orvan::Kel::FPS

@@ -50,7 +50,8 @@ void SpikeTrap::PushThrown() {
     const float now = eng::Time::time();
     for (size_t i = thrown_.size(); i-- > 0;) {
         eng::GameObject* target = thrown_[i].target.get();
-        if (!target || !target->activeInHierarchy() || now >= thrown_[i].until) {
+        if (!target || !target->activeInHierarchy() || now >= thrown_[i].until ||
+            eng::Vector3::Distance(target->transform().position(), transform().position()) >= CLEAR_DISTANCE) {
             thrown_.erase(thrown_.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }

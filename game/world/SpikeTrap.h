@@ -9,11 +9,13 @@
 namespace Orvan::Kel::FPS {
 
 // A block that moves between its points, waiting at each, and hurts and knocks away what it
-// touches. One contact costs one hit: what it strikes is thrown clear for `THROW_TIME`, and
-// touches meanwhile (the movement reports one every frame it walks into the block) do nothing.
+// touches. One contact costs one hit: what it strikes is thrown clear, pushed every frame for up
+// to `THROW_TIME` until `CLEAR_DISTANCE` away, and touches meanwhile (the movement reports one
+// every frame it walks into the block) do nothing.
 class SpikeTrap : public eng::Component {
 public:
-    static constexpr float THROW_TIME = 0.3f;  // seconds a struck character is pushed away
+    static constexpr float THROW_TIME = 0.3f;      // seconds a struck character is pushed away at most
+    static constexpr float CLEAR_DISTANCE = 2.5f;  // metres from the block's middle where the push ends
     float force = 100;
     int dmg = 20;
     eng::Ref<eng::Transform> spikeTrans;  // the moving block

@@ -6,6 +6,8 @@
 #include "engine/automation/AutomationCommands.h"
 #include "engine/core/Find.h"
 #include "game/characters/Entity.h"
+#include "game/sandbox/GameController.h"
+#include "game/sandbox/ObjectorPooling.h"
 #include "game/world/LaserTrap.h"
 #include "game/world/SpeedRamp.h"
 #include "game/world/SpikeTrap.h"
@@ -73,6 +75,33 @@ TEST_F(TrapPlayerTest, WalkingIntoTheSpikeBlockCostsOneHitAndThrowsThePlayerClea
     }
     EXPECT_EQ(entity().CurrentHP(), full - spike.dmg) << "the touches of the same contact cost nothing more";
     EXPECT_GT(farthest - struck, 2) << "thrown clear";
+}
+
+// The bot stands where the block's trigger reaches at the block's stop but the block does not,
+// so only the trap's own push can move it.
+TEST_F(TrapPlayerTest, TheSpikeBlockReachingABotCostsItOneHitAndThrowsItClear) {
+    SpikeTrap& spike = Find<SpikeTrap>();
+    Transform& block = *spike.spikeTrans;
+    const std::vector<float> speeds = spike.speeds;
+    spike.speeds.assign(speeds.size(), 0);  // held at its first point, then sent to the second
+    spike.pointIndex = 0;
+    block.SetLocalPosition(spike.points[0]);
+    const Vector3 from = block.position();
+    const Vector3 to = block.parent()->TransformPoint(spike.points[1]);
+    GameController& game = *GameController::instance;
+    game.OnSelectedType(TypeObject::Enemies);
+    game.OnSelectedItem("Zombie");
+    const Vector3 along = (to - from).normalized();
+    game.Spawn(to + along * 1.25f - Vector3{0, to.y, 0});
+    Frames(30);
+    Entity& bot = *ObjectorPooling::instance->pools[TypeObject::Enemies]["Zombie"].back()->GetComponent<Entity>();
+    const int full = bot.CurrentHP();
+    const Vector3 stood = bot.transform().position();
+    spike.speeds = speeds;
+    spike.pointIndex = 1;
+    Frames(120);
+    EXPECT_EQ(bot.CurrentHP(), full - spike.dmg) << "one entry, one hit";
+    EXPECT_GT(Vector3::Dot(bot.transform().position() - stood, along), 1.5f) << "thrown on ahead of the block";
 }
 
 TEST_F(TrapPlayerTest, QueryTrapsListsTheMapsTraps) {
