@@ -10,6 +10,7 @@
 #include "content/sandbox/SandboxCommands.h"
 #include "content/sandbox/SandboxSaveCommands.h"
 #include "content/sandbox/SandboxParts.h"
+#include "content/templates/TemplateLibrary.h"
 #include "content/ui/Screens.h"
 #include "content/vehicles/VehicleTemplates.h"
 #include "content/world/WorldContent.h"
@@ -63,6 +64,7 @@ void BuildPools(eng::GameObject& root) {
 
 void RegisterSandboxContent(const ContentSettings& settings) {
     RegisterCatalogueKinds();
+    RegisterTemplateKinds();
     Orvan::Kel::FPS::RegisterBotActionKinds();
     eng::NamedResolver<eng::Sprite>::find = [](std::string_view name) { return eng::Sprite::Find(name).get(); };
     eng::NamedResolver<eng::Sprite>::kind = "sprite";
@@ -70,14 +72,15 @@ void RegisterSandboxContent(const ContentSettings& settings) {
     RegisterCharacterTemplates();
     RegisterNextBotTemplates();
     RegisterToiletTemplates();
-    RegisterPropTemplates();
     RegisterVehicleTemplates();
     RegisterTrapTemplates();
     RegisterPortalTemplates();
     RegisterPortalGateTemplates();
     RegisterPickupTemplates();
-    // Every record kind and icon is known now.
-    eng::AssetDatabase::Shared().LoadDirectory(settings.dataDirectory, {MAP_LAYOUT_FOLDER});
+    LoadTemplateLibrary(settings.dataDirectory);
+    // Every record kind, template and icon is known now.
+    eng::AssetDatabase::Shared().LoadDirectory(settings.dataDirectory, {MAP_LAYOUT_FOLDER, TEMPLATE_FOLDER});
+    CheckCatalogueTemplates();
     RegisterItemBarTemplates();
     eng::Template::Register("GameController", BuildGameController);
     eng::Template::Register("Pools", BuildPools);

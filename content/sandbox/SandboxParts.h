@@ -40,4 +40,3 @@ inline constexpr const char* BODY_SUFFIX = " Body";
 void RegisterCharacterTemplates();
 void RegisterNextBotTemplates();
 void RegisterToiletTemplates();
-void RegisterPropTemplates();

@@ -138,6 +138,7 @@ void AssetDatabase::Load(std::span<const AssetSource> sources) {
 
     assets_ = std::move(assets);
     index_ = std::move(index);
+    fileOf_ = std::move(fileOf);
     origin_ = "assets";
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -59,6 +60,11 @@ public:
         return matches;
     }
     size_t size() const { return assets_.size(); }
+    // The file an asset was read from, for messages about it; empty for no such asset.
+    std::string_view FileOf(std::string_view name) const {
+        const auto found = fileOf_.find(name);
+        return found == fileOf_.end() ? std::string_view() : std::string_view(found->second);
+    }
 
     // The game's database, loaded by the app at start-up.
     static AssetDatabase& Shared();
@@ -66,6 +72,7 @@ public:
 private:
     std::vector<std::unique_ptr<Asset>> assets_;
     AssetIndex index_;
+    std::map<std::string, std::string, std::less<>> fileOf_;
     std::string origin_ = "assets";  // what lookups are reported against
 };
 

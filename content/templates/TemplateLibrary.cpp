@@ -1,0 +1,81 @@
+#include "content/templates/TemplateLibrary.h"
+
+#include <string>
+
+#include "content/sandbox/IconStudio.h"
+#include "content/sandbox/SandboxParts.h"
+#include "content/templates/TemplateComponents.h"
+#include "content/templates/TemplateData.h"
+#include "game/catalogue/GameConfig.h"
+#include "game/catalogue/ItemData.h"
+#include "engine/core/Template.h"
+#include "engine/services/AssetDatabase.h"
+#include "engine/services/AssetSchema.h"
+
+namespace {
+
+// The records outlive every instance built from them.
+eng::AssetDatabase& Library() {
+    static eng::AssetDatabase library;
+    return library;
+}
+
+std::string BoneList(const TemplateRig* rig) {
+    if (!rig) return "none (no rig)";
+    std::string list;
+    for (const char* bone : rig->bones()) list += (list.empty() ? "" : ", ") + std::string(bone);
+    return list;
+}
+
+// A part hangs off a bone of the rig at the top level only: inside a part it hangs off that part.
+void CheckBones(const TemplateData& data, const std::string& path, const std::vector<TemplatePart>& parts, bool topLevel,
+                std::string_view file) {
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const TemplatePart& part = parts[i];
+        const std::string at = path + "/parts/" + std::to_string(i);
+        if (!part.bone.empty()) {
+            bool known = false;
+            if (topLevel && data.rig)
+                for (const char* bone : data.rig->bones()) known |= part.bone == bone;
+            if (!known)
+                throw eng::AssetError(std::string(file), at + "/bone",
+                                      topLevel ? "expected a bone of the rig (" + BoneList(data.rig.get()) + "), found \"" + part.bone + "\""
+                                               : "a part inside a part hangs off that part; no bone, found \"" + part.bone + "\"");
+        }
+        CheckBones(data, at, part.parts, false, file);
+    }
+}
+
+}  // namespace
+
+void RegisterTemplateKinds() {
+    eng::AssetKinds::Register<TemplateData>("TemplateData");
+    RegisterTemplateComponents();
+    RegisterTemplateRigs();
+}
+
+void LoadTemplateLibrary(const std::filesystem::path& dataDirectory) {
+    const std::filesystem::path folder = dataDirectory / TEMPLATE_FOLDER;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return;
+    eng::AssetDatabase& library = Library();
+    library.LoadDirectory(folder);
+    for (const TemplateData* data : library.All<TemplateData>()) {
+        const std::string& name = data->assetName();
+        CheckBones(*data, "/" + eng::AssetReader::PointerToken(name), data->parts, true, library.FileOf(name));
+        eng::Template::Register(name, [data](eng::GameObject& root) { data->Build(root); });
+        if (data->brain) eng::Template::Register(name + BODY_SUFFIX, [data](eng::GameObject& root) { data->Build(root, false); });
+        IconStudio::RegisterIcon(name);
+    }
+}
+
+void CheckCatalogueTemplates() {
+    const eng::AssetDatabase& database = eng::AssetDatabase::Shared();
+    for (const auto* config : database.All<Orvan::Kel::Monet::GameConfig>())
+        for (const auto& [type, items] : config->itemDatas)
+            for (const auto& item : items)
+                if (item && !eng::Template::Find(item->title))
+                    throw eng::AssetError(std::string(database.FileOf(item->assetName())), "/" + eng::AssetReader::PointerToken(item->assetName()),
+                                          "the item \"" + item->title + "\" has no template: none in code and none in " +
+                                              TEMPLATE_FOLDER + "/");
+}
