@@ -78,6 +78,7 @@ void RegisterSandboxContent(const ContentSettings& settings) {
     RegisterPortalGateTemplates();
     RegisterPickupTemplates();
     LoadTemplateLibrary(settings.dataDirectory);
+    RegisterLayoutPreviews(settings.dataDirectory);
     // Every record kind, template and icon is known now.
     eng::AssetDatabase::Shared().LoadDirectory(settings.dataDirectory, {MAP_LAYOUT_FOLDER, TEMPLATE_FOLDER});
     CheckCatalogueTemplates();

@@ -92,5 +92,5 @@ void TemplateData::Build(eng::GameObject& root, bool withBrain) const {
     }
     for (const auto& component : components) component->AddTo(root);
     SetLayerRecursively(root, layer ? layer->index : rig ? sandbox_layers::CHARACTER : sandbox_layers::PROP);
-    if (withBrain && brain) brain->add(root, actions.empty() ? assetName() + " Actions" : actions);
+    if (withBrain && brain) brain->add(root, actionHolder());
 }

@@ -91,6 +91,7 @@ public:
     std::string actions;  // the brain's action holder; "<name> Actions" when empty
     std::optional<TemplateLayer> layer;  // every object's; a rigged thing's is Character, else Prop
 
+    std::string actionHolder() const { return actions.empty() ? assetName() + " Actions" : actions; }
     // The whole thing, or without its brain: the body scenes that animate it themselves use.
     void Build(eng::GameObject& root, bool withBrain = true) const;
 

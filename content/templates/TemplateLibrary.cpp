@@ -8,6 +8,7 @@
 #include "content/templates/TemplateData.h"
 #include "game/catalogue/GameConfig.h"
 #include "game/catalogue/ItemData.h"
+#include "game/characters/ActionSO.h"
 #include "engine/core/Template.h"
 #include "engine/services/AssetDatabase.h"
 #include "engine/services/AssetSchema.h"
@@ -71,6 +72,13 @@ void LoadTemplateLibrary(const std::filesystem::path& dataDirectory) {
 
 void CheckCatalogueTemplates() {
     const eng::AssetDatabase& database = eng::AssetDatabase::Shared();
+    for (const TemplateData* data : Library().All<TemplateData>()) {
+        const std::string holder = data->actionHolder();
+        if (data->brain && !database.Find<Orvan::Kel::FPS::ActionHolderSO>(holder))
+            throw eng::AssetError(std::string(Library().FileOf(data->assetName())),
+                                  "/" + eng::AssetReader::PointerToken(data->assetName()) + "/actions",
+                                  "expected the name of an ActionHolderSO asset for the brain, found \"" + holder + "\" (no such asset)");
+    }
     for (const auto* config : database.All<Orvan::Kel::Monet::GameConfig>())
         for (const auto& [type, items] : config->itemDatas)
             for (const auto& item : items)

@@ -14,6 +14,6 @@ void RegisterTemplateKinds();
 // first: a template written as data takes the place of one of the same name.
 void LoadTemplateLibrary(const std::filesystem::path& dataDirectory);
 
-// Every item of the catalogue spawns its template: one without stops the load, naming the item
-// and its file.
+// Once the catalogue has loaded: every item of it spawns its template, and every template's
+// brain finds its action holder. One without stops the load, naming the item and its file.
 void CheckCatalogueTemplates();

@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "content/maps/MapBuilder.h"
+#include "content/maps/MapLayout.h"
 #include "content/ui/Screens.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
@@ -41,6 +44,40 @@ std::vector<uint8_t> Paint(const Postcard& card) {
     return rgba;
 }
 
+void RegisterPostcard(const Postcard& card) {
+    const std::vector<uint8_t> pixels = Paint(card);
+    auto texture = eng::Texture::Create(WIDTH, HEIGHT, pixels.data());
+    eng::Sprite::Register(std::make_shared<eng::Sprite>(card.sprite, texture, eng::Rect{0, 0, WIDTH, HEIGHT}));
+}
+
+// The map seen from its south edge: its sky, its widest ground and every other block standing
+// on the horizon in its own colour, the nearer ones over the farther, heights to the same
+// scale as widths.
+Postcard LayoutPostcard(const std::string& sprite, const MapLayout& layout) {
+    Postcard card{sprite.c_str(), layout.sky.top, layout.sky.horizon, {0.5f, 0.6f, 0.45f}, 0.45f, {}};
+    const MapBlock* widest = nullptr;
+    float minX = -1, maxX = 1;
+    for (const MapBlock& block : layout.ground) {
+        if (!widest || block.scale.x * block.scale.z > widest->scale.x * widest->scale.z) widest = &block;
+        minX = std::min(minX, block.position.x - block.scale.x * 0.5f);
+        maxX = std::max(maxX, block.position.x + block.scale.x * 0.5f);
+    }
+    if (widest) card.ground = widest->color;
+    std::vector<const MapBlock*> standing;
+    for (auto section : {&MapLayout::walls, &MapLayout::ramps, &MapLayout::decks, &MapLayout::props})
+        for (const MapBlock& block : layout.*section) standing.push_back(&block);
+    std::sort(standing.begin(), standing.end(), [](const MapBlock* a, const MapBlock* b) { return a->position.z > b->position.z; });
+    const float across = maxX - minX, aspect = float(WIDTH) / HEIGHT;
+    for (const MapBlock* block : standing) {
+        const float top = block->position.y + block->scale.y * 0.5f;
+        if (top <= 0) continue;
+        card.shapes.push_back({{(block->position.x - block->scale.x * 0.5f - minX) / across, card.horizon,
+                                block->scale.x / across, top / across * aspect},
+                               block->color});
+    }
+    return card;
+}
+
 const eng::Color SKY{0.45f, 0.66f, 0.92f}, HAZE{0.82f, 0.88f, 0.95f};
 
 }  // namespace
@@ -77,9 +114,14 @@ void RegisterMapPreviews() {
           {{0.495f, 0.18f, 0.01f, 0.05f}, {0.95f, 0.92f, 0.75f}},
           {{0.495f, 0.29f, 0.01f, 0.04f}, {0.95f, 0.92f, 0.75f}}}},
     };
-    for (const Postcard& card : cards) {
-        const std::vector<uint8_t> pixels = Paint(card);
-        auto texture = eng::Texture::Create(WIDTH, HEIGHT, pixels.data());
-        eng::Sprite::Register(std::make_shared<eng::Sprite>(card.sprite, texture, eng::Rect{0, 0, WIDTH, HEIGHT}));
+    for (const Postcard& card : cards) RegisterPostcard(card);
+}
+
+void RegisterLayoutPreviews(const std::filesystem::path& dataDirectory) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDirectory / MAP_LAYOUT_FOLDER, ec)) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string sprite = "Preview " + entry.path().stem().string();
+        if (!eng::Sprite::Find(sprite)) RegisterPostcard(LayoutPostcard(sprite, ReadMapLayout(entry.path())));
     }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 
 namespace eng {
 class GameObject;
@@ -30,6 +31,9 @@ eng::GameObject& BuildSandboxSlots();
 
 // Parts of the registration.
 void RegisterMapPreviews();
+// "Preview TITLE" for every map layout without a painted one, from the layout itself; once the
+// templates its placements name are registered, before the catalogue loads.
+void RegisterLayoutPreviews(const std::filesystem::path& dataDirectory);
 void RegisterMapCardTemplate();
 void RegisterScreenCommands();
 void RegisterCrosshairQuery();
