@@ -86,16 +86,26 @@ void CheckSpawnPoints(const MapLayout& layout, eng::AssetReader& reader) {
 
 }  // namespace
 
-MapLayout ReadMapLayout(const std::filesystem::path& file) {
+namespace {
+
+MapLayout ReadLayout(const std::filesystem::path& file, bool withPlacements) {
     const eng::AssetSource source = eng::ReadAssetSource(file);
-    const eng::AssetJson json = eng::ParseAssetSource(source);
+    eng::AssetJson json = eng::ParseAssetSource(source);
+    if (!withPlacements && json.is_object())
+        for (const auto& [section, placements] : MapLayout::PlacementSections()) json.erase(section);
     std::vector<eng::AssetReader::Deferred> deferred;  // a layout refers to no other asset
     eng::AssetReader reader(source.file, deferred);
     MapLayout layout;
     eng::AssetSchema<MapLayout>::Get().Read(layout, json, reader);
-    CheckSpawnPoints(layout, reader);
+    if (withPlacements) CheckSpawnPoints(layout, reader);
     return layout;
 }
+
+}  // namespace
+
+MapLayout ReadMapLayout(const std::filesystem::path& file) { return ReadLayout(file, true); }
+
+MapLayout ReadMapLayoutLook(const std::filesystem::path& file) { return ReadLayout(file, false); }
 
 void MapChecks::Describe(eng::AssetSchema<MapChecks>& s) {
     s.field("light", &MapChecks::light);

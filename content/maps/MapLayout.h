@@ -130,3 +130,6 @@ struct MapLayout {
 // points placements stand at. Throws eng::AssetError naming the file, the JSON path and the
 // problem.
 MapLayout ReadMapLayout(const std::filesystem::path& file);
+// Only what the layout shows (sky, fog, lights, blocks, spawn points), leaving out the placements,
+// whose templates and scenes may not all be known yet; throws as ReadMapLayout does.
+MapLayout ReadMapLayoutLook(const std::filesystem::path& file);

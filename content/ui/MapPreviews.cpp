@@ -8,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Texture.h"
+#include "engine/services/AssetError.h"
 #include "engine/ui/Sprite.h"
 
 namespace {
@@ -122,6 +123,12 @@ void RegisterLayoutPreviews(const std::filesystem::path& dataDirectory) {
     for (const auto& entry : std::filesystem::directory_iterator(dataDirectory / MAP_LAYOUT_FOLDER, ec)) {
         if (entry.path().extension() != ".json") continue;
         const std::string sprite = "Preview " + entry.path().stem().string();
-        if (!eng::Sprite::Find(sprite)) RegisterPostcard(LayoutPostcard(sprite, ReadMapLayout(entry.path())));
+        if (eng::Sprite::Find(sprite)) continue;
+        try {
+            RegisterPostcard(LayoutPostcard(sprite, ReadMapLayoutLook(entry.path())));
+        } catch (const eng::AssetError&) {
+            // Opening the map reports its layout's problem; a catalogue naming the preview, the
+            // missing preview.
+        }
     }
 }

@@ -31,8 +31,8 @@ eng::GameObject& BuildSandboxSlots();
 
 // Parts of the registration.
 void RegisterMapPreviews();
-// "Preview TITLE" for every map layout without a painted one, from the layout itself; once the
-// templates its placements name are registered, before the catalogue loads.
+// "Preview TITLE" for every map layout without a painted one, from the layout itself; before the
+// catalogue loads.
 void RegisterLayoutPreviews(const std::filesystem::path& dataDirectory);
 void RegisterMapCardTemplate();
 void RegisterScreenCommands();
