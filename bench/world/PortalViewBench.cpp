@@ -1,6 +1,6 @@
-// A frame of "Map Playground" drawn for real (SDL's offscreen driver) with both portals in sight,
-// against the same frame with the portals closed: the views' extra render passes, draws and the
-// renderer's CPU milliseconds.
+// A frame of "Map Playground" drawn for real (SDL's offscreen driver) with both see-through gates
+// in sight, against the same frame with them closed and with them open behind the player: the
+// frame time, the views' extra render passes, draws and the renderer's CPU milliseconds.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -15,19 +15,21 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/services/TweenSystem.h"
 #include "engine/ui/UISystem.h"
+#include "engine/core/Find.h"
 #include "game/player/PlayerController.h"
-#include "game/world/Portal.h"
-#include "game/world/PortalControl.h"
+#include "game/world/PortalTransition.h"
+#include "game/world/PortalView.h"
 
 namespace {
 
-using Orvan::Kel::FPS::Portal;
-using Orvan::Kel::FPS::PortalControl;
+using Orvan::Kel::Portal::PortalView;
+
+enum class Gates { InSight, Closed, Behind };
 
 struct Game {
     eng::Engine engine;
     eng::RenderSystem* render = nullptr;
-    Game() {
+    explicit Game(Gates gates) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         engine.AddSystem<eng::InputSystem>(eng::InputOptions{true});
         engine.AddSystem<eng::PhysicsWorld>();
@@ -38,19 +40,20 @@ struct Game {
         RegisterContent({KEL_CONTENT_DIR "/data", {}});
         eng::SceneManager::LoadScene("Map Playground");
         engine.RunFrames(30, 0.02f);
-        // Both portals on the one wall line, the player a few metres before them, facing them.
-        Place(0, {-9, 1.15f, -0.35f});
-        Place(1, {-4, 1.15f, -0.35f});
+        // Both gates side by side on open ground, the player a few metres before them.
+        std::vector<PortalView*> views;
+        eng::FindObjectsOfType(views);
+        for (PortalView* view : views) {
+            eng::RaycastHit hit;
+            hit.point = {view->gameObject().name == "Gate A" ? -6.0f : -1.0f, 0, -30};
+            hit.normal = {0, 0, -1};
+            view->MovePortal(hit);
+            if (gates == Gates::Closed) view->portalTransition->ClosePortal();
+        }
         auto& player = *Orvan::Kel::FPS::PlayerController::instance;
-        player.Look(eng::Quaternion::identity);
-        player.Teleport({-6.5f, 0.1f, -7});
+        player.Look(eng::Quaternion::Euler(0, gates == Gates::Behind ? 180.0f : 0.0f, 0));
+        player.Teleport({-3.5f, 0.1f, -38});
         engine.RunFrames(60, 0.02f);
-    }
-    static void Place(size_t index, eng::Vector3 point) {
-        eng::RaycastHit hit;
-        hit.point = point;
-        hit.normal = {0, 0, -1};
-        PortalControl::Find(index)->MovePortal(hit);
     }
     static int TexturePasses() {
         int passes = 0;
@@ -59,11 +62,8 @@ struct Game {
     }
 };
 
-void Measure(benchmark::State& state, bool open) {
-    Game game;
-    if (!open)
-        for (size_t i = 0; i < 2; ++i) dynamic_cast<Portal*>(PortalControl::Find(i))->ClosePortal();
-    game.engine.RunFrames(30, 0.02f);
+void Measure(benchmark::State& state, Gates gates) {
+    Game game(gates);
     double cpu = 0;
     int draws = 0;
     for (auto _ : state) {
@@ -77,10 +77,12 @@ void Measure(benchmark::State& state, bool open) {
     state.counters["texturePasses"] = Game::TexturePasses();
 }
 
-void BM_PlaygroundWithPortalViews(benchmark::State& state) { Measure(state, true); }
-void BM_PlaygroundPortalsClosed(benchmark::State& state) { Measure(state, false); }
-BENCHMARK(BM_PlaygroundWithPortalViews)->Unit(benchmark::kMillisecond)->Iterations(60);
-BENCHMARK(BM_PlaygroundPortalsClosed)->Unit(benchmark::kMillisecond)->Iterations(60);
+void BM_PlaygroundWithGateViews(benchmark::State& state) { Measure(state, Gates::InSight); }
+void BM_PlaygroundGatesClosed(benchmark::State& state) { Measure(state, Gates::Closed); }
+void BM_PlaygroundGatesBehind(benchmark::State& state) { Measure(state, Gates::Behind); }
+BENCHMARK(BM_PlaygroundWithGateViews)->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_PlaygroundGatesClosed)->Unit(benchmark::kMillisecond)->Iterations(60);
+BENCHMARK(BM_PlaygroundGatesBehind)->Unit(benchmark::kMillisecond)->Iterations(60);
 
 }  // namespace
 
