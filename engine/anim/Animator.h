@@ -154,6 +154,7 @@ private:
     void WriteCurves();
     void WritePoses();
     void BlendLayerPose(size_t layerIndex);
+    bool LayerMovesAnything(size_t layerIndex) const;
     int ParameterIndex(int id) const;
 
     std::shared_ptr<AnimatorController> controller_;
@@ -172,6 +173,8 @@ private:
     std::vector<std::vector<char>> layerMask_;  // per layer, per binding
     std::vector<Pose> pose_, layerPose_, fromPose_;
     std::vector<uint32_t> touched_;
+    std::vector<char> animated_;  // per binding: moved by some layer this step
+    std::vector<char> posed_;     // per binding: written off its rest pose at the last write
     uint32_t stamp_ = 0;
     std::vector<AnimationEventReceiver*> receivers_;
     bool bound_ = false;

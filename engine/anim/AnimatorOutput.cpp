@@ -16,8 +16,12 @@ float TrackTime(const AnimatorState& state, double time) {
     return static_cast<float>(state.loop ? time - std::floor(time) : std::clamp(time, 0.0, 1.0));
 }
 
+// The ends are taken as they are: most blends are a full layer or a finished fade, and spare the
+// slerp's trigonometry.
 template <class PoseT>
 PoseT Blend(const PoseT& a, const PoseT& b, float t) {
+    if (t >= 1.0f) return b;
+    if (t <= 0.0f) return a;
     return {Vector3::LerpUnclamped(a.position, b.position, t), Quaternion::Slerp(a.rotation, b.rotation, t),
             Vector3::LerpUnclamped(a.scale, b.scale, t)};
 }
@@ -132,6 +136,8 @@ void Animator::Rebind() {
     layerPose_.resize(bindings_.size());
     fromPose_.resize(bindings_.size());
     touched_.assign(bindings_.size(), 0);
+    animated_.assign(bindings_.size(), 0);
+    posed_.assign(bindings_.size(), 1);  // written once at least, so every binding starts at rest
     previousBindings_.clear();
     previousBindings_.reserve(bindings_.size());
 }
@@ -175,18 +181,30 @@ void Animator::BlendLayerPose(size_t layerIndex) {
     }
 }
 
+bool Animator::LayerMovesAnything(size_t layerIndex) const {
+    const Layer& layer = layers_[layerIndex];
+    return !State(layerIndex, layer.state).tracks.empty() ||
+           (layer.fromState >= 0 && !State(layerIndex, layer.fromState).tracks.empty());
+}
+
+// Only the bindings some layer moves this step are blended and written, and those it moved last
+// step once more, back to their rest pose: a runner moves three bones of seven, an idle one.
 void Animator::WritePoses() {
     if (bindings_.empty()) return;
-    for (size_t b = 0; b < bindings_.size(); ++b) pose_[b] = bindings_[b].rest;
+    for (size_t b = 0; b < bindings_.size(); ++b) {
+        pose_[b] = bindings_[b].rest;
+        animated_[b] = 0;
+    }
     for (size_t i = 0; i < layers_.size(); ++i) {
         const float weight = i == 0 ? 1.0f : Mathf::Clamp01(layers_[i].weight);
-        if (weight <= 0.0f) continue;
+        if (weight <= 0.0f || !LayerMovesAnything(i)) continue;
         const bool additive = controller_->layers[i].blending == AnimatorLayerBlending::Additive;
         for (size_t b = 0; b < bindings_.size(); ++b) layerPose_[b] = additive ? bindings_[b].rest : pose_[b];
         BlendLayerPose(i);
         const uint32_t stamp = stamp_;
         for (size_t b = 0; b < bindings_.size(); ++b) {
             if (touched_[b] != stamp) continue;
+            animated_[b] = 1;
             if (!additive) {
                 pose_[b] = Blend(pose_[b], layerPose_[b], weight);
                 continue;
@@ -199,6 +217,8 @@ void Animator::WritePoses() {
         }
     }
     for (size_t b = 0; b < bindings_.size(); ++b) {
+        if (!animated_[b] && !posed_[b]) continue;  // at rest since the last write
+        posed_[b] = animated_[b];
         Transform* target = bindings_[b].transform.get();
         if (!target) continue;
         target->SetLocalPositionAndRotation(pose_[b].position, pose_[b].rotation);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -353,4 +354,65 @@ TEST(AnimatorLayers, MaskLimitsAnOverrideLayerAndAdditiveLayersAddToIt) {
     EXPECT_NEAR(arm.localPosition().x, 6.0f, 1e-4f) << "Upper sets 5, Lean adds half of 2";
     EXPECT_NEAR(leg.localPosition().x, 1.0f, 1e-4f) << "the mask keeps Upper off the leg";
     EXPECT_NEAR(arm.localEulerAngles().y, 20.0f, 0.01f);
+}
+
+// Two rigs on one script of fades and state changes: one controller keys only the bones a state
+// moves, its twin keys every bone in every base state (the rest pose where the first keys none),
+// so each of its bones is written on every step. Their poses agree on every frame, also after a
+// return from a pool.
+TEST(AnimatorLayers, ABoneNoLongerAnimatedReturnsToRestAsIfEveryBoneWereWritten) {
+    auto rest = [](const char* bone) {
+        return std::string(R"(, {"path": ")") + bone + R"(", "position": [[0, 0, 0, 0]], "rotation": [[0, 0, 0, 0]]})";
+    };
+    auto controllerKeying = [&](bool everyBone) {
+        const std::string runRest = everyBone ? rest("Leg") + rest("Head") : "";
+        const std::string idleRest = everyBone ? rest("Arm") + rest("Leg") : "";
+        return AnimatorController::Parse(R"({"name": "Twin", "layers": [
+          {"name": "Base", "states": [
+            {"name": "Run", "length": 1, "loop": true, "tracks": [
+              {"path": "Arm", "position": [[0, 1, 0, 0], [1, 3, 0, 0]], "rotation": [[0, 0, 0, 0], [1, 80, 0, 0]]})" +
+                                             runRest + R"(]},
+            {"name": "Idle", "length": 1, "loop": true, "tracks": [
+              {"path": "Head", "rotation": [[0, 0, 30, 0], [1, 0, -30, 0]]})" + idleRest + R"(]}]},
+          {"name": "Overlay", "states": [
+            {"name": "Empty"},
+            {"name": "Wave", "length": 0.5, "tracks": [{"path": "Leg", "position": [[0, 0, 2, 0], [1, 0, 4, 0]]}]}]}]})",
+                                         everyBone ? "every.json" : "sparse.json");
+    };
+    Engine engine;
+    engine.AddSystem<AnimatorSystem>();
+    struct Rig {
+        Animator* animator;
+        std::vector<Transform*> bones;
+    };
+    auto build = [](std::shared_ptr<AnimatorController> controller) {
+        GameObject& go = GameObject::Create("Rig");
+        Rig rig{nullptr, {}};
+        for (const char* name : {"Arm", "Leg", "Head"}) rig.bones.push_back(&GameObject::Create(name, &go.transform()).transform());
+        rig.animator = &go.AddComponent<Animator>(controller);
+        return rig;
+    };
+    Rig sparse = build(controllerKeying(false)), every = build(controllerKeying(true));
+    std::vector<std::function<void(Animator&)>> script = {
+        [](Animator& a) { a.CrossFadeInFixedTime("Idle", 0.3f, 0); },
+        [](Animator& a) { a.CrossFadeInFixedTime("Wave", 0.1f, 1); },
+        [](Animator& a) { a.CrossFadeInFixedTime("Run", 0.2f, 0); },
+        [](Animator& a) { a.CrossFadeInFixedTime("Empty", 0.2f, 1); },
+        [](Animator& a) { a.gameObject().SetActive(false); a.gameObject().SetActive(true); },
+        [](Animator& a) { a.Play("Idle", 0); },
+    };
+    int frame = 0;
+    for (const auto& step : script) {
+        step(*sparse.animator);
+        step(*every.animator);
+        for (int i = 0; i < 8; ++i, ++frame) {
+            engine.Frame(0.05f);
+            for (size_t b = 0; b < sparse.bones.size(); ++b) {
+                const Transform& s = *sparse.bones[b];
+                const Transform& e = *every.bones[b];
+                EXPECT_LT(Vector3::Distance(s.localPosition(), e.localPosition()), 1e-4f) << s.gameObject().name << " frame " << frame;
+                EXPECT_LT(Quaternion::Angle(s.localRotation(), e.localRotation()), 0.01f) << s.gameObject().name << " frame " << frame;
+            }
+        }
+    }
 }
