@@ -1,7 +1,6 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "game/characters/Controller.h"
