@@ -69,7 +69,7 @@ void RegisterSandboxContent(const ContentSettings& settings) {
     eng::NamedResolver<eng::Sprite>::find = [](std::string_view name) { return eng::Sprite::Find(name).get(); };
     eng::NamedResolver<eng::Sprite>::kind = "sprite";
     // Each template registers its item's icon with it.
-    RegisterCharacterTemplates();
+    RegisterBotBrains();
     RegisterNextBotTemplates();
     RegisterToiletTemplates();
     RegisterVehicleTemplates();

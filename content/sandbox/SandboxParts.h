@@ -37,6 +37,7 @@ inline void SetLayerRecursively(eng::GameObject& object, int layer) {
 // its icon. A character's body and rig without its bot brain is registered too, as its title
 // followed by BODY_SUFFIX, for scenes that animate it themselves.
 inline constexpr const char* BODY_SUFFIX = " Body";
-void RegisterCharacterTemplates();
+// The bot brains the characters' templates name; before the templates load.
+void RegisterBotBrains();
 void RegisterNextBotTemplates();
 void RegisterToiletTemplates();

@@ -6,6 +6,7 @@
 
 #include "content/demos/AnimDemo.h"
 #include "content/sandbox/SandboxParts.h"
+#include "content/templates/TemplateLibrary.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/audio/AudioSystem.h"
@@ -33,7 +34,9 @@ TEST(AnimDemo, WalksAttacksAndDiesWithTheirSounds) {
     engine.AddSystem<AnimatorSystem>();
     engine.AddSystem<AudioSystem>(AudioOptions{true});
     engine.AddSystem<RenderSystem>(RenderOptions{true});
-    RegisterCharacterTemplates();
+    RegisterBotBrains();
+    RegisterTemplateKinds();
+    LoadTemplateLibrary(std::filesystem::path(KEL_CONTENT_DIR) / "data");
     RegisterAnimDemoScene();
     SceneManager::LoadScene("AnimDemo");
     engine.Frame(STEP);

@@ -12,6 +12,7 @@
 
 #include "content/Content.h"
 #include "content/maps/MapBuilder.h"
+#include "content/templates/TemplateLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/services/AssetDatabase.h"
 #include "engine/services/AssetSchema.h"
@@ -54,7 +55,9 @@ const std::vector<GameFile>& GameFiles() {
         RegisterContent({data, {}, {}});
         std::vector<GameFile> read;
         for (auto entry = fs::recursive_directory_iterator(data); entry != fs::recursive_directory_iterator(); ++entry) {
-            if (entry.depth() == 0 && entry->path().filename() == MAP_LAYOUT_FOLDER) entry.disable_recursion_pending();
+            // Layouts and templates are read apart from the other assets.
+            if (entry.depth() == 0 && (entry->path().filename() == MAP_LAYOUT_FOLDER || entry->path().filename() == TEMPLATE_FOLDER))
+                entry.disable_recursion_pending();
             if (entry->path().extension() != ".json") continue;
             std::ostringstream text;
             text << std::ifstream(entry->path()).rdbuf();
