@@ -7,6 +7,7 @@
 #include "engine/core/Find.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeName.h"
+#include "engine/services/AdNetwork.h"
 #include "game/core/PrefInfo.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/UIBase.h"
@@ -21,7 +22,8 @@
 using namespace Orvan::Kel::UI;
 
 // "query screen": the screens and panels a player sees now, by type, plus the state behind the
-// choices they offer (the chosen map, the gun on offer, the weapon bar, the stars). "open-screen TYPE" shows a screen of this scene as its button would, so a
+// choices they offer (the chosen map, the gun on offer, the weapon bar, the stars) and whether a
+// full-screen ad is up. "open-screen TYPE" shows a screen of this scene as its button would, so a
 // script reaches a timed one (the rating prompt, the gun offer with its gun) without waiting for it.
 void RegisterScreenCommands() {
     eng::AutomationCommands::Register("open-screen", "s", [](const eng::AutomationArgs& a) {
@@ -60,6 +62,8 @@ void RegisterScreenCommands() {
         if (const UIRate* rate = UIRate::instance.get()) out["rating"] = rate->currentRate;
         out["rated"] = PrefInfo::IsRated();
         if (const UIPlay* hud = UIPlay::instance.get()) out["nextRatingAt"] = hud->timerRate;
+        const eng::AdNetwork* ads = eng::AdNetwork::Current();
+        out["adShowing"] = ads && ads->isShowingAd();
         return std::string();
     });
 }
