@@ -263,3 +263,35 @@ TEST_F(PortalCrossingTest, QueryPortalsListsTheGunsPairThenTheGatesAndOpeningAnd
     }
     EXPECT_NE(AutomationCommands::Run("portal-open", {"Gate C"}), "");
 }
+
+// The portal gun's portal, shot onto a wall by a click, pushes a ball near it away; shot on to
+// another spot, it pulls the ball in as it closes where it stood.
+TEST_F(PortalCrossingTest, EachShotOfThePortalGunPushesWhereItOpensAndPullsWhereItCloses) {
+    Key(KeyCode::Tab, true);  // keys and mouse: the left button fires, 5 takes the portal gun
+    Frames(1);
+    Key(KeyCode::Tab, false);
+    Key(KeyCode::Alpha5, true);
+    Frames(1);
+    Key(KeyCode::Alpha5, false);
+    Frames(60);
+    Rigidbody& ball = *Spawned("Ball", {0, 0, 37.8f}).GetComponent<Rigidbody>();
+    Frames(30);
+    auto shootNorthWallFrom = [this](float x) {
+        player().Look(Quaternion::identity);
+        player().Teleport({x, 0.1f, 30});
+        Frames(10);
+        Push({InputEvent::Type::MouseButtonDown, 0});
+        Frames(1);
+        Push({InputEvent::Type::MouseButtonUp, 0});
+    };
+    shootNorthWallFrom(0);
+    for (int i = 0; i < 5 && ball.velocity().z > -0.1f; ++i) Frames(1);
+    EXPECT_LT(ball.velocity().z, -0.1f) << "pushed off the wall as the portal opened by it";
+    ball.transform().SetPosition({0, 0, 37.8f});  // set down before the wall again, at rest
+    ball.SetVelocity({});
+    ball.SetAngularVelocity({});
+    Frames(60);
+    shootNorthWallFrom(5);
+    for (int i = 0; i < 5 && ball.velocity().z < 0.1f; ++i) Frames(1);
+    EXPECT_GT(ball.velocity().z, 0.1f) << "pulled to the wall as the portal closed there";
+}
