@@ -5,8 +5,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "content/ui/RowLayout.h"
+#include "engine/automation/AutomationCommands.h"
 #include "content/ui/UITheme.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
@@ -65,11 +67,28 @@ std::string Upper(std::string_view name) {
 
 void RegisterItemBarTemplates() { eng::Template::Register("Item Button", BuildItemButton); }
 
+void RegisterItemBarQuery() {
+    eng::AutomationCommands::RegisterQuery("itembar", "", [](const eng::AutomationArgs&, eng::AutomationJson& out) {
+        const ItemInventoryUI* bar = ItemInventoryUI::instance.get();
+        if (!bar) return std::string("no item bar in this scene");
+        const ItemInventoryTypeUI* tab = bar->currentTypeUI.get();
+        const UIItem* item = bar->CurrentItemUI();
+        eng::AutomationJson recent = eng::AutomationJson::array();
+        for (const eng::Ref<UIItem>& button : bar->recentItems)
+            if (button && button->gameObject().activeSelf() && button->itemData) recent.push_back(button->itemData->title);
+        out["shown"] = bar->IsVisible();
+        out["tab"] = tab ? std::string(eng::EnumToName(tab->type)) : std::string();
+        out["item"] = item && item->itemData ? item->itemData->title : std::string();
+        out["recent"] = std::move(recent);
+        return std::string();
+    });
+}
+
 void BuildItemBar() {
     eng::GameObject& canvas = UIFactory::CreateCanvas("Item Bar Canvas", 20);
 
     // The bar's component stays active on the canvas; its panel is what shows and hides.
-    eng::RectTransform& panel = UIFactory::CreateRect("Item Bar", canvas.transform(), {0.5f, 0}, {0, 64}, {1560, 330});
+    eng::RectTransform& panel = UIFactory::CreateRect("Item Bar", canvas.transform(), {0.5f, 0}, {0, 64}, {1560, 524});
     eng::Image& backdrop = panel.gameObject().AddComponent<eng::Image>();
     backdrop.color = PANEL;
     backdrop.sprite = eng::Sprite::Find("RoundedRect");
@@ -103,6 +122,17 @@ void BuildItemBar() {
         created.push_back(&tab);
     }
     bar.currentTypeUI = created.front();
+    bar.tabs.assign(created.begin(), created.end());
+
+    // Between the tabs and the tab's items: what was placed last, from any tab.
+    constexpr float RECENT_Y = 22 + ITEM_SIZE.y + 20;
+    Label("RecentLabel", panel.transform(), {0, 0}, {30, RECENT_Y}, {190, ITEM_SIZE.y}, "RECENT", 28, MUTED).bold = true;
+    eng::RectTransform& recent = UIFactory::CreateRect("Recent", panel.transform(), {0.5f, 0}, {100, RECENT_Y}, {1300, ITEM_SIZE.y});
+    recent.gameObject().AddComponent<RowLayout>().spacing = 12;
+    bar.recentHolder = &recent.transform();
+    bar.recentHint = &Label("RecentHint", panel.transform(), {0.5f, 0}, {100, RECENT_Y}, {1300, ITEM_SIZE.y},
+                            "What you place shows up here", 28, MUTED)
+                          .gameObject();
 
     eng::RectTransform& items = UIFactory::CreateRect("Items", panel.transform(), {0.5f, 0}, {0, 22}, {1480, ITEM_SIZE.y});
     items.gameObject().AddComponent<RowLayout>().spacing = 12;

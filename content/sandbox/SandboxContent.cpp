@@ -83,6 +83,7 @@ void RegisterSandboxContent(const ContentSettings& settings) {
     eng::AssetDatabase::Shared().LoadDirectory(settings.dataDirectory, {MAP_LAYOUT_FOLDER, TEMPLATE_FOLDER});
     CheckCatalogueTemplates();
     RegisterItemBarTemplates();
+    RegisterItemBarQuery();
     eng::Template::Register("GameController", BuildGameController);
     eng::Template::Register("Pools", BuildPools);
     RegisterSandboxCommands();

@@ -1,9 +1,20 @@
 #include "game/ui/ItemInventoryUI.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/services/KeyValueStore.h"
+#include "game/core/PrefInfo.h"
 #include "game/sandbox/GameController.h"
 
 namespace Orvan::Kel::UI {
+namespace {
+
+bool IsOneOf(const std::vector<eng::Ref<UIItem>>& buttons, const UIItem& button) {
+    return std::any_of(buttons.begin(), buttons.end(), [&button](const eng::Ref<UIItem>& b) { return b.get() == &button; });
+}
+
+}  // namespace
 
 void ItemInventoryUI::PostSetup() {
     if (isAwaken) return;
@@ -18,19 +29,59 @@ void ItemInventoryUI::Start() {
         onSelectedItemData.Add(game, [game = eng::Ref<GameController>(game)](const Monet::ItemData* item) {
             if (game) game->OnSelectedItemData(item);
         });
+        game->onSpawn.Add(this, [this, game] { RememberUsed(game->currentNameSpawn); });
     }
-    if (ItemInventoryTypeUI* first = currentTypeUI.get()) first->OnSelected();
+    RestoreLastChoice();
+    RebuildRecent();
 }
 
-void ItemInventoryUI::OnDestroy() { onSelectedItemData.Invoke(nullptr); }
+void ItemInventoryUI::OnDestroy() {
+    if (GameController* game = GameController::instance.get()) game->onSpawn.Remove(this);
+    onSelectedItemData.Invoke(nullptr);
+}
+
+// Badges follow what was unlocked since.
+void ItemInventoryUI::Show() {
+    RebuildRecent();
+    UIBase::Show();
+}
+
+// The tab and item stored last, as if tapped; the editor's first tab when none is stored, and
+// that tab's first unlocked item when the stored one is not there or locked again.
+void ItemInventoryUI::RestoreLastChoice() {
+    const std::string tabName = eng::PlayerPrefs::GetString(PrefInfo::ITEM_BAR_TAB);
+    const std::string title = eng::PlayerPrefs::GetString(PrefInfo::ITEM_BAR_ITEM);
+    const std::optional<TypeObject> type = eng::EnumFromName<TypeObject>(tabName);
+    ItemInventoryTypeUI* tab = type ? FindTab(*type) : nullptr;
+    if (!tab) tab = currentTypeUI.get();
+    if (!tab) return;
+    tab->OnSelected();
+    if (UIItem* remembered = ShownItem(title); remembered && !remembered->itemData->isLock) SetCurrentItem(*remembered);
+}
+
+UIItem* ItemInventoryUI::ShownItem(std::string_view title) const {
+    for (const eng::Ref<UIItem>& item : items)
+        if (UIItem* button = item.get(); button && button->gameObject().activeSelf() && button->itemData && button->itemData->title == title)
+            return button;
+    return nullptr;
+}
+
+ItemInventoryTypeUI* ItemInventoryUI::FindTab(TypeObject type) const {
+    for (const eng::Ref<ItemInventoryTypeUI>& tab : tabs)
+        if (tab && tab->type == type) return tab.get();
+    return nullptr;
+}
 
 void ItemInventoryUI::SetCurrent(ItemInventoryTypeUI& current) {
+    // The tab and the item it chooses reach the disk together.
+    const eng::KeyValueStore::Batch batch(eng::PlayerPrefs::store());
     if (ItemInventoryTypeUI* previous = currentTypeUI.get()) {
         previous->Deactive();
         currentTypeUI.reset();
     }
     currentTypeUI = &current;
     current.Active();
+    eng::PlayerPrefs::SetString(PrefInfo::ITEM_BAR_TAB, eng::EnumToName(current.type));
     onSelectedType.Invoke(current.type);
     RebuildItems(current.type);
 }
@@ -45,7 +96,7 @@ void ItemInventoryUI::RebuildItems(TypeObject type) {
     UIItem* candidate = nullptr;
     for (const auto& record : list->second) {
         if (!record) continue;
-        UIItem* button = TakeItemButton();
+        UIItem* button = TakeItemButton(items, itemsHolder.get());
         if (!button) return;
         button->SetUp(*record);
         if (!candidate && !record->isLock) candidate = button;
@@ -54,12 +105,41 @@ void ItemInventoryUI::RebuildItems(TypeObject type) {
     else ClearCurrentItem();
 }
 
-UIItem* ItemInventoryUI::TakeItemButton() {
-    for (const eng::Ref<UIItem>& item : items)
+void ItemInventoryUI::RebuildRecent() {
+    for (const eng::Ref<UIItem>& item : recentItems)
+        if (UIItem* button = item.get(); button && button->gameObject().activeSelf()) button->Hide();
+    const GameController* game = GameController::instance.get();
+    std::size_t shown = 0;
+    if (game)
+        for (const std::string& title : PrefInfo::RecentItems()) {
+            TypeObject type{};
+            const Monet::ItemData* record = game->FindItem(title, type);
+            if (!record) continue;  // no longer in the catalogue
+            UIItem* button = TakeItemButton(recentItems, recentHolder.get());
+            if (!button) break;
+            button->gameObject().name = "Recent Item";  // told apart from the tab's own buttons
+            button->SetUp(*record);
+            button->Deactive();
+            if (++shown == RECENT_COUNT) break;
+        }
+    SetShown(recentHint, shown == 0);
+}
+
+void ItemInventoryUI::RememberUsed(const std::string& title) {
+    std::vector<std::string> recent = PrefInfo::RecentItems();
+    std::erase(recent, title);
+    recent.insert(recent.begin(), title);
+    if (recent.size() > RECENT_COUNT) recent.resize(RECENT_COUNT);
+    PrefInfo::SetRecentItems(recent);
+    RebuildRecent();
+}
+
+UIItem* ItemInventoryUI::TakeItemButton(std::vector<eng::Ref<UIItem>>& buttons, eng::Transform* holder) {
+    for (const eng::Ref<UIItem>& item : buttons)
         if (UIItem* button = item.get(); button && !button->gameObject().activeSelf()) return button;
     if (!itemUITemp) return nullptr;
-    UIItem* created = itemUITemp->Instantiate(itemsHolder ? itemsHolder.get() : &transform()).GetComponent<UIItem>();
-    if (created) items.emplace_back(created);
+    UIItem* created = itemUITemp->Instantiate(holder ? holder : &transform()).GetComponent<UIItem>();
+    if (created) buttons.emplace_back(created);
     return created;
 }
 
@@ -70,11 +150,27 @@ void ItemInventoryUI::ClearCurrentItem() {
 }
 
 void ItemInventoryUI::SetCurrentItem(UIItem& current) {
+    if (IsOneOf(recentItems, current)) {
+        if (current.itemData) ChooseItem(*current.itemData);
+        return;
+    }
     ClearCurrentItem();
     currentItemUI = &current;
+    eng::PlayerPrefs::SetString(PrefInfo::ITEM_BAR_ITEM, current.itemData->title);
     onSelectedItem.Invoke(current.itemData->title);
     onSelectedItemData.Invoke(current.itemData);
     current.Active();
+}
+
+bool ItemInventoryUI::ChooseItem(const Monet::ItemData& record) {
+    const GameController* game = GameController::instance.get();
+    TypeObject type{};
+    ItemInventoryTypeUI* tab = game && game->FindItem(record.title, type) ? FindTab(type) : nullptr;
+    if (!tab) return false;
+    tab->OnSelected();
+    UIItem* button = ShownItem(record.title);
+    if (button) SetCurrentItem(*button);
+    return button != nullptr;
 }
 
 }  // namespace Orvan::Kel::UI

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/services/KeyValueStore.h"
 #include "engine/services/TweenSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -43,6 +44,7 @@ struct ItemBarTest : ::testing::Test, RecordedAdNetwork, SandboxFixture {
     std::vector<ItemInventoryTypeUI*> tabs;
 
     ItemBarTest() {
+        PlayerPrefs::DeleteAll();  // the bar opens on the tab and item stored last
         engine.AddSystem<TweenSystem>();
         characters.reserve(10);
         for (const char* title : {"Brute", "Robot", "Zombie", "Goblin", "Soldier", "G1", "G2", "G3", "G4", "G5"})
