@@ -7,7 +7,10 @@ namespace Orvan::Kel::UI {
 
 void ItemInventoryTypeUI::OnSelected() {
     if (GameController* game = GameController::instance.get()) game->selectedType = type;
-    if (ItemInventoryUI* bar = ItemInventoryUI::instance.get()) bar->SetCurrent(*this);
+    if (ItemInventoryUI* bar = ItemInventoryUI::instance.get()) {
+        bar->SetCurrent(*this);
+        bar->RememberChoice();
+    }
 }
 
 }  // namespace Orvan::Kel::UI

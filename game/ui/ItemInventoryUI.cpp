@@ -55,7 +55,7 @@ void ItemInventoryUI::RestoreLastChoice() {
     ItemInventoryTypeUI* tab = type ? FindTab(*type) : nullptr;
     if (!tab) tab = currentTypeUI.get();
     if (!tab) return;
-    tab->OnSelected();
+    SetCurrent(*tab);
     if (UIItem* remembered = ShownItem(title); remembered && !remembered->itemData->isLock) SetCurrentItem(*remembered);
 }
 
@@ -73,15 +73,12 @@ ItemInventoryTypeUI* ItemInventoryUI::FindTab(TypeObject type) const {
 }
 
 void ItemInventoryUI::SetCurrent(ItemInventoryTypeUI& current) {
-    // The tab and the item it chooses reach the disk together.
-    const eng::KeyValueStore::Batch batch(eng::PlayerPrefs::store());
     if (ItemInventoryTypeUI* previous = currentTypeUI.get()) {
         previous->Deactive();
         currentTypeUI.reset();
     }
     currentTypeUI = &current;
     current.Active();
-    eng::PlayerPrefs::SetString(PrefInfo::ITEM_BAR_TAB, eng::EnumToName(current.type));
     onSelectedType.Invoke(current.type);
     RebuildItems(current.type);
 }
@@ -134,6 +131,15 @@ void ItemInventoryUI::RememberUsed(const std::string& title) {
     RebuildRecent();
 }
 
+void ItemInventoryUI::RememberChoice() const {
+    // One write for both.
+    const eng::KeyValueStore::Batch batch(eng::PlayerPrefs::store());
+    if (const ItemInventoryTypeUI* tab = currentTypeUI.get())
+        eng::PlayerPrefs::SetString(PrefInfo::ITEM_BAR_TAB, eng::EnumToName(tab->type));
+    if (const UIItem* item = currentItemUI.get(); item && item->itemData)
+        eng::PlayerPrefs::SetString(PrefInfo::ITEM_BAR_ITEM, item->itemData->title);
+}
+
 UIItem* ItemInventoryUI::TakeItemButton(std::vector<eng::Ref<UIItem>>& buttons, eng::Transform* holder) {
     for (const eng::Ref<UIItem>& item : buttons)
         if (UIItem* button = item.get(); button && !button->gameObject().activeSelf()) return button;
@@ -156,7 +162,6 @@ void ItemInventoryUI::SetCurrentItem(UIItem& current) {
     }
     ClearCurrentItem();
     currentItemUI = &current;
-    eng::PlayerPrefs::SetString(PrefInfo::ITEM_BAR_ITEM, current.itemData->title);
     onSelectedItem.Invoke(current.itemData->title);
     onSelectedItemData.Invoke(current.itemData);
     current.Active();
@@ -167,7 +172,7 @@ bool ItemInventoryUI::ChooseItem(const Monet::ItemData& record) {
     TypeObject type{};
     ItemInventoryTypeUI* tab = game && game->FindItem(record.title, type) ? FindTab(type) : nullptr;
     if (!tab) return false;
-    tab->OnSelected();
+    SetCurrent(*tab);
     UIItem* button = ShownItem(record.title);
     if (button) SetCurrentItem(*button);
     return button != nullptr;

@@ -52,6 +52,9 @@ public:
     bool ChooseItem(const Monet::ItemData& record);
     // Puts `title` first in RECENT.
     void RememberUsed(const std::string& title);
+    // Keeps the chosen tab and item for the next launch; the player's taps call it, the bar's
+    // own choices (its first tab, a tab's first unlocked item) do not.
+    void RememberChoice() const;
     void Close() { Hide(); }
 
 private:

@@ -17,10 +17,17 @@ void UIItem::SetUp(const Monet::ItemData& data) {
     Show();
 }
 
+void UIItem::Choose() {
+    if (ItemInventoryUI* bar = ItemInventoryUI::instance.get()) {
+        bar->SetCurrentItem(*this);
+        bar->RememberChoice();
+    }
+}
+
 void UIItem::OnSelected() {
     if (!itemData) return;
     if (!itemData->isLock) {
-        if (ItemInventoryUI* bar = ItemInventoryUI::instance.get()) bar->SetCurrentItem(*this);
+        Choose();
         return;
     }
     AdsUtility::ShowRewardedAds("", [self = eng::Ref<UIItem>(this), unlocked = itemData] {
@@ -28,7 +35,7 @@ void UIItem::OnSelected() {
         UIItem* item = self.get();
         if (!item) return;
         if (eng::GameObject* badge = item->adsIcon.get()) badge->SetActive(false);
-        if (ItemInventoryUI* bar = ItemInventoryUI::instance.get()) bar->SetCurrentItem(*item);
+        item->Choose();
     });
 }
 

@@ -21,6 +21,10 @@ public:
     void SetUp(const Monet::ItemData& data);
     // Chooses the item; a locked one only after a rewarded advertisement pays out.
     void OnSelected() override;
+
+private:
+    // The player's choice: made in the bar and kept for the next launch.
+    void Choose();
 };
 
 }  // namespace Orvan::Kel::UI

@@ -19,7 +19,7 @@ FIRE = (1023, 557)
 GRAB = (920, 500)
 TURN = (813, 500)
 FIRST_ITEM = (323, 597)
-CLOSE_BAR = (1107, 510)
+CLOSE_BAR = (1107, 380)
 
 # The slot bar shows five slots a page: the electric and laser guns and the machete on the
 # second page, the saber on the third.
