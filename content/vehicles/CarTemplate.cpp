@@ -149,7 +149,7 @@ void BuildCar(eng::GameObject& root) {
     interactor.camTrans = &AddCameraRig(root, drive);
     AddInteractVolume(t, interactor, {0, 1.0f, 0}, {2.2f, 1.6f, 4.6f});
     AddWreck(root, {0, 1.1f, 1.4f});  // from under the bonnet
-    AddRecovery(root, true);
+    AddRecovery(root);
 
     auto& entity = root.AddComponent<Entity>();
     entity.data = eng::AssetDatabase::Shared().Find<Orvan::Kel::Monet::CharacterData>("Car");

@@ -94,7 +94,7 @@ void BuildHelicopter(eng::GameObject& root) {
     interactor.camTrans = &rig.point;
     AddInteractVolume(t, interactor, {0, 1.2f, -0.8f}, {2.6f, 2.2f, 7.4f});
     AddWreck(root, {0, 2.0f, -0.6f});  // from the engine under the rotor
-    AddRecovery(root, false);
+    AddRecovery(root);
 
     auto& entity = root.AddComponent<Entity>();
     entity.data = eng::AssetDatabase::Shared().Find<Orvan::Kel::Monet::CharacterData>("Helicopter");

@@ -98,7 +98,7 @@ void BuildJet(eng::GameObject& root) {
     AddInteractVolume(t, interactor, {0, 1.3f, 0.3f}, {2.0f, 2.6f, 10.4f});
     AddInteractVolume(t, interactor, {0, 1.3f, -0.6f}, {8.4f, 1.2f, 3.0f});
     AddWreck(root, {0, 1.6f, -3.6f});  // from the engine in the tail
-    AddRecovery(root, false);
+    AddRecovery(root);
 
     auto& entity = root.AddComponent<Entity>();
     entity.data = eng::AssetDatabase::Shared().Find<Orvan::Kel::Monet::CharacterData>("JetFighter");

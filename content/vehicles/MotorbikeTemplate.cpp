@@ -166,7 +166,7 @@ void BuildMotorbike(eng::GameObject& root) {
     interactor.controller = &bike;
     interactor.camTrans = &AddCameraRig(t, bike);
     AddInteractVolume(t, interactor, {0, 1.0f, 0}, {1.2f, 2.0f, 2.3f});  // up to eye height: it is low
-    AddRecovery(root, false);  // it stands itself up when left
+    AddRecovery(root);
 }
 
 }  // namespace

@@ -172,7 +172,7 @@ void BuildTank(eng::GameObject& root) {
     AddCamera(root, drive);
     interactor.camTrans = root.transform().Find("CameraRig/CameraPoint");
     AddInteractVolume(root.transform(), interactor, {0, 1.2f, 0}, {3.9f, 2.4f, 6.6f});
-    AddRecovery(root, true);
+    AddRecovery(root);
 }
 
 }  // namespace

@@ -53,10 +53,8 @@ inline eng::AudioSource& AddEngineSource(eng::GameObject& root) {
     return source;
 }
 
-// Brought back when it leaves the map; `rightsItself` for what drives on wheels or tracks.
-inline void AddRecovery(eng::GameObject& vehicle, bool rightsItself) {
-    vehicle.AddComponent<Orvan::Kel::FPS::VehicleRecovery>().rightsItself = rightsItself;
-}
+// Brought back when it leaves the map, righted when it lies overturned.
+inline void AddRecovery(eng::GameObject& vehicle) { vehicle.AddComponent<Orvan::Kel::FPS::VehicleRecovery>(); }
 
 // What the vehicle turns into when its hit points run out: a dark plume rising from `at` (in its
 // own space) over the darkened body.

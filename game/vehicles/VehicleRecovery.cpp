@@ -39,7 +39,7 @@ void VehicleRecovery::Update() {
     }
     wet_ = 0;
     const bool resting = !body || body->velocity().magnitude() < AT_REST;
-    overturned_ = rightsItself && resting && t.up().y < OVERTURNED_UP ? overturned_ + dt : 0;
+    overturned_ = resting && t.up().y < OVERTURNED_UP ? overturned_ + dt : 0;
     if (overturned_ > TIME_OVERTURNED)
         Place(at + eng::Vector3::up, eng::Quaternion::Euler(0, t.eulerAngles().y, 0));
 }

@@ -6,9 +6,8 @@
 namespace Orvan::Kel::FPS {
 
 // Keeps a vehicle in play: one that falls off the world, flies off for good or sinks is stopped
-// by the water and then brought back upright, at rest, above where it first stood; a car or
-// tank left on its roof or side is set back on its wheels where it lies. Whoever sits inside
-// comes back with it.
+// by the water and then brought back upright, at rest, above where it first stood; one left on
+// its roof or side is set back on its wheels where it lies. Whoever sits inside comes back with it.
 class VehicleRecovery : public eng::Component {
 public:
     static constexpr float FALL_HEIGHT = -20;
@@ -16,8 +15,6 @@ public:
     static constexpr float WATER_DRAG = 3;         // per second: what the water takes off its speed
     static constexpr float TIME_IN_WATER = 2;      // s before it is brought back
     static constexpr float TIME_OVERTURNED = 3;    // s on its roof or side, at rest, before it is righted
-
-    bool rightsItself = false;  // set back on its wheels when overturned
 
     void Start() override;
     void Update() override;

@@ -181,7 +181,7 @@ TEST_P(VehicleDriverTest, ADestroyedVehicleIsAWreckThatThrowsThePlayerOutAndFall
 }
 
 // Off the world, far out past the airspace or left on its roof: every vehicle comes back upright
-// and at rest, above where it stood, or (on its roof) back on its wheels where it lay.
+// and at rest, above where it stood, or (on its roof) upright where it lay.
 TEST_P(VehicleDriverTest, EveryVehicleThatLeavesThePlayableSpaceComesBackUpright) {
     const PlayArea& area = *PlayArea::instance;
     const Vector3 far = area.Centre() + Vector3{area.max.x - area.min.x + 500, 0, 0};
@@ -200,13 +200,16 @@ TEST_P(VehicleDriverTest, EveryVehicleThatLeavesThePlayableSpaceComesBackUpright
             EXPECT_LT(Speed(*vehicle), 0.5f) << "and at rest";
         }
     }
-    // A car left on its roof is set back on its wheels where it lies.
-    Interactable* car = Vehicle("Car");
-    const Vector3 roof = car->transform().position() + Vector3{0, 1.5f, 0};
-    car->transform().SetPositionAndRotation(roof, Quaternion::Euler(0, 40, 180));
-    Frames(5 * 60);
-    EXPECT_GT(car->transform().up().y, 0.95f) << "righted";
-    EXPECT_LT((car->transform().position() - roof).magnitude(), 3) << "where it lay";
+    // Left on its roof, a vehicle is set back upright where it lies.
+    for (const char* name : {"Car", "Tank", "Helicopter"}) {
+        SCOPED_TRACE(name);
+        Interactable* vehicle = Vehicle(name);
+        const Vector3 roof = vehicle->transform().position() + Vector3{0, 2, 0};
+        vehicle->transform().SetPositionAndRotation(roof, Quaternion::Euler(0, 40, 180));
+        Frames(5 * 60);
+        EXPECT_GT(vehicle->transform().up().y, 0.95f) << "righted";
+        EXPECT_LT((vehicle->transform().position() - roof).magnitude(), 3) << "where it lay";
+    }
 }
 
 // Flown north off the map, the jet turns back at the edge of the airspace by itself and heads
@@ -243,7 +246,7 @@ TEST_P(HarbourTest, ACarDrivenIntoTheHarbourComesBackToItsSpawnUpright) {
     car->transform().SetPositionAndRotation({25, 0.1f, -4}, Quaternion::identity);  // facing the sea
     ASSERT_TRUE(UIAutomation::Press("Gas", 5));
     const float wet = RunUntilSeconds(10, [&] { return PlayArea::instance->Depth(car->transform().position()) > 0.3f; });
-    ASSERT_LT(wet, 10) << "it reached the water, not " << car->transform().position().x << " " << car->transform().position().y << " " << car->transform().position().z << " at " << Speed(*car);
+    ASSERT_LT(wet, 10) << "it reached the water";
     const auto& recovery = *car->GetComponent<VehicleRecovery>();
     float wading = -1;  // its speed after a second and a half in the water, the gas still held
     const float back = RunUntilSeconds(6, [&] {
