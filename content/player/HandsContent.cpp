@@ -68,7 +68,6 @@ void RegisterHandsContent() {
     RegisterWeaponKinds();
     RegisterGravityGunContent();
     RegisterPortalGunContent();
-    RegisterGunModels();
     RegisterCasingTemplates();
     RegisterSpecialWeaponsContent();
 }

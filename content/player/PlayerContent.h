@@ -34,8 +34,6 @@ void AddGravityGun(eng::Transform& socket);
 void RegisterPortalGunContent();
 void AddPortalGun(eng::Transform& socket);
 void BuildArms(Orvan::Kel::FPS::PlayerController& player, eng::Transform& anchor);
-// The gun models under their record titles, each with its icon.
-void RegisterGunModels();
 // The spent cases the guns throw: "Pistol Case", "Rifle Case" and "Shell Case", tuned by the
 // casing records of the same names.
 void RegisterCasingTemplates();
