@@ -172,6 +172,19 @@ TEST_F(EndScreenTest, TheOffersCloseButtonAlwaysClosesIt) {
     };
     const Case cases[] = {
         {"within the first seconds, no interstitial due", nothing, nothing, false},
+        {"an app-open ad over it, the app left and come back",
+         nothing,
+         [&] {
+             Until([] { return AdsManager::Instance().IsAppOpenAdAvailable(); }, 5);
+             engine.SetApplicationPaused(true);
+             Frames(1);
+             engine.SetApplicationPaused(false);
+             Frames(1);
+             ASSERT_TRUE(network.isShowingAd()) << "an app-open ad comes back with the app";
+             Until([&] { return !network.isShowingAd(); }, 20);
+             ASSERT_TRUE(offer.IsVisible());
+         },
+         false},
         {"an interstitial shown first", [&] { Seconds(11); }, nothing, true},
         {"the interstitial failing to show",
          [&] {
