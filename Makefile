@@ -3,7 +3,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: run test package bench sanitize fuzz soak deps build clean
+.PHONY: run test package bench sanitize fuzz soak cross-arm64 deps build clean
 
 deps:
 	@tools/install-deps
@@ -42,6 +42,15 @@ fuzz:
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz -j $(JOBS)
 	tools/run-fuzzers build/fuzz $(FUZZ_RUNS)
+
+# The game for 64-bit ARM Linux with Debian's cross compiler, against an arm64 root of Debian's
+# packages (not in CI); the headless boot and the engine's suites run under qemu-user.
+cross-arm64:
+	@tools/install-deps cross
+	@tools/make-arm64-sysroot build/arm64-sysroot
+	@cmake --preset cross-arm64 >/dev/null
+	@cmake --build --preset cross-arm64 -j $(JOBS)
+	ctest --preset cross-arm64 -j $(JOBS)
 
 clean:
 	rm -rf build

@@ -71,6 +71,7 @@ function(kel_test name)
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_include.cmake)
   file(GENERATE OUTPUT ${include_file} CONTENT
 "set(EXECUTABLE [==[$<TARGET_FILE:${name}>]==])
+set(EMULATOR ${CMAKE_CROSSCOMPILING_EMULATOR})
 set(NAME [==[${name}]==])
 set(WORK_DIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
 set(CTEST_FILE [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake]==])
