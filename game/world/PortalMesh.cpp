@@ -30,7 +30,7 @@ void PortalMesh::PlaceSlab() {
     const PortalView* shown = view.get();
     const eng::Camera* player = shown ? shown->PlayerCamera() : nullptr;
     eng::Transform* face = transform().parent();
-    if (depth <= 0 || !player || !face) return;
+    if (!player || !face) return;
     const bool inFront = face->InverseTransformPoint(player->transform().position()).z > 0;
     eng::Transform& slab = transform();
     const eng::Vector3 at = slab.localPosition();

@@ -229,6 +229,23 @@ TEST_F(PortalCrossingTest, ABodyHeldAtThePlaneCrossesAtMostOnce) {
     }
 }
 
+// A gate moved as the portal gun moves a portal (its view, surface, trigger and crossing plane go
+// together) is crossed at its new place.
+TEST_F(PortalCrossingTest, AGateMovedAsTheGunMovesAPortalIsCrossedWhereItStands) {
+    RaycastHit hit;
+    hit.point = {0, 0, 20};
+    hit.normal = {0, 0, -1};
+    a->GetComponent<PortalView>()->MovePortal(hit);
+    Frames(2);
+    Transform& crate = Spawned("Crate", Before(2.5f, 0));
+    crate.SetPosition(Before(2.5f, 0.3f));
+    Rigidbody& body = *crate.GetComponent<Rigidbody>();
+    body.SetVelocity(Inward() * 6 + Vector3{0, 2.5f, 0});
+    for (int i = 0; i < 60 && Vector3::Distance(body.position(), b->transform().position()) > 3; ++i) Frames(1);
+    EXPECT_LT(Vector3::Distance(body.position(), b->transform().position()), 3) << "out of Gate B";
+    EXPECT_NEAR(Vector3::Dot(body.velocity(), b->transform().forward()), 6, 0.12f) << "straight out at its speed";
+}
+
 // The layout stands each gate upright on the ground, open, linked to the other and listed with
 // the gun's pair; closing one pulls, opening it pushes, each time.
 TEST_F(PortalCrossingTest, QueryPortalsListsTheGunsPairThenTheGatesAndOpeningAndClosingMoveWhatIsNear) {
