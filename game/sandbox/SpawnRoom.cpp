@@ -1,5 +1,6 @@
 #include "game/sandbox/SpawnRoom.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 

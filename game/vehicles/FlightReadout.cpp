@@ -1,5 +1,6 @@
 #include "game/vehicles/FlightReadout.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
