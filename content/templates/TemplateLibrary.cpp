@@ -15,10 +15,10 @@
 
 namespace {
 
-// The records outlive every instance built from them.
-eng::AssetDatabase& Library() {
-    static eng::AssetDatabase library;
-    return library;
+// Every load's records, kept for the run: the templates registered from them build from them.
+std::vector<std::unique_ptr<eng::AssetDatabase>>& Libraries() {
+    static std::vector<std::unique_ptr<eng::AssetDatabase>> libraries;
+    return libraries;
 }
 
 std::string BoneList(const TemplateRig* rig) {
@@ -59,11 +59,13 @@ void LoadTemplateLibrary(const std::filesystem::path& dataDirectory) {
     const std::filesystem::path folder = dataDirectory / TEMPLATE_FOLDER;
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) return;
-    eng::AssetDatabase& library = Library();
-    library.LoadDirectory(folder);
+    auto loaded = std::make_unique<eng::AssetDatabase>();
+    loaded->LoadDirectory(folder);
+    for (const TemplateData* data : loaded->All<TemplateData>())
+        CheckBones(*data, "/" + eng::AssetReader::PointerToken(data->assetName()), data->parts, true, loaded->FileOf(data->assetName()));
+    const eng::AssetDatabase& library = *Libraries().emplace_back(std::move(loaded));
     for (const TemplateData* data : library.All<TemplateData>()) {
         const std::string& name = data->assetName();
-        CheckBones(*data, "/" + eng::AssetReader::PointerToken(name), data->parts, true, library.FileOf(name));
         eng::Template::Register(name, [data](eng::GameObject& root) { data->Build(root); });
         if (data->brain) eng::Template::Register(name + BODY_SUFFIX, [data](eng::GameObject& root) { data->Build(root, false); });
         IconStudio::RegisterIcon(name);
@@ -72,13 +74,14 @@ void LoadTemplateLibrary(const std::filesystem::path& dataDirectory) {
 
 void CheckCatalogueTemplates() {
     const eng::AssetDatabase& database = eng::AssetDatabase::Shared();
-    for (const TemplateData* data : Library().All<TemplateData>()) {
-        const std::string holder = data->actionHolder();
-        if (data->brain && !database.Find<Orvan::Kel::FPS::ActionHolderSO>(holder))
-            throw eng::AssetError(std::string(Library().FileOf(data->assetName())),
-                                  "/" + eng::AssetReader::PointerToken(data->assetName()) + "/actions",
-                                  "expected the name of an ActionHolderSO asset for the brain, found \"" + holder + "\" (no such asset)");
-    }
+    for (const auto& library : Libraries())
+        for (const TemplateData* data : library->All<TemplateData>()) {
+            const std::string holder = data->actionHolder();
+            if (data->brain && !database.Find<Orvan::Kel::FPS::ActionHolderSO>(holder))
+                throw eng::AssetError(std::string(library->FileOf(data->assetName())),
+                                      "/" + eng::AssetReader::PointerToken(data->assetName()) + "/actions",
+                                      "expected the name of an ActionHolderSO asset for the brain, found \"" + holder + "\" (no such asset)");
+        }
     for (const auto* config : database.All<Orvan::Kel::Monet::GameConfig>())
         for (const auto& [type, items] : config->itemDatas)
             for (const auto& item : items)
