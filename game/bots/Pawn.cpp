@@ -11,6 +11,15 @@ void Pawn::Awake() {
     if (!collider) collider = GetComponent<eng::Collider>();
 }
 
+void Pawn::Start() { fullHealth_ = health; }
+
+void Pawn::OnEnable() {
+    if (fullHealth_ <= 0) return;  // its first showing: as built
+    health = fullHealth_;
+    isAlive = true;
+    if (eng::Collider* own = collider.get()) own->SetEnabled(true);
+}
+
 void Pawn::TakeDamage(float damage) {
     if (!isAlive) return;
     health -= damage;

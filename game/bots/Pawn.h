@@ -11,7 +11,8 @@ struct Collision;
 namespace Orvan::Kel::FPS {
 
 // The health of a prop that physics can break: blows take it down, and at none left the prop
-// dies and stops colliding.
+// dies and stops colliding. Handed out again by its pool (shown after being hidden), it stands
+// whole, with the health it started with.
 class Pawn : public eng::Component {
 public:
     float health = 0;
@@ -19,8 +20,13 @@ public:
     eng::Ref<eng::Collider> collider;
 
     void Awake() override;
+    void Start() override;
+    void OnEnable() override;
     void TakeDamage(float damage);
     void Die();
+
+private:
+    float fullHealth_ = 0;  // known from its first frame on
 };
 
 // Where a pawn would walk; pawns stand still.

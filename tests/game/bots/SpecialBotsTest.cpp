@@ -415,6 +415,25 @@ TEST(PawnTest, BlowsWearItDownAndAtNoneLeftItDiesAndStopsColliding) {
     EXPECT_FLOAT_EQ(pawn.health, 0);
 }
 
+// Undo or a load hides a broken dummy and the pool hands it out again: it stands whole.
+TEST(PawnTest, ShownAgainAfterBreakingItStandsWhole) {
+    Engine engine;
+    engine.AddSystem<PhysicsWorld>();
+    GameObject& prop = Template("Dummy", [](GameObject& root) {
+                           root.AddComponent<BoxCollider>();
+                           root.AddComponent<Pawn>().health = 50;
+                       }).Instantiate();
+    engine.Frame(0.02f);
+    Pawn& pawn = *prop.GetComponent<Pawn>();
+    pawn.TakeDamage(80);
+    ASSERT_FALSE(pawn.isAlive);
+    prop.SetActive(false);
+    prop.SetActive(true);
+    EXPECT_TRUE(pawn.isAlive);
+    EXPECT_FLOAT_EQ(pawn.health, 50);
+    EXPECT_TRUE(prop.GetComponent<BoxCollider>()->enabled());
+}
+
 // A tenth of the striking body's kinetic energy: a thrown crate breaks it, a nudge does not.
 TEST(PawnTest, AStrikingBodyHurtsItByATenthOfItsEnergy) {
     struct Case {
