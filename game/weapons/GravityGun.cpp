@@ -114,6 +114,9 @@ void GravityGun::CancelSpecial() {
 }
 
 void GravityGun::LateUpdate() {
+    // What it holds can leave the world under it: undone, cleared, loaded over, dead.
+    if (const eng::Rigidbody* held = dragRb.get(); isSpecial && (!held || !held->gameObject().activeInHierarchy()))
+        CancelSpecial();
     eng::LineRenderer* beam = line.get();
     const eng::Transform* head = headPoint.get();
     if (!isShowEffect || !beam || !head) return;

@@ -149,6 +149,21 @@ TEST_F(GravityGunTest, ACarriedBotIsFrozenUntilReleasedAndASwitchEndsTheCarry) {
     EXPECT_EQ(bot.isKinematic(), kinematic);
 }
 
+// UNDO, CLEAR or a load can take back what the gun holds: it lets go, and the prop comes back
+// from the pool loose.
+TEST_F(GravityGunTest, WhatLeavesTheWorldWhileCarriedIsLetGo) {
+    Rigidbody& crate = SpawnAhead(TypeObject::Interactions, 0, 4);
+    Grab(crate);
+    ASSERT_EQ(Carrying(), crate.gameObject().name);
+    ASSERT_TRUE(game->Undo());
+    Frames(1);
+    EXPECT_FALSE(gun()->isSpecial);
+    EXPECT_EQ(Carrying(), "");
+    game->Spawn(Ahead(4));
+    EXPECT_EQ(LastSpawned(TypeObject::Interactions), &crate.gameObject());
+    EXPECT_TRUE(crate.useGravity());
+}
+
 TEST_F(GravityGunTest, APooledBotFrozenWhenItWentAwayComesBackFree) {
     Rigidbody& bot = SpawnAhead(TypeObject::Enemies, 0, 4);
     auto* controller = bot.GetComponent<BotController>();
