@@ -76,7 +76,7 @@ void BulletWorld::AddBody(Rigidbody& rigidbody) {
     world_->addRigidBody(body->body.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
     RebindSubtree(rigidbody.transform());
     RebuildBody(*body);
-    MarkHot(body->hot);
+    MarkHot(*body);
     body->body->setLinearVelocity(ToBt(rigidbody.velocity_));
     body->previousStep = body->lastStep = body->drawn = {body->transform->position(), body->transform->rotation()};
     body->body->setAngularVelocity(ToBt(rigidbody.angularVelocity_));

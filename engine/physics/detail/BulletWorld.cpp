@@ -85,7 +85,7 @@ void BulletWorld::AddCollider(Collider& collider) {
     colliders_.push_back(state);
     BindCollider(*state);
     state->lastMovedStep = stepCount_;
-    MarkHot(state->hot);
+    MarkHot(*state);
 }
 
 void BulletWorld::RemoveCollider(Collider& collider) {
@@ -286,7 +286,7 @@ void BulletWorld::SyncBody(BodyState& body) {
     for (ColliderState* state : body.solids) UpdateWorldShape(*state, bodyPose * state->local);
     for (ColliderState* state : body.triggers)
         MoveStandalone(*state, {state->transform->position(), state->transform->rotation()});
-    MarkHot(body.hot);
+    MarkHot(body);
 }
 
 void BulletWorld::SyncCollider(ColliderState& state, bool full) {
@@ -303,7 +303,7 @@ void BulletWorld::SyncCollider(ColliderState& state, bool full) {
     }
     if (!moved) return;
     state.lastMovedStep = stepCount_;
-    MarkHot(state.hot);
+    MarkHot(state);
     if (!state.inCompound) {
         MoveStandalone(state, pose);
         return;
@@ -327,10 +327,17 @@ void BulletWorld::SyncCollider(ColliderState& state, bool full) {
     UpdateWorldShape(state, bodyPose * state.local);
 }
 
-void BulletWorld::MarkHot(bool& hot) {
-    if (hot) return;
-    hot = true;
-    hotDirty_ = true;
+// Joins the watch list at once: a spawn in a crowd would otherwise cost a full sync.
+void BulletWorld::MarkHot(BodyState& body) {
+    if (body.hot) return;
+    body.hot = true;
+    hot_.push_back({body.transform, &body, nullptr});
+}
+
+void BulletWorld::MarkHot(ColliderState& state) {
+    if (state.hot) return;
+    state.hot = true;
+    hot_.push_back({state.transform, nullptr, &state});
 }
 
 bool BulletWorld::IsHot(const BodyState& body) const {
@@ -354,23 +361,21 @@ void BulletWorld::SyncTransforms(bool full) {
             if ((body->hot = IsHot(*body))) hot_.push_back({body->transform, body, nullptr});
         for (ColliderState* state : colliders_)
             if ((state->hot = IsHot(*state))) hot_.push_back({state->transform, nullptr, state});
-        hotDirty_ = false;
         syncedChanges_ = Transform::Changes();
         return;
     }
-    if (hotDirty_) SyncTransforms(true);
     if (aabbsStale_) {
         world_->updateAabbs();
         aabbsStale_ = false;
     }
     // A crowd's queries between two moves find nothing new: skip the watch list.
     if (syncedChanges_ == Transform::Changes()) return;
+    // A sync may add to the list: read by index and by value.
     for (size_t i = 0; i < hot_.size(); ++i) {
-        const Watch& watch = hot_[i];
+        const Watch watch = hot_[i];
         if (!watch.transform->hasChanged) continue;
         if (watch.body) SyncBody(*watch.body);
         else SyncCollider(*watch.collider, false);
-        if (hotDirty_) return SyncTransforms(true);  // the list changed under us
     }
     syncedChanges_ = Transform::Changes();
 }

@@ -145,7 +145,7 @@ public:
 
     void Step(float dt);
     // A woken body is watched by queries from now on.
-    void Touch(BodyState& body) { MarkHot(body.hot); }
+    void Touch(BodyState& body) { MarkHot(body); }
     // Picks up transforms written since the last sync. A full sync (every step and every frame
     // start) compares every pose; between them a query checks only what moves lately: awake and
     // kinematic bodies, controllers, and colliders moved within the last HOT_STEPS steps (a static
@@ -215,7 +215,8 @@ private:
     };
     void SyncBody(BodyState& body);
     void SyncCollider(ColliderState& state, bool full);
-    void MarkHot(bool& hot);
+    void MarkHot(BodyState& body);
+    void MarkHot(ColliderState& state);
     bool IsHot(const BodyState& body) const;
     bool IsHot(const ColliderState& state) const;
     void InstallFilters();
@@ -279,7 +280,6 @@ private:
         bool hasChanged;
     };
     std::vector<Drawn> drawn_;  // placed for this frame's drawing, parents before children
-    bool hotDirty_ = true;
     uint64_t syncedChanges_ = 0;  // Transform::Changes() when the last sync ended
     bool aabbsStale_ = false;
     uint64_t stepCount_ = 0;
