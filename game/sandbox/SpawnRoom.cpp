@@ -50,7 +50,7 @@ bool Crowded(const eng::GameObject& spawned, const eng::Bounds& box, std::vector
 }  // namespace
 
 eng::Vector3 FreeRoomNear(const eng::GameObject& spawned, eng::Vector3 point, eng::LayerMask ground) {
-    std::vector<eng::Collider*> colliders;
+    static thread_local std::vector<eng::Collider*> colliders;  // kept: a spawn from a pool allocates nothing
     eng::Bounds box;
     if (!SolidBounds(spawned, colliders, box)) return point;
     const eng::Vector3 offset = box.center - spawned.transform().position();
