@@ -87,6 +87,7 @@ void RegisterSandboxContent(const ContentSettings& settings) {
     eng::Template::Register("GameController", BuildGameController);
     eng::Template::Register("Pools", BuildPools);
     RegisterSandboxCommands();
+    RegisterTemplateQuery();
     RegisterSandboxSaveCommands();
     RegisterBotCommands();
     RegisterSimulationHash();

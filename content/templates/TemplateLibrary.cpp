@@ -1,5 +1,6 @@
 #include "content/templates/TemplateLibrary.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "content/sandbox/IconStudio.h"
@@ -9,6 +10,7 @@
 #include "game/catalogue/GameConfig.h"
 #include "game/catalogue/ItemData.h"
 #include "game/characters/ActionSO.h"
+#include "engine/automation/AutomationCommands.h"
 #include "engine/core/Template.h"
 #include "engine/services/AssetDatabase.h"
 #include "engine/services/AssetSchema.h"
@@ -45,6 +47,12 @@ void CheckBones(const TemplateData& data, const std::string& path, const std::ve
         }
         CheckBones(data, at, part.parts, false, file);
     }
+}
+
+size_t CountParts(const std::vector<TemplatePart>& parts) {
+    size_t count = parts.size();
+    for (const TemplatePart& part : parts) count += CountParts(part.parts);
+    return count;
 }
 
 }  // namespace
@@ -89,4 +97,23 @@ void CheckCatalogueTemplates() {
                     throw eng::AssetError(std::string(database.FileOf(item->assetName())), "/" + eng::AssetReader::PointerToken(item->assetName()),
                                           "the item \"" + item->title + "\" has no template: none in code and none in " +
                                               TEMPLATE_FOLDER + "/");
+}
+
+void RegisterTemplateQuery() {
+    eng::AutomationCommands::RegisterQuery("templates", "", [](const eng::AutomationArgs&, eng::AutomationJson& out) {
+        eng::AutomationJson templates = eng::AutomationJson::array();
+        for (const auto& library : Libraries())
+            for (const TemplateData* data : library->All<TemplateData>()) {
+                eng::AutomationJson components = eng::AutomationJson::array();
+                for (const auto& component : data->components) components.push_back(eng::AssetKinds::NameOf(typeid(*component)));
+                templates.push_back({{"name", data->assetName()},
+                                     {"file", library->FileOf(data->assetName())},
+                                     {"rig", data->rig ? eng::AssetKinds::NameOf(typeid(*data->rig)) : ""},
+                                     {"brain", data->brain.name()},
+                                     {"parts", CountParts(data->parts)},
+                                     {"components", std::move(components)}});
+            }
+        out["templates"] = std::move(templates);
+        return std::string();
+    });
 }

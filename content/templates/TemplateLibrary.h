@@ -17,3 +17,7 @@ void LoadTemplateLibrary(const std::filesystem::path& dataDirectory);
 // Once the catalogue has loaded: every item of it spawns its template, and every template's
 // brain finds its action holder. One without stops the load, naming the item and its file.
 void CheckCatalogueTemplates();
+
+// "query templates": every template read from data, with its file, rig, brain, number of parts
+// and components.
+void RegisterTemplateQuery();

@@ -60,6 +60,7 @@ CRYPT = {
 }
 
 SCRIPT = """
+0 query templates
 0 wait 1
 0 teleport-player 0 0 -10 0
 0 wait 0.5
@@ -118,7 +119,11 @@ def pillar(objects):
 def check_play(program, data):
     answers = run_script(program, SCRIPT.lstrip(), "--headless", "--fixed-dt", "0.02", "--scene", "Map Crypt",
                          "--content-dir", str(data))
-    placed, landed, player, entities = answers
+    templates, placed, landed, player, entities = answers
+    read = {t["name"]: t for t in templates["templates"]}
+    expect(read.get("Vampire", {}).get("rig") == "Humanoid" and read["Vampire"]["file"].endswith("templates/vampire.json")
+           and read.get("Pillar", {}).get("components") == ["Rigidbody", "CrossesPortals", "BoxCollider"],
+           "the new templates are read from their files", [read.get("Vampire"), read.get("Pillar")])
     high, low = pillar(placed)["position"][1], pillar(landed)["position"][1]
     expect(high > 1.5 and abs(low) < 0.2, "the pillar falls to the floor", [pillar(placed), pillar(landed)])
     expect(player["carrying"].startswith("Pillar"), "the gravity gun carries the pillar", player)
