@@ -23,9 +23,17 @@ struct HumanoidLook {
     bool blocky = false;    // square limbs
 };
 
-// The bones the rig's extras hang off, by name.
-inline constexpr const char* HUMANOID_BONES[] = {"Rig",   "Body",         "Hips",          "LeftHip", "RightHip",
-                                                 "Torso", "LeftShoulder", "RightShoulder", "Neck",    "Head"};
+// The bones the rig's extras hang off, by their paths below the root.
+inline constexpr const char* HUMANOID_BONES[] = {"Rig",
+                                                 "Rig/Body",
+                                                 "Rig/Body/Hips",
+                                                 "Rig/Body/Hips/LeftHip",
+                                                 "Rig/Body/Hips/RightHip",
+                                                 "Rig/Body/Hips/Torso",
+                                                 "Rig/Body/Hips/Torso/LeftShoulder",
+                                                 "Rig/Body/Hips/Torso/RightShoulder",
+                                                 "Rig/Body/Hips/Torso/Neck",
+                                                 "Rig/Body/Hips/Torso/Neck/Head"};
 
 // The standing body (rigid body, capsule, portal crossing, the entity of catalogue record
 // `title`) and its jointed rig, on the character layer; no brain.

@@ -71,7 +71,6 @@ void RegisterSandboxContent(const ContentSettings& settings) {
     // Each template registers its item's icon with it.
     RegisterBotBrains();
     RegisterNextBotTemplates();
-    RegisterToiletTemplates();
     RegisterVehicleTemplates();
     RegisterTrapTemplates();
     RegisterPortalTemplates();

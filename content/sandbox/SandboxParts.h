@@ -40,4 +40,3 @@ inline constexpr const char* BODY_SUFFIX = " Body";
 // The bot brains the characters' templates name; before the templates load.
 void RegisterBotBrains();
 void RegisterNextBotTemplates();
-void RegisterToiletTemplates();

@@ -7,8 +7,12 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/services/AssetDatabase.h"
 #include "engine/services/AssetSchema.h"
 #include "game/bots/Pawn.h"
+#include "game/catalogue/CharacterData.h"
+#include "game/characters/Entity.h"
+#include "game/world/CharacterTransient.h"
 #include "game/world/SimpleTransient.h"
 
 namespace {
@@ -19,7 +23,7 @@ struct RigidbodyComponent : TemplateComponent {
     std::optional<float> drag, angularDrag;
     bool freezeRotation = false;  // stands: only falls and slides
 
-    void AddTo(eng::GameObject& object) const override {
+    void AddTo(eng::GameObject& object, const std::string&) const override {
         auto& body = object.AddComponent<eng::Rigidbody>();
         body.SetMass(mass);
         if (drag) body.SetDrag(*drag);
@@ -37,7 +41,7 @@ struct RigidbodyComponent : TemplateComponent {
 struct BoxColliderComponent : TemplateComponent {
     eng::Vector3 center, size = eng::Vector3::one;
 
-    void AddTo(eng::GameObject& object) const override {
+    void AddTo(eng::GameObject& object, const std::string&) const override {
         auto& box = object.AddComponent<eng::BoxCollider>();
         box.SetCenter(center);
         box.SetSize(size);
@@ -52,7 +56,7 @@ struct SphereColliderComponent : TemplateComponent {
     eng::Vector3 center;
     float radius = 0.5f;
 
-    void AddTo(eng::GameObject& object) const override {
+    void AddTo(eng::GameObject& object, const std::string&) const override {
         auto& sphere = object.AddComponent<eng::SphereCollider>();
         sphere.SetCenter(center);
         sphere.SetRadius(radius);
@@ -67,7 +71,7 @@ struct CapsuleColliderComponent : TemplateComponent {
     eng::Vector3 center;
     float radius = 0.5f, height = 2;
 
-    void AddTo(eng::GameObject& object) const override {
+    void AddTo(eng::GameObject& object, const std::string&) const override {
         auto& capsule = object.AddComponent<eng::CapsuleCollider>();
         capsule.SetCenter(center);
         capsule.SetRadius(radius);
@@ -80,20 +84,37 @@ struct CapsuleColliderComponent : TemplateComponent {
     }
 };
 
-// A loose body crosses see-through portals at its middle, not at its foot.
+// A loose body crosses see-through portals at its middle, not at its foot; a character as
+// characters do.
 struct CrossesPortalsComponent : TemplateComponent {
-    void AddTo(eng::GameObject& object) const override {
-        object.AddComponent<Orvan::Kel::Portal::SimpleTransient>().teleportOriginType =
-            Orvan::Kel::Portal::TeleportOriginType::RigibodyCenterOfMass;
+    bool character = false;
+
+    void AddTo(eng::GameObject& object, const std::string&) const override {
+        if (character) object.AddComponent<Orvan::Kel::Portal::CharacterTransient>();
+        else
+            object.AddComponent<Orvan::Kel::Portal::SimpleTransient>().teleportOriginType =
+                Orvan::Kel::Portal::TeleportOriginType::RigibodyCenterOfMass;
     }
-    static void Describe(eng::AssetSchema<CrossesPortalsComponent>&) {}
+    static void Describe(eng::AssetSchema<CrossesPortalsComponent>& s) { s.optional("character", &CrossesPortalsComponent::character); }
+};
+
+// What bots fight and hurt: its team and the catalogue record of the template's name.
+struct EntityComponent : TemplateComponent {
+    Orvan::Kel::FPS::TeamName team = Orvan::Kel::FPS::TeamName::Enemy;
+
+    void AddTo(eng::GameObject& object, const std::string& title) const override {
+        auto& entity = object.AddComponent<Orvan::Kel::FPS::Entity>();
+        entity.teamName = team;
+        entity.data = eng::AssetDatabase::Shared().Find<Orvan::Kel::Monet::CharacterData>(title);
+    }
+    static void Describe(eng::AssetSchema<EntityComponent>& s) { s.field("team", &EntityComponent::team); }
 };
 
 // A prop that hard enough knocks wear down; broken, it no longer collides and sinks away.
 struct BreakableComponent : TemplateComponent {
     float health = 60;
 
-    void AddTo(eng::GameObject& object) const override {
+    void AddTo(eng::GameObject& object, const std::string&) const override {
         object.AddComponent<Orvan::Kel::FPS::Pawn>().health = health;
         object.AddComponent<Orvan::Kel::FPS::PawnMove>();
         object.AddComponent<Orvan::Kel::FPS::KnockBackOnCollision>();
@@ -112,5 +133,6 @@ void RegisterTemplateComponents() {
     eng::AssetKinds::Register<SphereColliderComponent>("SphereCollider");
     eng::AssetKinds::Register<CapsuleColliderComponent>("CapsuleCollider");
     eng::AssetKinds::Register<CrossesPortalsComponent>("CrossesPortals");
+    eng::AssetKinds::Register<EntityComponent>("Entity");
     eng::AssetKinds::Register<BreakableComponent>("Breakable");
 }

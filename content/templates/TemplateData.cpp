@@ -41,14 +41,14 @@ eng::Transform* FindBone(eng::Transform& under, std::string_view name) {
     return nullptr;
 }
 
-void BuildPart(eng::Transform& parent, const TemplatePart& part) {
+void BuildPart(eng::Transform& parent, const TemplatePart& part, const std::string& title) {
     eng::GameObject& object = part.mesh ? eng::CreatePrimitive(Primitive(*part.mesh), part.color, part.name.c_str(), &parent).gameObject()
                                         : eng::GameObject::Create(part.name, &parent);
     if (part.mesh && part.emission) object.GetComponent<eng::MeshRenderer>()->material()->SetColor(eng::Material::EMISSION_COLOR, *part.emission);
     object.transform().SetLocalPositionAndRotation(part.position, eng::Quaternion::Euler(part.rotation));
     object.transform().SetLocalScale(part.scale);
-    for (const auto& component : part.components) component->AddTo(object);
-    for (const TemplatePart& child : part.parts) BuildPart(object.transform(), child);
+    for (const auto& component : part.components) component->AddTo(object, title);
+    for (const TemplatePart& child : part.parts) BuildPart(object.transform(), child, title);
 }
 
 }  // namespace
@@ -66,8 +66,8 @@ void TemplatePart::Describe(eng::AssetSchema<TemplatePart>& s) {
     s.optional("parts", &TemplatePart::parts);
 }
 
-void TemplateBrain::Register(std::string name, void (*add)(eng::GameObject&, const std::string&)) {
-    Brains()[name] = {name, add};
+void TemplateBrain::Register(std::string name, void (*add)(eng::GameObject&, const std::string&), std::vector<std::string> needs) {
+    Brains()[name] = {name, add, std::move(needs)};
 }
 
 const TemplateBrain* TemplateBrain::Find(std::string_view name) {
@@ -88,9 +88,9 @@ void TemplateData::Build(eng::GameObject& root, bool withBrain) const {
     if (rig) rig->Build(root, assetName());
     for (const TemplatePart& part : parts) {
         eng::Transform* bone = part.bone.empty() ? &root.transform() : FindBone(root.transform(), part.bone);
-        if (bone) BuildPart(*bone, part);  // the library checked every bone's name against the rig
+        if (bone) BuildPart(*bone, part, assetName());  // the library checked every bone's name against the rig
     }
-    for (const auto& component : components) component->AddTo(root);
-    SetLayerRecursively(root, layer ? layer->index : rig ? sandbox_layers::CHARACTER : sandbox_layers::PROP);
+    for (const auto& component : components) component->AddTo(root, assetName());
     if (withBrain && brain) brain->add(root, actionHolder());
+    SetLayerRecursively(root, layer ? layer->index : rig ? sandbox_layers::CHARACTER : sandbox_layers::PROP);
 }

@@ -22,10 +22,11 @@ class Transform;
 // the template of the same name, so a catalogue item of that title spawns it.
 
 // Something added to an object of a template; each kind is registered by its name with its
-// fields described, and a template lists them as {"kind": NAME, fields...}.
+// fields described, and a template lists them as {"kind": NAME, fields...}. `title` is the
+// template's name, which is its catalogue record's.
 class TemplateComponent : public eng::Asset {
 public:
-    virtual void AddTo(eng::GameObject& object) const = 0;
+    virtual void AddTo(eng::GameObject& object, const std::string& title) const = 0;
 
     static void Describe(eng::AssetSchema<TemplateComponent>&) {}
 };
@@ -35,6 +36,7 @@ public:
 class TemplateRig : public eng::Asset {
 public:
     virtual void Build(eng::GameObject& root, const std::string& title) const = 0;
+    // Each bone's path below the root ("Rig/Body/Hips"); a part names a bone by its last step.
     virtual std::span<const char* const> bones() const = 0;
 
     static void Describe(eng::AssetSchema<TemplateRig>&) {}
@@ -61,12 +63,14 @@ struct TemplatePart {
     static void Describe(eng::AssetSchema<TemplatePart>& s);
 };
 
-// One of the game's C++ bot brains, added to a built body with its action holder's name.
+// One of the game's C++ bot brains, added to a built body with its action holder's name; it
+// may need parts of the body at given paths below the root (where its lasers leave from).
 struct TemplateBrain {
     std::string name;
     void (*add)(eng::GameObject& root, const std::string& actionHolder);
+    std::vector<std::string> needs;
 
-    static void Register(std::string name, void (*add)(eng::GameObject&, const std::string&));
+    static void Register(std::string name, void (*add)(eng::GameObject&, const std::string&), std::vector<std::string> needs = {});
     static const TemplateBrain* Find(std::string_view name);
 };
 

@@ -1,6 +1,7 @@
 #include "content/templates/TemplateLibrary.h"
 
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 
 #include "content/sandbox/IconStudio.h"
@@ -23,30 +24,52 @@ std::vector<std::unique_ptr<eng::AssetDatabase>>& Libraries() {
     return libraries;
 }
 
+std::string_view BoneName(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+
 std::string BoneList(const TemplateRig* rig) {
     if (!rig) return "none (no rig)";
     std::string list;
-    for (const char* bone : rig->bones()) list += (list.empty() ? "" : ", ") + std::string(bone);
+    for (const char* bone : rig->bones()) list += (list.empty() ? "" : ", ") + std::string(BoneName(bone));
     return list;
 }
 
-// A part hangs off a bone of the rig at the top level only: inside a part it hangs off that part.
-void CheckBones(const TemplateData& data, const std::string& path, const std::vector<TemplatePart>& parts, bool topLevel,
-                std::string_view file) {
+// The paths below the root of what a template builds, checking as it goes that a part hangs
+// off a bone of the rig at the top level only: inside a part it hangs off that part.
+void CollectPaths(const TemplateData& data, const std::string& at, const std::vector<TemplatePart>& parts, const std::string& under,
+                  std::string_view file, std::set<std::string>& paths) {
     for (size_t i = 0; i < parts.size(); ++i) {
         const TemplatePart& part = parts[i];
-        const std::string at = path + "/parts/" + std::to_string(i);
+        const std::string place = at + "/parts/" + std::to_string(i);
+        std::string path = under;
         if (!part.bone.empty()) {
-            bool known = false;
-            if (topLevel && data.rig)
-                for (const char* bone : data.rig->bones()) known |= part.bone == bone;
-            if (!known)
-                throw eng::AssetError(std::string(file), at + "/bone",
-                                      topLevel ? "expected a bone of the rig (" + BoneList(data.rig.get()) + "), found \"" + part.bone + "\""
-                                               : "a part inside a part hangs off that part; no bone, found \"" + part.bone + "\"");
+            const char* const* bone = nullptr;
+            if (under.empty() && data.rig)
+                for (const char* const& candidate : data.rig->bones())
+                    if (BoneName(candidate) == part.bone) bone = &candidate;
+            if (!bone)
+                throw eng::AssetError(std::string(file), place + "/bone",
+                                      under.empty()
+                                          ? "expected a bone of the rig (" + BoneList(data.rig.get()) + "), found \"" + part.bone + "\""
+                                          : "a part inside a part hangs off that part; no bone, found \"" + part.bone + "\"");
+            path = *bone;
         }
-        CheckBones(data, at, part.parts, false, file);
+        path += (path.empty() ? "" : "/") + part.name;
+        paths.insert(path);
+        CollectPaths(data, place, part.parts, path, file, paths);
     }
+}
+
+void CheckTemplate(const TemplateData& data, std::string_view file) {
+    const std::string at = "/" + eng::AssetReader::PointerToken(data.assetName());
+    std::set<std::string> paths;
+    if (data.rig)
+        for (const char* bone : data.rig->bones()) paths.insert(bone);
+    CollectPaths(data, at, data.parts, "", file, paths);
+    if (data.brain)
+        for (const std::string& need : data.brain->needs)
+            if (!paths.contains(need))
+                throw eng::AssetError(std::string(file), at + "/brain",
+                                      "the brain \"" + data.brain.name() + "\" needs a part at \"" + need + "\", found none");
 }
 
 size_t CountParts(const std::vector<TemplatePart>& parts) {
@@ -69,8 +92,7 @@ void LoadTemplateLibrary(const std::filesystem::path& dataDirectory) {
     if (!std::filesystem::is_directory(folder, ec)) return;
     auto loaded = std::make_unique<eng::AssetDatabase>();
     loaded->LoadDirectory(folder);
-    for (const TemplateData* data : loaded->All<TemplateData>())
-        CheckBones(*data, "/" + eng::AssetReader::PointerToken(data->assetName()), data->parts, true, loaded->FileOf(data->assetName()));
+    for (const TemplateData* data : loaded->All<TemplateData>()) CheckTemplate(*data, loaded->FileOf(data->assetName()));
     const eng::AssetDatabase& library = *Libraries().emplace_back(std::move(loaded));
     for (const TemplateData* data : library.All<TemplateData>()) {
         const std::string& name = data->assetName();

@@ -70,6 +70,8 @@ TEST_F(TemplateLibraryTest, BadTemplatesStopTheLoadNamingThePlace) {
         {R"("rig": {"kind": "Spider"})", "/T/rig/kind: expected a kind of Rig: Humanoid, found \"Spider\""},
         {std::string(RIG) + R"(, "brain": "Thinker")", "/T/brain: expected the name of a bot brain, found \"Thinker\" (no such bot brain)"},
         {R"("layer": "Sky")", "/T/layer: expected a layer name, found \"Sky\""},
+        {R"("parts": [{"name": "Rig", "parts": [{"name": "Body"}]}], "brain": "Bomb Toilet")",
+         "/T/brain: the brain \"Bomb Toilet\" needs a part at \"Rig/Body/ThrowHand\", found none"},
     };
     for (const auto& bad : cases) {
         SCOPED_TRACE(bad.body);

@@ -13,6 +13,7 @@
 #include "engine/core/Core.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderSystem.h"
+#include "game/core/GameLayers.h"
 
 using namespace eng;
 
@@ -34,6 +35,7 @@ TEST(AnimDemo, WalksAttacksAndDiesWithTheirSounds) {
     engine.AddSystem<AnimatorSystem>();
     engine.AddSystem<AudioSystem>(AudioOptions{true});
     engine.AddSystem<RenderSystem>(RenderOptions{true});
+    GameLayers::Register();  // the templates name their layers
     RegisterBotBrains();
     RegisterTemplateKinds();
     LoadTemplateLibrary(std::filesystem::path(KEL_CONTENT_DIR) / "data");
