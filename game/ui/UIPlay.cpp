@@ -171,14 +171,14 @@ void UIPlay::RequestReview() {
         eng::Log::Info("request done");
         hud->_playReviewInfo = flow;
         hud->_reviewManager.LaunchReviewFlow(flow, [self](eng::ReviewError launchError) {
-            UIPlay* hud = self.get();
-            if (!hud) return;
-            hud->_playReviewInfo.reset();
+            UIPlay* stillOpen = self.get();
+            if (!stillOpen) return;
+            stillOpen->_playReviewInfo.reset();
             if (launchError != eng::ReviewError::None) {
                 eng::Log::Error("launch review error");
                 return;
             }
-            if (auto action = std::exchange(hud->actionOnRate, nullptr)) action();
+            if (auto action = std::exchange(stillOpen->actionOnRate, nullptr)) action();
         });
     });
 }

@@ -126,8 +126,8 @@ TEST_P(BotsVersusPlayerTest, EveryRangedAttackThatReachesThePlayerHurtsHimFromRa
 INSTANTIATE_TEST_SUITE_P(SpecialKinds, BotsVersusPlayerTest,
                          ::testing::Values(RangedAttack{"Laser Toilet", 12, nullptr}, RangedAttack{"Crab Toilet", 12, nullptr},
                                            RangedAttack{"Titan Beacon", 12, "Zombie"}, RangedAttack{"Bomb Toilet", 40, nullptr}),
-                         [](const auto& info) {
-                             std::string name = info.param.attacker;
+                         [](const auto& kind) {
+                             std::string name = kind.param.attacker;
                              std::erase(name, ' ');
                              return name;
                          });

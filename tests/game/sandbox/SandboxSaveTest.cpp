@@ -32,8 +32,6 @@ SandboxSave Sample() {
     return save;
 }
 
-void WriteFile(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
-
 TEST(SandboxSaveTest, ASaveReadsBackAsWritten) {
     const SandboxSave save = Sample();
     SandboxSave read;

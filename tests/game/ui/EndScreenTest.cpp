@@ -229,7 +229,9 @@ TEST_F(EndScreenTest, TheOffersCloseButtonAlwaysClosesIt) {
             adShown = adShown || network.isShowingAd();
         }
         EXPECT_FALSE(offer.IsVisible());
-        if (c.interstitial) EXPECT_EQ(adShown, *c.interstitial);
+        if (c.interstitial) {
+            EXPECT_EQ(adShown, *c.interstitial);
+        }
         EXPECT_EQ(Time::timeScale(), 1);
         Up(1);
         Frames(2);

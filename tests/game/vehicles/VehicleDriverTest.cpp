@@ -158,7 +158,9 @@ TEST_P(VehicleDriverTest, ADestroyedVehicleIsAWreckThatThrowsThePlayerOutAndFall
         EXPECT_FALSE(player().interacting) << "thrown out";
         EXPECT_LT(player().entity->currentHp, hp) << "hurt";
         Frames(120);
-        if (flies) EXPECT_LT(vehicle->transform().position().y, high - 10) << "it falls";
+        if (flies) {
+            EXPECT_LT(vehicle->transform().position().y, high - 10) << "it falls";
+        }
 
         const auto* wreck = vehicle->GetComponent<VehicleWreck>();
         ASSERT_NE(wreck, nullptr);

@@ -57,7 +57,9 @@ TEST_F(WeaponTest, TheFireModeIsTheRecordsAtTheIndexAndAnIndexOutsideItFallsBack
         const Weapon& weapon = Make(data, nullptr, c.index);
         EXPECT_EQ(weapon.CurrentMech(), c.expected) << c.index;
         EXPECT_EQ(log.Count(LogLevel::Warning), c.warned ? 1u : 0u) << c.index;
-        if (c.warned) EXPECT_EQ(weapon.currentMechIndex, 0);
+        if (c.warned) {
+            EXPECT_EQ(weapon.currentMechIndex, 0);
+        }
     }
 }
 
