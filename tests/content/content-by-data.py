@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Content added by JSON alone, as a modder adds it: a copy of the shipped data with a new enemy
 (its template, character record and actions), a new prop and a new map. The program started on it
-spawns both on the new map by script: the enemy hunts the player once a shot wakes it, the prop falls and the gravity
-gun carries it, and the new map's card shows its own preview. Bad templates (an unknown component,
-a field of the wrong type, a missing mesh) and an item without a template each stop the start with
-their one line.
+spawns both on the new map by script: the enemy hunts the player once a shot wakes it, the prop
+falls and the gravity gun carries it. The start itself shows the new map's preview was painted
+from its layout, since the catalogue names it. Bad templates (an unknown component, a field of the
+wrong type, a missing mesh, an unknown field) and an item without a template each stop the start
+with their one line.
 
 usage: content-by-data.py PROGRAM CONTENT_DIR
 """
