@@ -76,6 +76,7 @@ void RegisterBotBrains() {
     TemplateBrain::Register("Brawler", Brain<Orvan::Kel::FPS::BrawlerController>);
     TemplateBrain::Register("Lensman", Brain<Orvan::Kel::FPS::LensmanController>);
     TemplateBrain::Register("Titan Beacon", TitanBrain);
+    TemplateBrain::Register("Next Bot", [](eng::GameObject& root, const std::string& actionHolder) { AddNextBotBrain(root, actionHolder); });
     TemplateBrain::Register("Laser Toilet", LaserToiletBrain, {LASER_EYE});
     TemplateBrain::Register("Crab Toilet", CrabToiletBrain, {LEFT_CLAW, RIGHT_CLAW});
     TemplateBrain::Register("Bomb Toilet", BombToiletBrain, {THROW_HAND});

@@ -62,21 +62,25 @@ void BuildPools(eng::GameObject& root) {
 
 }  // namespace
 
+void RegisterDataTemplates(const std::filesystem::path& dataDirectory) {
+    RegisterTemplateKinds();
+    RegisterBotBrains();
+    RegisterNextBotFaces();
+    LoadTemplateLibrary(dataDirectory);
+}
+
 void RegisterSandboxContent(const ContentSettings& settings) {
     RegisterCatalogueKinds();
-    RegisterTemplateKinds();
     Orvan::Kel::FPS::RegisterBotActionKinds();
     eng::NamedResolver<eng::Sprite>::find = [](std::string_view name) { return eng::Sprite::Find(name).get(); };
     eng::NamedResolver<eng::Sprite>::kind = "sprite";
     // Each template registers its item's icon with it.
-    RegisterBotBrains();
-    RegisterNextBotTemplates();
     RegisterVehicleTemplates();
     RegisterTrapTemplates();
     RegisterPortalTemplates();
     RegisterPortalGateTemplates();
     RegisterPickupTemplates();
-    LoadTemplateLibrary(settings.dataDirectory);
+    RegisterDataTemplates(settings.dataDirectory);
     RegisterLayoutPreviews(settings.dataDirectory);
     // Every record kind, template and icon is known now.
     eng::AssetDatabase::Shared().LoadDirectory(settings.dataDirectory, {MAP_LAYOUT_FOLDER, TEMPLATE_FOLDER});

@@ -39,4 +39,5 @@ inline void SetLayerRecursively(eng::GameObject& object, int layer) {
 inline constexpr const char* BODY_SUFFIX = " Body";
 // The bot brains the characters' templates name; before the templates load.
 void RegisterBotBrains();
-void RegisterNextBotTemplates();
+// The next bots' painted faces, the materials their templates name.
+void RegisterNextBotFaces();

@@ -1,6 +1,7 @@
 // The components a template may name, each with the fields it reads.
 #include "content/templates/TemplateComponents.h"
 
+#include "content/sandbox/FaceCamera.h"
 #include "content/templates/TemplateData.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -124,6 +125,12 @@ struct BreakableComponent : TemplateComponent {
     }
 };
 
+// A flat thing (a next bot's face) turned about its vertical axis to the main camera.
+struct FaceCameraComponent : TemplateComponent {
+    void AddTo(eng::GameObject& object, const std::string&) const override { object.AddComponent<FaceCamera>(); }
+    static void Describe(eng::AssetSchema<FaceCameraComponent>&) {}
+};
+
 }  // namespace
 
 void RegisterTemplateComponents() {
@@ -135,4 +142,5 @@ void RegisterTemplateComponents() {
     eng::AssetKinds::Register<CrossesPortalsComponent>("CrossesPortals");
     eng::AssetKinds::Register<EntityComponent>("Entity");
     eng::AssetKinds::Register<BreakableComponent>("Breakable");
+    eng::AssetKinds::Register<FaceCameraComponent>("FaceCamera");
 }

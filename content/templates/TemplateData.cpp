@@ -18,6 +18,11 @@ struct eng::AssetValue<TemplateLayer> {
 
 namespace {
 
+std::map<std::string, TemplateMaterial, std::less<>>& Materials() {
+    static std::map<std::string, TemplateMaterial, std::less<>> materials;
+    return materials;
+}
+
 std::map<std::string, TemplateBrain, std::less<>>& Brains() {
     static std::map<std::string, TemplateBrain, std::less<>> brains;
     return brains;
@@ -28,6 +33,7 @@ eng::PrimitiveType Primitive(TemplateMesh mesh) {
         case TemplateMesh::Sphere: return eng::PrimitiveType::Sphere;
         case TemplateMesh::Capsule: return eng::PrimitiveType::Capsule;
         case TemplateMesh::Cylinder: return eng::PrimitiveType::Cylinder;
+        case TemplateMesh::Quad: return eng::PrimitiveType::Quad;
         case TemplateMesh::Cube: break;
     }
     return eng::PrimitiveType::Cube;
@@ -44,7 +50,10 @@ eng::Transform* FindBone(eng::Transform& under, std::string_view name) {
 void BuildPart(eng::Transform& parent, const TemplatePart& part, const std::string& title) {
     eng::GameObject& object = part.mesh ? eng::CreatePrimitive(Primitive(*part.mesh), part.color, part.name.c_str(), &parent).gameObject()
                                         : eng::GameObject::Create(part.name, &parent);
-    if (part.mesh && part.emission) object.GetComponent<eng::MeshRenderer>()->material()->SetColor(eng::Material::EMISSION_COLOR, *part.emission);
+    if (auto* renderer = object.GetComponent<eng::MeshRenderer>()) {
+        if (part.material) renderer->SetSharedMaterial(part.material->Get());
+        if (part.emission) renderer->material()->SetColor(eng::Material::EMISSION_COLOR, *part.emission);
+    }
     object.transform().SetLocalPositionAndRotation(part.position, eng::Quaternion::Euler(part.rotation));
     object.transform().SetLocalScale(part.scale);
     for (const auto& component : part.components) component->AddTo(object, title);
@@ -58,12 +67,27 @@ void TemplatePart::Describe(eng::AssetSchema<TemplatePart>& s) {
     s.optional("mesh", &TemplatePart::mesh);
     s.optional("color", &TemplatePart::color);
     s.optional("emission", &TemplatePart::emission);
+    s.optional("material", &TemplatePart::material);
     s.optional("position", &TemplatePart::position);
     s.optional("rotation", &TemplatePart::rotation);
     s.optional("scale", &TemplatePart::scale);
     s.optional("bone", &TemplatePart::bone);
     s.optional("components", &TemplatePart::components);
     s.optional("parts", &TemplatePart::parts);
+}
+
+const std::shared_ptr<eng::Material>& TemplateMaterial::Get() const {
+    if (!made) made = make();
+    return made;
+}
+
+void TemplateMaterial::Register(std::string name, std::shared_ptr<eng::Material> (*make)()) {
+    Materials()[name] = {name, make, nullptr};
+}
+
+const TemplateMaterial* TemplateMaterial::Find(std::string_view name) {
+    const auto found = Materials().find(name);
+    return found == Materials().end() ? nullptr : &found->second;
 }
 
 void TemplateBrain::Register(std::string name, void (*add)(eng::GameObject&, const std::string&), std::vector<std::string> needs) {

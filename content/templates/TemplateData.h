@@ -14,6 +14,7 @@
 
 namespace eng {
 class GameObject;
+class Material;
 class Transform;
 }  // namespace eng
 
@@ -42,9 +43,32 @@ public:
     static void Describe(eng::AssetSchema<TemplateRig>&) {}
 };
 
-enum class TemplateMesh { Cube, Sphere, Capsule, Cylinder };
-constexpr eng::EnumName<TemplateMesh> TEMPLATE_MESH_NAMES[] = {
-    {TemplateMesh::Cube, "Cube"}, {TemplateMesh::Sphere, "Sphere"}, {TemplateMesh::Capsule, "Capsule"}, {TemplateMesh::Cylinder, "Cylinder"}};
+enum class TemplateMesh { Cube, Sphere, Capsule, Cylinder, Quad };
+constexpr eng::EnumName<TemplateMesh> TEMPLATE_MESH_NAMES[] = {{TemplateMesh::Cube, "Cube"},
+                                                               {TemplateMesh::Sphere, "Sphere"},
+                                                               {TemplateMesh::Capsule, "Capsule"},
+                                                               {TemplateMesh::Cylinder, "Cylinder"},
+                                                               {TemplateMesh::Quad, "Quad"}};
+
+// A material made in C++ (a painted face), registered by name and made the first time a part
+// names it; one shared by every part that does.
+struct TemplateMaterial {
+    std::string name;
+    std::shared_ptr<eng::Material> (*make)();
+    mutable std::shared_ptr<eng::Material> made;
+
+    const std::shared_ptr<eng::Material>& Get() const;
+
+    static void Register(std::string name, std::shared_ptr<eng::Material> (*make)());
+    static const TemplateMaterial* Find(std::string_view name);
+};
+
+template <>
+struct eng::NamedResolver<const TemplateMaterial> {
+    using Function = const TemplateMaterial* (*)(std::string_view name);
+    static inline Function find = &TemplateMaterial::Find;
+    static inline std::string_view kind = "template material";
+};
 constexpr std::span<const eng::EnumName<TemplateMesh>> EnumNames(TemplateMesh) { return TEMPLATE_MESH_NAMES; }
 
 // One object of a template: a primitive (or, without a mesh, an empty pivot) placed in its
@@ -55,6 +79,7 @@ struct TemplatePart {
     std::optional<TemplateMesh> mesh;
     eng::Color color = eng::Color::white;
     std::optional<eng::Color> emission;  // the material's glow
+    eng::NamedRef<const TemplateMaterial> material;  // in place of the coloured one
     eng::Vector3 position, rotation, scale{1, 1, 1};
     std::string bone;
     std::vector<std::unique_ptr<TemplateComponent>> components;

@@ -29,6 +29,7 @@ protected:
         engine.AddSystem<RenderSystem>(RenderOptions{true});
         GameLayers::Register();
         RegisterBotBrains();
+        RegisterNextBotFaces();
         RegisterTemplateKinds();
         std::filesystem::create_directories(data / TEMPLATE_FOLDER);
     }
@@ -62,7 +63,7 @@ TEST_F(TemplateLibraryTest, BadTemplatesStopTheLoadNamingThePlace) {
         {R"("components": [{"kind": "Glue"}])", "/T/components/0/kind: expected a kind of Component: BoxCollider, Breakable, "},
         {R"("components": [{"kind": "Rigidbody"}])", "/T/components/0: missing field \"mass\" (a number)"},
         {R"("components": [{"kind": "Rigidbody", "mass": "heavy"}])", "/T/components/0/mass: expected a number, found \"heavy\""},
-        {R"("parts": [{"mesh": "Teapot"}])", "/T/parts/0/mesh: expected Cube, Sphere, Capsule or Cylinder, found \"Teapot\""},
+        {R"("parts": [{"mesh": "Teapot"}])", "/T/parts/0/mesh: expected Cube, Sphere, Capsule, Cylinder or Quad, found \"Teapot\""},
         {R"("parts": [{"colour": [1, 0, 0]}])", "/T/parts/0/colour: TemplatePart has no field \"colour\""},
         {std::string(RIG) + R"(, "parts": [{"bone": "Tail"}])", "/T/parts/0/bone: expected a bone of the rig (Rig, Body, Hips, "},
         {R"("parts": [{"bone": "Head"}])", "/T/parts/0/bone: expected a bone of the rig (none (no rig)), found \"Head\""},

@@ -151,7 +151,7 @@ def check_bad(program, data):
          "\"Glue\""),
         (lambda p: p["components"][0].update(mass="heavy"), "/Pillar/components/0/mass: expected a number",
          "found \"heavy\""),
-        (lambda p: p["parts"][1].update(mesh="Column"), "/Pillar/parts/1/mesh: expected Cube, Sphere, Capsule or Cylinder",
+        (lambda p: p["parts"][1].update(mesh="Column"), "/Pillar/parts/1/mesh: expected Cube, Sphere, Capsule, Cylinder or Quad",
          "found \"Column\""),
         (lambda p: p["parts"][0].update(size=[1, 1, 1]), "/Pillar/parts/0/size: TemplatePart has no field \"size\"", ""),
     ]

@@ -6,7 +6,7 @@
 
 #include "content/demos/AnimDemo.h"
 #include "content/sandbox/SandboxParts.h"
-#include "content/templates/TemplateLibrary.h"
+#include "content/sandbox/SandboxContent.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorSystem.h"
 #include "engine/audio/AudioSystem.h"
@@ -36,9 +36,7 @@ TEST(AnimDemo, WalksAttacksAndDiesWithTheirSounds) {
     engine.AddSystem<AudioSystem>(AudioOptions{true});
     engine.AddSystem<RenderSystem>(RenderOptions{true});
     GameLayers::Register();  // the templates name their layers
-    RegisterBotBrains();
-    RegisterTemplateKinds();
-    LoadTemplateLibrary(std::filesystem::path(KEL_CONTENT_DIR) / "data");
+    RegisterDataTemplates(std::filesystem::path(KEL_CONTENT_DIR) / "data");
     RegisterAnimDemoScene();
     SceneManager::LoadScene("AnimDemo");
     engine.Frame(STEP);

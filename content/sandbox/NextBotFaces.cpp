@@ -1,29 +1,17 @@
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
-#include "content/sandbox/FaceCamera.h"
-#include "content/sandbox/IconStudio.h"
 #include "content/sandbox/SandboxParts.h"
-#include "content/sandbox/BotParts.h"
-#include "engine/core/Template.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
+#include "content/templates/TemplateData.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
-#include "engine/services/AssetDatabase.h"
-#include "game/characters/Entity.h"
-#include "game/catalogue/CharacterData.h"
-#include "game/world/CharacterTransient.h"
 
 using eng::Color;
 
 namespace {
 
 constexpr int FACE_PIXELS = 256;
-constexpr float FACE_SIZE = 2.2f;  // metres: a next bot towers over people
 
 // Paints a face in coordinates 0..1 from the top-left, each shape blended by how much of the
 // pixel it covers, so edges stay smooth when the face fills the screen.
@@ -119,58 +107,19 @@ std::shared_ptr<eng::Texture> PaintStarer() {
     return face.Finish();
 }
 
-struct NextBot {
-    const char* title;
-    std::shared_ptr<eng::Texture> (*paint)();
-};
-
-const NextBot NEXT_BOTS[] = {
-    {"Grinner", PaintGrinner},
-    {"Screamer", PaintScreamer},
-    {"Smiler", PaintSmiler},
-    {"Starer", PaintStarer},
-};
-
 // One unlit material per face, painted the first time a bot of that kind is made.
-std::shared_ptr<eng::Material> FaceMaterial(const NextBot& bot) {
-    static std::map<std::string, std::shared_ptr<eng::Material>> painted;
-    std::shared_ptr<eng::Material>& material = painted[bot.title];
-    if (!material) {
-        material = eng::Material::Create(eng::ShaderKind::Unlit);
-        material->SetMainTexture(bot.paint());
-    }
+template <std::shared_ptr<eng::Texture> (*paint)()>
+std::shared_ptr<eng::Material> FaceMaterial() {
+    auto material = eng::Material::Create(eng::ShaderKind::Unlit);
+    material->SetMainTexture(paint());
     return material;
-}
-
-void BuildNextBot(eng::GameObject& root, const NextBot& bot) {
-    auto& body = root.AddComponent<eng::Rigidbody>();
-    body.SetMass(120);
-    body.SetConstraints(16 | 32 | 64);
-    root.AddComponent<Orvan::Kel::Portal::CharacterTransient>();
-    auto& box = root.AddComponent<eng::BoxCollider>();
-    box.SetSize({FACE_SIZE, FACE_SIZE, 0.4f});
-    box.SetCenter({0, FACE_SIZE / 2, 0});
-    auto& entity = root.AddComponent<Orvan::Kel::FPS::Entity>();
-    entity.teamName = Orvan::Kel::FPS::TeamName::Enemy;
-    entity.data = eng::AssetDatabase::Shared().Find<Orvan::Kel::Monet::CharacterData>(bot.title);
-
-    eng::Transform& billboard = Joint(root.transform(), "Billboard", {});
-    billboard.gameObject().AddComponent<FaceCamera>();
-    eng::Transform& rig = Joint(billboard, "Rig", {});
-    // The quad faces -z; turned about, the face looks along the billboard's forward.
-    eng::MeshRenderer& face = Part(rig, eng::PrimitiveType::Quad, Color::white, "Face", {0, FACE_SIZE / 2, 0.03f},
-                                   {FACE_SIZE, FACE_SIZE, 1}, {0, 180, 0});
-    face.SetSharedMaterial(FaceMaterial(bot));
-    Part(rig, eng::PrimitiveType::Cube, INK, "Backing", {0, FACE_SIZE / 2, -0.02f}, {FACE_SIZE + 0.08f, FACE_SIZE + 0.08f, 0.06f});
-    AddNextBotBrain(root, "Next Bot Actions");
-    SetLayerRecursively(root, sandbox_layers::CHARACTER);
 }
 
 }  // namespace
 
-void RegisterNextBotTemplates() {
-    for (const NextBot& bot : NEXT_BOTS) {
-        eng::Template::Register(bot.title, [&bot](eng::GameObject& root) { BuildNextBot(root, bot); });
-        IconStudio::RegisterIcon(bot.title);
-    }
+void RegisterNextBotFaces() {
+    TemplateMaterial::Register("Face Grinner", FaceMaterial<PaintGrinner>);
+    TemplateMaterial::Register("Face Screamer", FaceMaterial<PaintScreamer>);
+    TemplateMaterial::Register("Face Smiler", FaceMaterial<PaintSmiler>);
+    TemplateMaterial::Register("Face Starer", FaceMaterial<PaintStarer>);
 }
