@@ -70,6 +70,8 @@ TEST_F(TemplateLibraryTest, BadTemplatesStopTheLoadNamingThePlace) {
         {std::string(RIG) + R"(, "parts": [{"parts": [{"bone": "Head"}]}])", "/T/parts/0/parts/0/bone: a part inside a part hangs off that part"},
         {R"("rig": {"kind": "Spider"})", "/T/rig/kind: expected a kind of Rig: Humanoid, found \"Spider\""},
         {std::string(RIG) + R"(, "brain": "Thinker")", "/T/brain: expected the name of a bot brain, found \"Thinker\" (no such bot brain)"},
+        {R"("parts": [{"mesh": "Quad", "material": "Face Nobody"}])",
+         "/T/parts/0/material: expected the name of a template material, found \"Face Nobody\" (no such template material)"},
         {R"("layer": "Sky")", "/T/layer: expected a layer name, found \"Sky\""},
         {R"("parts": [{"name": "Rig", "parts": [{"name": "Body"}]}], "brain": "Bomb Toilet")",
          "/T/brain: the brain \"Bomb Toilet\" needs a part at \"Rig/Body/ThrowHand\", found none"},
