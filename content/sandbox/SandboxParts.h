@@ -33,9 +33,9 @@ inline void SetLayerRecursively(eng::GameObject& object, int layer) {
     for (eng::Transform* child : object.transform().children()) SetLayerRecursively(child->gameObject(), layer);
 }
 
-// Templates of the spawnable items, registered under the item titles of the catalogue, each with
-// its icon. A character's body and rig without its bot brain is registered too, as its title
-// followed by BODY_SUFFIX, for scenes that animate it themselves.
+// The spawnable items' templates are data (content/data/templates), registered under the item
+// titles of the catalogue, each with its icon. A character's body and rig without its bot brain
+// is registered too, as its title followed by BODY_SUFFIX, for scenes that animate it themselves.
 inline constexpr const char* BODY_SUFFIX = " Body";
 // The bot brains the characters' templates name; before the templates load.
 void RegisterBotBrains();
