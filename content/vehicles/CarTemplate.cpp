@@ -14,6 +14,7 @@
 #include "game/vehicles/CarEngineSound.h"
 #include "game/vehicles/CarExhaust.h"
 #include "game/vehicles/InteractorCar.h"
+#include "game/vehicles/VehicleTransient.h"
 #include "game/vehicles/WheelModel.h"
 
 using eng::Color;
@@ -150,6 +151,7 @@ void BuildCar(eng::GameObject& root) {
     AddInteractVolume(t, interactor, {0, 1.0f, 0}, {2.2f, 1.6f, 4.6f});
     AddWreck(root, {0, 1.1f, 1.4f});  // from under the bonnet
     AddRecovery(root);
+    root.AddComponent<VehicleTransient>();
 
     auto& entity = root.AddComponent<Entity>();
     entity.data = eng::AssetDatabase::Shared().Find<Orvan::Kel::Monet::CharacterData>("Car");

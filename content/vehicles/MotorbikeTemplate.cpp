@@ -8,6 +8,7 @@
 #include "game/vehicles/MBCCamera.h"
 #include "game/vehicles/MotorBikeController.h"
 #include "game/vehicles/SetupScript.h"
+#include "game/vehicles/VehicleTransient.h"
 
 using eng::Color;
 using eng::PrimitiveType;
@@ -167,6 +168,7 @@ void BuildMotorbike(eng::GameObject& root) {
     interactor.camTrans = &AddCameraRig(t, bike);
     AddInteractVolume(t, interactor, {0, 1.0f, 0}, {1.2f, 2.0f, 2.3f});  // up to eye height: it is low
     AddRecovery(root);
+    root.AddComponent<VehicleTransient>();
 }
 
 }  // namespace
