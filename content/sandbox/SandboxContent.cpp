@@ -85,6 +85,7 @@ void RegisterSandboxContent(const ContentSettings& settings) {
     // Every record kind, template and icon is known now.
     eng::AssetDatabase::Shared().LoadDirectory(settings.dataDirectory, {MAP_LAYOUT_FOLDER, TEMPLATE_FOLDER});
     CheckCatalogueTemplates();
+    CheckVehicleTunings();
     RegisterItemBarTemplates();
     RegisterItemBarQuery();
     eng::Template::Register("GameController", BuildGameController);

@@ -30,7 +30,6 @@ const Color PAINT{0.10f, 0.58f, 0.66f}, STRIPE{0.96f, 0.92f, 0.80f}, TRIM{0.16f,
 const Color TYRE{0.10f, 0.10f, 0.11f}, HUB{0.78f, 0.80f, 0.82f}, SEAT{0.55f, 0.20f, 0.16f};
 const Color HEADLIGHT{1.0f, 0.97f, 0.78f}, TAILLIGHT{0.95f, 0.12f, 0.10f}, LENS{0.35f, 0.33f, 0.30f};
 
-constexpr float WHEEL_RADIUS = 0.36f;
 constexpr float TRACK = 0.82f;      // half the distance between left and right wheels
 constexpr float WHEELBASE = 2.6f;
 
@@ -61,25 +60,20 @@ void BuildBody(Transform& t) {
     lightSwitch.target = &lights.gameObject();
 }
 
-eng::WheelCollider& AddWheel(Transform& car, const char* name, float x, float z) {
+eng::WheelCollider& AddWheel(Transform& car, const CarTuning& tuning, const char* name, float x, float z) {
     eng::GameObject& mount = eng::GameObject::Create(name, &car);
     // The suspension top sits inside the body box, so a car on its belly still finds the ground.
     mount.transform().SetLocalPosition({x, 0.62f, z});
     auto& wheel = mount.AddComponent<eng::WheelCollider>();
-    wheel.SetRadius(WHEEL_RADIUS);
-    wheel.SetSuspensionDistance(0.35f);
-    eng::JointSpring spring;
-    spring.spring = 40000;
-    spring.damper = 4200;
-    spring.targetPosition = 0.9f;
-    wheel.SetSuspensionSpring(spring);
-    wheel.SetForceAppPointDistance(0.25f);  // pushes near the axle, not the ground: less body roll
+    const float radius = tuning.wheelRadius;
+    wheel.SetRadius(radius);
+    SetSuspension(wheel, tuning.suspension);
     wheel.layerMask = WheelGround("Car");
 
     Transform& model = eng::GameObject::Create("WheelModel", &car).transform();
     model.gameObject().AddComponent<WheelModel>().wheel = &wheel;
-    model.SetLocalPosition({x, WHEEL_RADIUS, z});
-    Part(model, PrimitiveType::Cylinder, TYRE, "Tyre", {}, {2 * WHEEL_RADIUS, 0.13f, 2 * WHEEL_RADIUS}, {0, 0, 90});
+    model.SetLocalPosition({x, radius, z});
+    Part(model, PrimitiveType::Cylinder, TYRE, "Tyre", {}, {2 * radius, 0.13f, 2 * radius}, {0, 0, 90});
     Part(model, PrimitiveType::Cylinder, HUB, "Hub", {x < 0 ? -0.135f : 0.135f, 0, 0}, {0.4f, 0.01f, 0.4f}, {0, 0, 90});
     Part(model, PrimitiveType::Cube, TRIM, "Spoke", {x < 0 ? -0.14f : 0.14f, 0, 0}, {0.02f, 0.36f, 0.06f});
     return wheel;
@@ -124,22 +118,33 @@ Transform& AddCameraRig(eng::GameObject& root, CarDrive& drive) {
     return rig.point;
 }
 
+void Tune(CarDrive& drive, const CarTuning& tuning) {
+    drive.maxSpeed = tuning.maxSpeed;
+    drive.maxReverseSpeed = tuning.maxReverseSpeed;
+    drive.brakeTorque = tuning.brakeTorque;
+    drive.handbrakeTorque = tuning.handbrakeTorque;
+    drive.drivetrain.gearRatios = tuning.gearRatios;
+    drive.drivetrain.finalDrive = tuning.finalDrive;
+}
+
 void BuildCar(eng::GameObject& root) {
+    const auto& tuning = Tuning<CarTuning>("Car");
     Transform& t = root.transform();
     auto& body = root.AddComponent<eng::Rigidbody>();
-    body.SetMass(1200);
-    body.SetAngularDrag(0.3f);
+    body.SetMass(tuning.mass);
+    body.SetAngularDrag(tuning.angularDrag);
     body.SetCenterOfMass({0, 0.45f, 0.1f});  // low and a touch forward: it lands nose-first and stays upright
     AddSolidBox(root, {0, 0.78f, 0}, {1.8f, 0.56f, 4.2f});
     AddSolidBox(root, {0, 1.33f, -0.35f}, {1.64f, 0.56f, 1.9f});
     BuildBody(t);
 
     auto& drive = root.AddComponent<CarDrive>();
+    Tune(drive, tuning);
     const float axles[] = {WHEELBASE / 2, -WHEELBASE / 2};
     const char* names[] = {"WheelFrontLeft", "WheelFrontRight", "WheelRearLeft", "WheelRearRight"};
     for (int i = 0; i < 4; ++i) {
         const bool front = i < 2;
-        eng::WheelCollider& wheel = AddWheel(t, names[i], i % 2 == 0 ? -TRACK : TRACK, axles[front ? 0 : 1]);
+        eng::WheelCollider& wheel = AddWheel(t, tuning, names[i], i % 2 == 0 ? -TRACK : TRACK, axles[front ? 0 : 1]);
         drive.wheels.push_back({&wheel, front, true, !front});
     }
     AddExhaust(t, drive);

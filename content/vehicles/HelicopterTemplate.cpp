@@ -22,18 +22,6 @@ namespace {
 const Color PAINT{0.93f, 0.45f, 0.12f}, BELLY{0.20f, 0.22f, 0.25f}, GLASS_TINT{0.45f, 0.70f, 0.85f};
 const Color METAL{0.62f, 0.64f, 0.67f}, BLADE{0.12f, 0.12f, 0.13f};
 
-// The lift is one impulse of `speed` every 0.02 s step, 500 N at full throttle: a 40 kg body
-// climbs at about 2.7 m/s^2 and sinks without it, so the player hovers by pulsing the throttle.
-// No component levels or slows it, so its body does: linear drag settles the climb and the drift,
-// angular drag stops a turn within a fifth of a second of letting go of the stick (a full stick
-// turns it 20 degrees a second), and the inertia is
-// set so the stick (pitch, roll) and the look drag (yaw, several units a frame) turn it alike.
-constexpr float MASS = 40;
-constexpr float DRAG = 0.4f;
-constexpr float ANGULAR_DRAG = 5;
-const Vector3 INERTIA{20, 50, 20};
-constexpr float RESPONSIVE = 35;
-
 void BuildBody(Transform& t) {
     Part(t, PrimitiveType::Cube, PAINT, "Cabin", {0, 1.3f, 0.2f}, {1.9f, 1.5f, 3.4f});
     Part(t, PrimitiveType::Cube, BELLY, "Belly", {0, 0.6f, 0.2f}, {1.7f, 0.2f, 3.0f});
@@ -54,21 +42,28 @@ Transform& AddRotor(Transform& t, const char* name, Vector3 at, Vector3 euler, f
     return hub;
 }
 
+// The shipped lift is one impulse of 10 every 0.02 s step, 500 N at full throttle: the 40 kg
+// body climbs at about 2.7 m/s^2 and sinks without it, so the player hovers by pulsing the
+// throttle. No component levels or slows it, so its body does: linear drag settles the climb and
+// the drift, angular drag stops a turn within a fifth of a second of letting go of the stick (a
+// full stick turns it 20 degrees a second), and the inertia is set so the stick (pitch, roll) and
+// the look drag (yaw, several units a frame) turn it alike.
 void BuildHelicopter(eng::GameObject& root) {
+    const auto& tuning = Tuning<HelicopterTuning>("Helicopter");
     Transform& t = root.transform();
     auto& body = root.AddComponent<eng::Rigidbody>();
-    body.SetMass(MASS);
-    body.SetDrag(DRAG);
-    body.SetAngularDrag(ANGULAR_DRAG);
-    body.SetInertiaTensor(INERTIA);
+    body.SetMass(tuning.mass);
+    body.SetDrag(tuning.drag);
+    body.SetAngularDrag(tuning.angularDrag);
+    body.SetInertiaTensor(tuning.inertia);
     AddSolidBox(root, {0, 1.3f, 0.2f}, {1.9f, 1.5f, 3.4f});
     AddSolidBox(root, {0, 1.6f, -3.3f}, {0.36f, 0.36f, 3.6f});
     AddSolidBox(root, {0, 0.1f, 0.2f}, {1.7f, 0.2f, 3.2f});  // the skids: it sets down flat
     BuildBody(t);
 
     auto& helicopter = root.AddComponent<HelicopterController>();
-    helicopter.speed = 10;
-    helicopter.responsive = RESPONSIVE;
+    helicopter.speed = tuning.lift;
+    helicopter.responsive = tuning.responsive;
     helicopter.root = &t;
     helicopter.centerOfMass = &Joint(t, "CenterOfMass", {0, 0.9f, 0.2f});  // low: it lands on its skids
     helicopter.mainTrans = &AddRotor(t, "MainRotor", {0, 2.4f, 0.2f}, {}, 4.2f);

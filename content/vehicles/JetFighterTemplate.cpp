@@ -23,11 +23,6 @@ namespace {
 const Color PAINT{0.46f, 0.50f, 0.55f}, DARK{0.22f, 0.24f, 0.27f}, FIN{0.10f, 0.58f, 0.66f};
 const Color CANOPY{0.30f, 0.45f, 0.60f}, FLAME{1.0f, 0.62f, 0.18f}, TYRE{0.10f, 0.10f, 0.11f};
 
-// The velocity is `speed` times the 0.02 s step times the throttle: 50 m/s (180 km/h) flat out,
-// 25 m/s at the cruising half throttle, reached about five seconds into the first flight.
-constexpr float SPEED = 2500;
-constexpr float ACCELERATIONS = 200;
-
 void BuildAirframe(Transform& frame) {
     Part(frame, PrimitiveType::Cube, PAINT, "Fuselage", {0, 1.3f, 0}, {1.3f, 1.2f, 8.0f});
     Part(frame, PrimitiveType::Cube, PAINT, "Nose", {0, 1.2f, 4.6f}, {0.9f, 0.8f, 1.4f});
@@ -54,9 +49,10 @@ void AddAfterburner(eng::GameObject& root, Transform& frame, JetFighterControlle
 }
 
 void BuildJet(eng::GameObject& root) {
+    const auto& tuning = Tuning<JetFighterTuning>("JetFighter");
     Transform& t = root.transform();
     auto& body = root.AddComponent<eng::Rigidbody>();
-    body.SetMass(2000);
+    body.SetMass(tuning.mass);
     // The look alone turns it: collisions must not set it spinning under the player.
     body.SetConstraints(eng::FREEZE_ROTATION);
     AddSolidBox(root, {0, 1.3f, 0.3f}, {1.3f, 1.2f, 9.8f});
@@ -69,8 +65,10 @@ void BuildJet(eng::GameObject& root) {
     BuildAirframe(shape);
 
     auto& jet = root.AddComponent<JetFighterController>();
-    jet.speed = SPEED;
-    jet.accelerations = ACCELERATIONS;
+    // The shipped 2500 gives 50 m/s (180 km/h) flat out, 25 m/s at the cruising half throttle,
+    // reached about five seconds into the first flight.
+    jet.speed = tuning.speed;
+    jet.accelerations = tuning.accelerations;
     jet.root = &frame;
     AddAfterburner(root, shape, jet);
 

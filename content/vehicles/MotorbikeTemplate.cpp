@@ -22,7 +22,6 @@ namespace {
 const Color PAINT{0.86f, 0.16f, 0.12f}, FRAME{0.12f, 0.12f, 0.13f}, TYRE{0.08f, 0.08f, 0.09f};
 const Color CHROME{0.80f, 0.82f, 0.85f}, SEAT{0.18f, 0.14f, 0.12f}, LAMP{1.0f, 0.96f, 0.8f};
 
-constexpr float WHEEL_RADIUS = 0.33f;
 constexpr float FRONT_Z = 0.72f, REAR_Z = -0.73f;
 constexpr float MOUNT_HEIGHT = 0.57f;  // suspension tops, inside the body box
 
@@ -35,37 +34,31 @@ void BuildBody(Transform& t) {
     Part(t, PrimitiveType::Cylinder, CHROME, "Exhaust", {0.17f, 0.42f, -0.35f}, {0.08f, 0.3f, 0.08f}, {80, 0, 0});
 }
 
-eng::WheelCollider& AddWheel(Transform& bike, const char* name, float z) {
+eng::WheelCollider& AddWheel(Transform& bike, const MotorbikeTuning& tuning, const char* name, float z) {
     Transform& mount = Joint(bike, name, {0, MOUNT_HEIGHT, z});
     auto& wheel = mount.gameObject().AddComponent<eng::WheelCollider>();
-    wheel.SetRadius(WHEEL_RADIUS);
-    wheel.SetMass(12);
-    wheel.SetSuspensionDistance(0.25f);
-    eng::JointSpring spring;
-    spring.spring = 20000;
-    spring.damper = 2000;
-    spring.targetPosition = 1;
-    wheel.SetSuspensionSpring(spring);
-    // The tyre forces push at the height of the centre of mass while ridden, so the bike leans
-    // into its turns instead of being thrown out of them.
-    wheel.SetForceAppPointDistance(0.55f);
+    wheel.SetRadius(tuning.wheelRadius);
+    wheel.SetMass(tuning.wheelMass);
+    // The shipped tyre forces push at the height of the centre of mass while ridden, so the bike
+    // leans into its turns instead of being thrown out of them.
+    SetSuspension(wheel, tuning.suspension);
     wheel.layerMask = WheelGround("Motorbike");
     eng::WheelFrictionCurve grip = wheel.forwardFriction();
-    grip.stiffness = 2;  // the rear puts the engine down without spinning up
+    grip.stiffness = tuning.grip;  // the rear puts the engine down without spinning up
     wheel.SetForwardFriction(grip);
     return wheel;
 }
 
-Transform& AddTyre(Transform& parent, const char* name) {
+Transform& AddTyre(Transform& parent, const char* name, float radius) {
     Transform& model = Joint(parent, name, {});
-    Part(model, PrimitiveType::Cylinder, TYRE, "Tyre", {}, {2 * WHEEL_RADIUS, 0.07f, 2 * WHEEL_RADIUS}, {0, 0, 90});
+    Part(model, PrimitiveType::Cylinder, TYRE, "Tyre", {}, {2 * radius, 0.07f, 2 * radius}, {0, 0, 90});
     Part(model, PrimitiveType::Cylinder, CHROME, "Hub", {}, {0.3f, 0.075f, 0.3f}, {0, 0, 90});
     Part(model, PrimitiveType::Cube, CHROME, "Spoke", {}, {0.16f, 0.5f, 0.04f});
     return model;
 }
 
 // Handlebars on the steering head; the raked fork slides on it down to the front wheel.
-void AddFront(Transform& t, MotorBikeController& bike) {
+void AddFront(Transform& t, MotorBikeController& bike, const MotorbikeTuning& tuning) {
     Transform& head = Joint(t, "SteerHead", {0, 0.98f, 0.55f});
     Part(head, PrimitiveType::Cube, FRAME, "Handlebar", {0, 0.08f, -0.05f}, {0.7f, 0.04f, 0.04f});
     Part(head, PrimitiveType::Cube, LAMP, "Headlamp", {0, -0.05f, 0.1f}, {0.14f, 0.12f, 0.06f});
@@ -73,28 +66,29 @@ void AddFront(Transform& t, MotorBikeController& bike) {
     Part(slider, PrimitiveType::Cube, CHROME, "ForkLeg", {0, 0.32f, 0}, {0.2f, 0.64f, 0.05f});
     bike.steerTransform = &head;
     bike.frontSliderTransform = &slider;
-    bike.frontWheelVisualTransform = &AddTyre(slider, "FrontWheel");
-    bike.frontWheelCollider = &AddWheel(t, "FrontWheelCollider", FRONT_Z);
+    bike.frontWheelVisualTransform = &AddTyre(slider, "FrontWheel", tuning.wheelRadius);
+    bike.frontWheelCollider = &AddWheel(t, tuning, "FrontWheelCollider", FRONT_Z);
 }
 
-void AddRear(Transform& t, MotorBikeController& bike) {
+void AddRear(Transform& t, MotorBikeController& bike, const MotorbikeTuning& tuning) {
     bike.pendulumnUpTransform = &Joint(t, "SwingArmPivot", {0, 0.45f, -0.1f});
-    Transform& arm = Joint(t, "SwingArm", {0, WHEEL_RADIUS, REAR_Z});
+    Transform& arm = Joint(t, "SwingArm", {0, tuning.wheelRadius, REAR_Z});
     Part(arm, PrimitiveType::Cube, FRAME, "Arm", {0, 0, 0.3f}, {0.18f, 0.06f, 0.6f});
     bike.pendulumnDownTransform = &arm;
-    bike.rearWheelVisualTransform = &AddTyre(t, "RearWheel");
-    bike.rearWheelCollider = &AddWheel(t, "RearWheelCollider", REAR_Z);
+    bike.rearWheelVisualTransform = &AddTyre(t, "RearWheel", tuning.wheelRadius);
+    bike.rearWheelCollider = &AddWheel(t, tuning, "RearWheelCollider", REAR_Z);
 }
 
-// Shipped tuning: about 95 km/h flat out on five gears, a firm front brake, steering that
-// narrows from 28 degrees at a standstill to a few at speed.
-void Tune(MotorBikeController& bike) {
-    bike.engineTorque = 14;     // x20 on the first frame: 280 N m at the rear wheel
-    bike.frontBrakePower = 32;  // x30: 960 N m; half of it locks the rear for a slide
-    bike.engineMaxRPM = 9000;
-    bike.engineLimitRPM = 9500;
-    bike.engineMinRPM = 3500;
-    bike.GearRatio = {28, 19, 14.5f, 12, 10.5f};
+// The shipped figures give about 95 km/h flat out on five gears and a firm front brake (the
+// controller takes the torque x20 and the brake x30; half the brake locks the rear for a
+// slide); steering narrows from 28 degrees at a standstill to a few at speed.
+void Tune(MotorBikeController& bike, const MotorbikeTuning& tuning) {
+    bike.engineTorque = tuning.engineTorque;
+    bike.frontBrakePower = tuning.frontBrakePower;
+    bike.engineMaxRPM = tuning.engineMaxRpm;
+    bike.engineLimitRPM = tuning.engineLimitRpm;
+    bike.engineMinRPM = tuning.engineMinRpm;
+    bike.GearRatio = tuning.gearRatios;
     bike.steerAngleRange = {5, 35};
     bike.steerAngleAtSpeed = {0, 100};
     bike.steerAngleCurve = eng::AnimationCurve{{0, 1}, {0.25f, 0.45f}, {0.6f, 0.12f}, {1, 0}};
@@ -144,9 +138,10 @@ Transform& AddCameraRig(Transform& t, MotorBikeController& bike) {
 }
 
 void BuildMotorbike(eng::GameObject& root) {
+    const auto& tuning = Tuning<MotorbikeTuning>("Motorbike");
     Transform& t = root.transform();
     auto& body = root.AddComponent<eng::Rigidbody>();
-    body.SetMass(180);
+    body.SetMass(tuning.mass);
     // Parked on its stand: roll and pitch held until the engine runs.
     body.SetConstraints(eng::FREEZE_ROTATION_X | eng::FREEZE_ROTATION_Z);
     AddSolidBox(root, {0, 0.72f, 0}, {0.34f, 0.36f, 1.3f});
@@ -157,9 +152,9 @@ void BuildMotorbike(eng::GameObject& root) {
     auto& bike = root.AddComponent<MotorBikeController>();
     bike.com = &Joint(t, "CenterOfMass", {0, 0.5f, -0.12f});
     bike.wheelieData.centerOfMass = &Joint(t, "WheelieCenterOfMass", {0, 0.6f, -0.66f});
-    AddFront(t, bike);
-    AddRear(t, bike);
-    Tune(bike);
+    AddFront(t, bike, tuning);
+    AddRear(t, bike, tuning);
+    Tune(bike, tuning);
     bike.rearWheelFrictionEffect.skidPFXPrefab = eng::Template::Find("SkidSmoke");
     bike.rearWheelFrictionEffect.skidAudioClip = eng::AudioClip::Find("sfx_tyre_skid");
 

@@ -4,9 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/WheelCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/services/AssetDatabase.h"
 #include "game/catalogue/LayerMaskObject.h"
+#include "game/catalogue/VehicleTuning.h"
 #include "game/core/GameLayers.h"
 #include "game/player/Interactable.h"
 #include "game/vehicles/VehicleRecovery.h"
@@ -34,6 +36,22 @@ inline eng::LayerMask WheelGround(const char* vehicle) {
     if (!warned) eng::Log::Warning(vehicle, ": no LayerMaskObject \"WheelGround\"; its wheels ride on every layer.");
     warned = true;
     return eng::Physics::DEFAULT_RAYCAST_LAYERS;
+}
+
+// The vehicle's handling figures, the record "<vehicle> Tuning"; the load made sure it is there.
+template <class T>
+const T& Tuning(std::string_view vehicle) {
+    return eng::AssetDatabase::Shared().Get<T>(std::string(vehicle) + " Tuning");
+}
+
+inline void SetSuspension(eng::WheelCollider& wheel, const SuspensionTuning& tuning) {
+    wheel.SetSuspensionDistance(tuning.travel);
+    eng::JointSpring spring;
+    spring.spring = tuning.spring;
+    spring.damper = tuning.damper;
+    spring.targetPosition = tuning.target;
+    wheel.SetSuspensionSpring(spring);
+    wheel.SetForceAppPointDistance(tuning.forceAt);
 }
 
 inline void AddSolidBox(eng::GameObject& body, eng::Vector3 center, eng::Vector3 size) {

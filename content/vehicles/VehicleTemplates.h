@@ -8,5 +8,8 @@ void RegisterMotorbikeTemplate();
 void RegisterHelicopterTemplate();
 void RegisterJetFighterTemplate();
 void RegisterTankTemplate();
+// Every tuned vehicle's record is loaded (content/data/vehicles/tuning.json) and drivable;
+// throws the asset error naming the first that is not, so a vehicle never fails when built.
+void CheckVehicleTunings();
 // `query vehicle`, `query vehicles` and `teleport-player`.
 void RegisterVehicleCommands();

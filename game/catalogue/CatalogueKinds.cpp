@@ -6,6 +6,7 @@
 #include "game/catalogue/GameConfig.h"
 #include "game/catalogue/LayerMaskObject.h"
 #include "game/catalogue/ProjectileData.h"
+#include "game/catalogue/VehicleTuning.h"
 
 using namespace Orvan::Kel::Monet;
 
@@ -18,4 +19,8 @@ void RegisterCatalogueKinds() {
     eng::AssetKinds::Register<CaseData>("CaseData");
     eng::AssetKinds::Register<ProjectileData>("ProjectileData");
     eng::AssetKinds::Register<LayerMaskObject>("LayerMaskObject");
+    eng::AssetKinds::Register<CarTuning>("CarTuning");
+    eng::AssetKinds::Register<MotorbikeTuning>("MotorbikeTuning");
+    eng::AssetKinds::Register<HelicopterTuning>("HelicopterTuning");
+    eng::AssetKinds::Register<JetFighterTuning>("JetFighterTuning");
 }
