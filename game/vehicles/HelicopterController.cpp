@@ -1,6 +1,8 @@
 #include "game/vehicles/HelicopterController.h"
 
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/player/PlayerInput.h"
 
@@ -33,14 +35,31 @@ void HelicopterController::BatchUpdate(float deltaTime) {
     if (mainTrans) mainTrans->Rotate(rotateVector * (rotationSpeed * deltaTime));
 }
 
-void HelicopterController::BatchFixedUpdate(float) {
+void HelicopterController::BatchFixedUpdate(float fixedDeltaTime) {
     if (!canControl || !rb) return;
     const eng::Transform& lift = root ? *root : transform();
     const eng::Transform& body = transform();
-    rb->AddForce(lift.up() * (throttle * speed), eng::ForceMode::Impulse);
+    const float lifting = AboveCeiling(body.position()) ? 0.0f : throttle;
+    rb->AddForce(lift.up() * (lifting * speed), eng::ForceMode::Impulse);
     rb->AddTorque(body.right() * (pitch * responsive));
     rb->AddTorque(body.forward() * (-roll * responsive));
     rb->AddTorque(body.up() * (yaw * responsive));
+    TurnBack(fixedDeltaTime);
+}
+
+// Past the edge of the airspace the nose swings round toward the middle of the map and the drift
+// bends after it, so a helicopter flown out comes back on the stick that took it out.
+void HelicopterController::TurnBack(float fixedDeltaTime) {
+    const eng::Vector3 at = transform().position();
+    const float step = TURN_BACK_RATE * fixedDeltaTime;
+    const float turn = TurnHome(at, transform().forward(), step);
+    if (turn != 0) {
+        const eng::Vector3 spin = rb->angularVelocity();
+        rb->SetAngularVelocity({spin.x, turn * eng::Mathf::Deg2Rad / fixedDeltaTime, spin.z});
+    }
+    const eng::Vector3 velocity = rb->velocity();
+    if (const float bend = TurnHome(at, velocity, step); bend != 0)
+        rb->SetVelocity(eng::Quaternion::AngleAxis(bend, eng::Vector3::up) * velocity);
 }
 
 }  // namespace Orvan::Kel::FPS

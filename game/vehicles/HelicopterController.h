@@ -12,7 +12,8 @@ namespace Orvan::Kel::FPS {
 
 // Flies a helicopter body straight from the input record while controlled: jump lifts along
 // `root`'s up axis, the stick pitches and rolls and the look drag yaws. Nothing levels it or
-// holds it up: how it hovers and stops a turn is the body's mass, inertia and drag.
+// holds it up: how it hovers and stops a turn is the body's mass, inertia and drag. Above the
+// ceiling of flight it has no lift, and past the airspace's edge it turns for home.
 class HelicopterController : public FlightController {
 public:
     float speed = 10;           // lift impulse per physics step at full throttle
@@ -31,6 +32,7 @@ public:
     void BatchUpdate(float deltaTime) override;
     void BatchFixedUpdate(float fixedDeltaTime) override;
     void BatchLateUpdate(float) override {}
+    void TurnBack(float fixedDeltaTime);
 
     float Power() const override { return throttle; }
 };

@@ -1,12 +1,10 @@
 #include "game/vehicles/JetFighterController.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/core/PlayArea.h"
 #include "game/player/CameraLookInf.h"
 #include "game/player/PlayerInput.h"
 
@@ -36,18 +34,13 @@ void JetFighterController::BatchUpdate(float deltaTime) {
 // Past the edge of the airspace the jet banks round toward the middle of the map, and noses down
 // from above its ceiling, as a drag would turn it, until it heads back in.
 void JetFighterController::TurnBack(float deltaTime) {
-    const PlayArea* area = PlayArea::instance.get();
     CameraLookFly* look = GetComponent<CameraLookFly>();
+    if (!look) return;
     const eng::Transform& flight = root ? *root : transform();
-    if (!area || !look || area->InAirspace(flight.position())) return;
-    const eng::Vector3 forward = flight.forward();
-    const eng::Vector3 home = area->Centre() - flight.position();
-    const float off = std::atan2(forward.z * home.x - forward.x * home.z, forward.x * home.x + forward.z * home.z) *
-                      eng::Mathf::Rad2Deg;
+    const eng::Vector3 at = flight.position(), forward = flight.forward();
     const float step = TURN_BACK_RATE * deltaTime;
-    const float yaw = std::fabs(off) < HEADING_HOME ? 0.0f : eng::Mathf::Clamp(off, -step, step);
-    const float pitch = flight.position().y > area->groundTop + PlayArea::FLIGHT_CEILING && forward.y > -0.3f ? -step : 0.0f;
-    look->Steer(yaw, pitch);
+    const float yaw = TurnHome(at, forward, step), pitch = AboveCeiling(at) && forward.y > -0.3f ? -step : 0.0f;
+    if (yaw != 0 || pitch != 0) look->Steer(yaw, pitch);
 }
 
 float JetFighterController::RampSpeed() const { return std::max(0.0f, std::min(0.5f * accelerations * time_ * time_, speed)); }

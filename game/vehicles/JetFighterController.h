@@ -14,9 +14,6 @@ namespace Orvan::Kel::FPS {
 // look turns `root`; this only pushes, and at the edge of the airspace turns the look for home.
 class JetFighterController : public FlightController {
 public:
-    static constexpr float TURN_BACK_RATE = 60;  // degrees per second: under 50 m out at full speed
-    static constexpr float HEADING_HOME = 15;    // degrees off the way home that count as on it
-
     float speed = 0;           // ceiling of the ramp; the velocity is this times the step time
     float accelerations = 10;  // of the ramp
     eng::Ref<eng::Transform> root;  // flies along its forward axis

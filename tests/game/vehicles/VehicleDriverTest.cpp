@@ -66,49 +66,73 @@ TEST_P(VehicleDriverTest, ADeadPlayerNeitherEntersNorDrivesNorLeaves) {
     EXPECT_LT(Speed(*car), 0.5f) << "nothing drives on under the death view";
 }
 
-// Backed up against a wall with the door it was entered by on the wall's side, the car lets the
-// player out on its own side of the wall, never inside or beyond it.
+// Backed up against a wall (or, flown, set down beside it) with the door it was entered by on the
+// wall's side, each vehicle lets the player out on its own side of the wall, never inside or
+// beyond it.
 struct WallCase {
     const char* map;
-    const char* wall;  // a block of the level; the car backs onto its broad side facing the centre
+    const char* wall;  // a block of the level; the vehicle backs onto its broad side facing the centre
 };
 constexpr WallCase WALLS[] = {
     {"Map Playground", "WallWest"}, {"Map Playground", "CoverLeft"}, {"Map Harbor", "Warehouse"},
     {"Map Town", "Fence"},          {"Map Town", "Building"},        {"Map Town", "Bus Stop"},
 };
+struct Flank {
+    const char* vehicle;
+    float halfWidth;  // m from its middle to its widest point on the door's side
+};
+constexpr Flank FLANKS[] = {
+    {"Car", 0.9f}, {"Motorbike", 0.4f}, {"Tank", 1.75f}, {"Helicopter", 0.95f}, {"JetFighter", 4.0f},
+};
 
-TEST_P(VehicleDriverTest, LeavingACarBackedAgainstAWallLandsOnItsSide) {
-    Interactable* car = Vehicle("Car");
-    ASSERT_NE(car, nullptr);
-    Rigidbody& body = *car->GetComponent<Rigidbody>();
-    const Vector3 parked = car->transform().position();
-    const Quaternion heading = car->transform().rotation();
-    auto place = [&](Vector3 at, Quaternion rotation) {
-        car->transform().SetPositionAndRotation(at, rotation);
-        body.SetVelocity(Vector3::zero);
-        body.SetAngularVelocity(Vector3::zero);
-        Frames(10);
-    };
-    for (const WallCase& wall : WALLS) {
-        if (std::string(wall.map) != GetParam()) continue;
-        SCOPED_TRACE(wall.wall);
-        const GameObject* block = GameObject::Find(wall.wall);
-        ASSERT_NE(block, nullptr);
-        const Vector3 centre = block->transform().position(), half = block->transform().lossyScale() * 0.5f;
-        const bool alongX = half.x < half.z;
-        const Vector3 normal = alongX ? Vector3{-Mathf::Sign(centre.x), 0, 0} : Vector3{0, 0, -Mathf::Sign(centre.z)};
-        const Vector3 face = Vector3{centre.x, parked.y, centre.z} + normal * (alongX ? half.x : half.z);
+// How far the open ground reaches out from a wall's face, at the height of a wing.
+float Room(Vector3 face, Vector3 normal) {
+    const LayerMask solid = Physics::DEFAULT_RAYCAST_LAYERS & ~LayerMask::GetMask({GameLayers::PLAYER});
+    RaycastHit hit;
+    const float range = 20;
+    return Physics::Raycast(face + normal * 0.05f + Vector3::up * 1.2f, normal, hit, range, solid, QueryTriggerInteraction::Ignore)
+               ? hit.distance
+               : range;
+}
 
+TEST_P(VehicleDriverTest, LeavingAVehicleBackedAgainstAWallLandsOnItsSide) {
+    for (const Flank& flank : FLANKS) {
+        SCOPED_TRACE(flank.vehicle);
+        Interactable* vehicle = Vehicle(flank.vehicle);
+        ASSERT_NE(vehicle, nullptr);
+        Rigidbody& body = *vehicle->GetComponent<Rigidbody>();
+        const Vector3 parked = vehicle->transform().position();
+        const Quaternion heading = vehicle->transform().rotation();
+        auto place = [&](Vector3 at, Quaternion rotation) {
+            vehicle->transform().SetPositionAndRotation(at, rotation);
+            body.SetVelocity(Vector3::zero);
+            body.SetAngularVelocity(Vector3::zero);
+            Frames(10);
+        };
+        for (const WallCase& wall : WALLS) {
+            if (std::string(wall.map) != GetParam()) continue;
+            SCOPED_TRACE(wall.wall);
+            const GameObject* block = GameObject::Find(wall.wall);
+            ASSERT_NE(block, nullptr);
+            const Vector3 centre = block->transform().position(), half = block->transform().lossyScale() * 0.5f;
+            const bool alongX = half.x < half.z;
+            const Vector3 normal = alongX ? Vector3{-Mathf::Sign(centre.x), 0, 0} : Vector3{0, 0, -Mathf::Sign(centre.z)};
+            const Vector3 face = Vector3{centre.x, parked.y, centre.z} + normal * (alongX ? half.x : half.z);
+
+            place(parked, heading);
+            if (Room(face, normal) < 2 * flank.halfWidth + 0.6f) continue;  // it does not fit there
+            Enter(*vehicle, flank.vehicle);
+            // Its left side, the door it was entered by, 0.3 m off the face.
+            place(face + normal * (flank.halfWidth + 0.3f), Quaternion::LookRotation(Vector3::Cross(normal, Vector3::up)));
+            Leave();
+            const Vector3 at = player().transform().position();
+            EXPECT_GT(Vector3::Dot(at - face, normal), 0.3f) << "out on its side of the wall, at " << at.x << ", " << at.z;
+            EXPECT_TRUE(PlayArea::instance->OverGround(at)) << "over the map";
+            Frames(30);
+            EXPECT_GT(Vector3::Dot(player().transform().position() - face, normal), 0.3f) << "and stays there";
+            EXPECT_GT(player().transform().position().y, parked.y - 0.5f);
+        }
         place(parked, heading);
-        Enter(*car, "Car");
-        // Its left side, the door it was entered by, 0.3 m off the face.
-        place(face + normal * (0.9f + 0.3f), Quaternion::LookRotation(Vector3::Cross(normal, Vector3::up)));
-        Leave();
-        const Vector3 at = player().transform().position();
-        EXPECT_GT(Vector3::Dot(at - face, normal), 0.3f) << "out on the car's side of the wall, at " << at.x << ", " << at.z;
-        Frames(30);
-        EXPECT_GT(Vector3::Dot(player().transform().position() - face, normal), 0.3f) << "and stays there";
-        EXPECT_GT(player().transform().position().y, parked.y - 0.5f);
     }
 }
 
@@ -232,6 +256,32 @@ TEST_P(VehicleDriverTest, TheJetTurnsBackAtTheEdgeOfTheAirspace) {
     EXPECT_GT(furthest, PlayArea::AIRSPACE_MARGIN) << "it reached the edge";
     EXPECT_LT(furthest, PlayArea::AIRSPACE_MARGIN + 60) << "and turned back there";
     EXPECT_TRUE(area.InAirspace(jet->transform().position())) << "it flies over the map again";
+}
+
+// Flown north off the map on full lift and full forward stick, the helicopter turns back at the
+// edge of the airspace by itself, as the jet does, and is never left to be recovered.
+TEST_P(VehicleDriverTest, TheHelicopterTurnsBackAtTheEdgeOfTheAirspace) {
+    const PlayArea& area = *PlayArea::instance;
+    Interactable* helicopter = Vehicle("Helicopter");
+    ASSERT_NE(helicopter, nullptr);
+    Enter(*helicopter, "Helicopter");
+    helicopter->transform().SetPositionAndRotation({area.Centre().x, area.groundTop + 40, area.max.y + 30}, Quaternion::identity);
+    Key(KeyCode::Space, true);
+    Key(KeyCode::W, true);  // leaned forward for a second, then held there: nothing levels it
+    Frames(60);
+    Key(KeyCode::W, false);
+    float furthest = 0;
+    for (int i = 0; i < 40 * 60; ++i) {
+        Frames(1);
+        const Vector3 at = helicopter->transform().position();
+        furthest = std::max(furthest, at.z - area.max.y);
+        ASSERT_TRUE(player().interacting) << "flown, not recovered";
+    }
+    Key(KeyCode::Space, false);
+    EXPECT_GT(furthest, PlayArea::AIRSPACE_MARGIN) << "it reached the edge";
+    EXPECT_LT(furthest, PlayArea::AIRSPACE_MARGIN + 40) << "and turned back there";
+    EXPECT_TRUE(area.OverGround(helicopter->transform().position())) << "it flies over the map again";
+    EXPECT_LE(helicopter->transform().position().y, area.groundTop + PlayArea::FLIGHT_CEILING + 5) << "held under its ceiling";
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, VehicleDriverTest, ::testing::ValuesIn(MAP_SCENES));

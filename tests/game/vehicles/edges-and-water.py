@@ -2,8 +2,9 @@
 """A player who drives to the end of each map, through the real program and `--script -`: dead, E
 gets the player into nothing; alive, into the car, steered on the keys for the map's north edge
 until something stops it (the harbour's water brings it back to its spawn upright, the player
-still at the wheel), out again onto the map; then the jet, flown north on its thrust until it
-turns back by itself at the edge of the airspace.
+still at the wheel), out again onto the map; then the jet, flown north on its thrust, and the
+helicopter, on full lift and leaned forward, each until it turns back by itself at the edge of
+the airspace.
 
 usage: edges-and-water.py PROGRAM
 """
@@ -16,7 +17,7 @@ from scripted_game import LockstepGame  # noqa: E402
 
 MAPS = ["Map Playground", "Map Harbor", "Map Town"]
 # Where one gets in: metres out to the left of each vehicle's origin, and forward of it.
-DOORS = {"Car": (2.4, 0.2), "JetFighter": (3.0, 2.2)}
+DOORS = {"Car": (2.4, 0.2), "JetFighter": (3.0, 2.2), "Helicopter": (2.4, 0.6)}
 LOOK = (900, 360)  # a point on the look panel, window pixels
 
 
@@ -72,6 +73,15 @@ def drag(game, dy, moves=6):
     for i in range(1, moves + 1):
         game.send("wait-frames 1", f"touch-move 3 {x} {y + dy * i / moves:.1f}")
     game.send("wait-frames 1", "touch-up 3")
+
+
+def fly(game, samples):
+    """`query vehicle` every 10 frames."""
+    flight = []
+    for _ in range(samples):
+        game.frames(10)
+        flight.append(game.query("vehicle"))
+    return flight
 
 
 def past_airspace(area, position):
@@ -134,14 +144,28 @@ def play(program, scene):
         drag(game, -60)  # up, over the walls and roofs
         game.frames(100)
         drag(game, 60)   # and level
-        flight = []
-        for _ in range(150):
-            game.frames(10)
-            flight.append(game.query("vehicle"))
+        flight = fly(game, 150)
         expect(all(a["kind"] == "JetFighter" for a in flight), "the player lost the jet")
         expect(max(a["position"][2] for a in flight) > area["max"][1], "the jet never left the ground behind")
         beyond = max(past_airspace(area, a["position"]) for a in flight)
         expect(beyond < 70, f"the jet flew {beyond:.0f} m past the edge of the airspace")
+        game.send("key-up space")
+        game.frames(5)
+        press(game, "e")  # bailed out over the airspace; the jet falls and comes back
+
+        stand_by(game, "Helicopter")
+        press(game, "e")
+        expect(game.query("vehicle")["kind"] == "Helicopter", "E did not get the player into the helicopter")
+        game.send("key-down space")
+        game.frames(100)
+        game.send("key-down w", "wait-frames 60", "key-up w")  # leaned forward, and nothing levels it
+        flight = fly(game, 250)
+        game.send("key-up space")
+        expect(all(a["kind"] == "Helicopter" for a in flight), "the player lost the helicopter")
+        beyond = max(past_airspace(area, a["position"]) for a in flight)
+        expect(any(not over_ground(area, a["position"]) for a in flight), "the helicopter never left the ground behind")
+        expect(beyond < 40, f"the helicopter flew {beyond:.0f} m past the edge of the airspace")
+        expect(over_ground(area, flight[-1]["position"]), "the helicopter did not come back over the map")
         code = game.close()
         expect(code == 0, f"the program exited with {code}")
 
