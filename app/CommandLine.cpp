@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -97,9 +98,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 std::vector<std::string> ScriptOptions(const std::string& scriptPath) {
     static constexpr std::string_view MARK = "#!options ";
     std::vector<std::string> words;
+    // Only a file can be read twice: a pipe's first line would be lost to the script.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(scriptPath, error)) return words;
     std::ifstream file(scriptPath);
     std::string line;
-    if (scriptPath == "-" || !std::getline(file, line) || line.rfind(MARK, 0) != 0) return words;
+    if (!std::getline(file, line) || line.rfind(MARK, 0) != 0) return words;
     std::string word;
     bool quoted = false, inWord = false;
     for (const char c : line.substr(MARK.size())) {

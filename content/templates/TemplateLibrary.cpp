@@ -72,6 +72,12 @@ void CheckTemplate(const TemplateData& data, std::string_view file) {
                                       "the brain \"" + data.brain.name() + "\" needs a part at \"" + need + "\", found none");
 }
 
+std::string RigKind(const TemplateData& data) {
+    if (!data.rig) return "";
+    const TemplateRig& rig = *data.rig;
+    return std::string(eng::AssetKinds::NameOf(typeid(rig)));
+}
+
 size_t CountParts(const std::vector<TemplatePart>& parts) {
     size_t count = parts.size();
     for (const TemplatePart& part : parts) count += CountParts(part.parts);
@@ -127,10 +133,13 @@ void RegisterTemplateQuery() {
         for (const auto& library : Libraries())
             for (const TemplateData* data : library->All<TemplateData>()) {
                 eng::AutomationJson components = eng::AutomationJson::array();
-                for (const auto& component : data->components) components.push_back(eng::AssetKinds::NameOf(typeid(*component)));
+                for (const auto& component : data->components) {
+                    const auto& kind = *component;  // typeid of a named object: no side effect to warn of
+                    components.push_back(eng::AssetKinds::NameOf(typeid(kind)));
+                }
                 templates.push_back({{"name", data->assetName()},
                                      {"file", library->FileOf(data->assetName())},
-                                     {"rig", data->rig ? eng::AssetKinds::NameOf(typeid(*data->rig)) : ""},
+                                     {"rig", RigKind(*data)},
                                      {"brain", data->brain.name()},
                                      {"parts", CountParts(data->parts)},
                                      {"components", std::move(components)}});
