@@ -35,6 +35,7 @@ void RenderSystem::AfterUpdate() {
 void RenderSystem::Render() {
     // Every LateUpdate has run: settle the camera rig, then geometry, then what is visible.
     for (CameraBrain* brain : CameraBrain::all()) brain->ManualUpdate(Time::deltaTime());
+    onCamerasPosed.Invoke();
     onCamerasPlaced.Invoke();
     for (Renderer* renderer : Renderer::all()) renderer->PrepareFrame();
     // Visibility callbacks may create or drop groups: walk a copy.

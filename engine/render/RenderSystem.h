@@ -49,6 +49,9 @@ public:
     // Raised each frame once the camera rig has settled, before anything is culled or drawn:
     // what stands to a camera (a second camera that mirrors it) takes its pose from here.
     static inline Event<> onCamerasPlaced;
+    // Raised just before, once the rig has posed the cameras: what must still move a camera (a
+    // chase view seen through a portal its target has crossed) does it here.
+    static inline Event<> onCamerasPosed;
 
     // Windowed start without a display throws std::runtime_error naming --headless.
     explicit RenderSystem(RenderOptions options = {});

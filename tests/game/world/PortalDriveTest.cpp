@@ -1,9 +1,11 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/core/Find.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/VirtualCamera.h"
+#include "engine/render/RenderSystem.h"
+#include "game/player/CameraController.h"
 #include "game/world/PortalTransition.h"
 #include "game/world/PortalView.h"
 #include "tests/game/vehicles/VehicleMapFixture.h"
@@ -17,7 +19,10 @@ namespace {
 
 // The vehicles that fit through the shipped gates, driven at Gate B of "Map Playground" with
 // the keys: they come out of Gate A, a quarter turn away.
-using PortalDriveTest = VehicleMapFixture;
+struct PortalDriveTest : VehicleMapFixture {
+    // Poses the cameras each frame, as the running game does before it draws.
+    RenderSystem& render = engine.AddSystem<RenderSystem>(RenderOptions{.headless = true});
+};
 
 PortalTransition& Gate(const char* name) {
     std::vector<PortalView*> views;
@@ -28,11 +33,11 @@ PortalTransition& Gate(const char* name) {
     return *views.front()->portalTransition;
 }
 
-// Where the driver sees from, in the vehicle's own space.
-Vector3 ViewInVehicle(const Transform& vehicle) { return vehicle.InverseTransformPoint(VirtualCamera::Live()->PosePosition()); }
+// Where the driver sees from, as drawn.
+Vector3 View() { return CameraController::instance->cameraWorld->transform().position(); }
 
 // Driven in straight at its speed, a vehicle comes out once, at its speed, its heading and motion
-// turned by the pair, the driver's view going along with it; the driver gets out by the exit.
+// turned by the pair, the driver's view trailing it through; the driver gets out beside it.
 TEST_P(PortalDriveTest, AVehicleDrivenThroughAGateComesOutOfItsPartnerOnceAtItsSpeed) {
     const PortalTransition& entry = Gate("Gate B");
     const PortalTransition& exit = Gate("Gate A");
@@ -53,12 +58,14 @@ TEST_P(PortalDriveTest, AVehicleDrivenThroughAGateComesOutOfItsPartnerOnceAtItsS
         Enter(*vehicle, name);
         Key(KeyCode::W, true);
 
-        int crossings = 0;
+        // The driver's view trails the vehicle: it goes through the pair where it is itself,
+        // after the vehicle and as seamlessly.
+        int crossings = 0, viewCrossings = 0;
         Vector3 lastAt = body.worldCenterOfMass(), lastVelocity = body.velocity(), lastForward = t.forward();
-        Vector3 lastView = ViewInVehicle(t);
-        for (int frame = 0; frame < 250 && crossings == 0; ++frame) {
+        Vector3 lastView = View();
+        for (int frame = 0; frame < 300 && viewCrossings == 0; ++frame) {
             Frames(1);
-            const Vector3 at = body.worldCenterOfMass(), velocity = body.velocity(), view = ViewInVehicle(t);
+            const Vector3 at = body.worldCenterOfMass(), velocity = body.velocity(), view = View();
             if (Vector3::Distance(at, lastAt) > 5) {
                 ++crossings;
                 EXPECT_GT(lastVelocity.magnitude(), 5) << "driven in at speed";
@@ -66,11 +73,19 @@ TEST_P(PortalDriveTest, AVehicleDrivenThroughAGateComesOutOfItsPartnerOnceAtItsS
                 EXPECT_LT(Vector3::Angle(t.forward(), turn * lastForward), 3) << "heading turned by the pair";
                 EXPECT_LT(Vector3::Angle(velocity, turn * lastVelocity), 3) << "motion turned by the pair";
                 EXPECT_LT(Vector3::Distance(at, out.position()), 3) << "out of Gate A";
-                EXPECT_LT(Vector3::Distance(view, lastView), 0.5f) << "the view goes along";
+            }
+            if (Vector3::Distance(view, lastView) > 5) {
+                ++viewCrossings;
+                EXPECT_LT(std::abs(in.InverseTransformPoint(lastView).z), 1) << "the view goes through where it meets the surface";
+                Vector3 seen = lastView;
+                Quaternion ignored;
+                PortalTransition::CalculateTransformation(in, out, seen, ignored);
+                EXPECT_LT(Vector3::Distance(seen, view), 1.5f) << "the view goes on through the pair";
             }
             lastAt = at, lastVelocity = velocity, lastForward = t.forward(), lastView = view;
         }
         EXPECT_EQ(crossings, 1);
+        EXPECT_EQ(viewCrossings, 1);
         Key(KeyCode::W, false);
         Key(KeyCode::S, true);
         for (int frame = 0; frame < 100; ++frame) {
@@ -80,7 +95,7 @@ TEST_P(PortalDriveTest, AVehicleDrivenThroughAGateComesOutOfItsPartnerOnceAtItsS
         }
         Key(KeyCode::S, false);
         Leave();
-        EXPECT_LT(Vector3::Distance(player().transform().position(), out.position()), 20) << "the driver gets out by the exit";
+        EXPECT_LT(Vector3::Distance(player().transform().position(), t.position()), 5) << "the driver gets out where it stopped";
         t.gameObject().SetActive(false);
         Frames(2);
     }
